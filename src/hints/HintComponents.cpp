@@ -1,0 +1,4 @@
+#include "core/GameComponents.h"
+#include "platform/ComponentRegistry.h"
+
+void RegisterHintComponents(ComponentRegistry& /*registry*/) {}

@@ -1,0 +1,43 @@
+#pragma once
+// The persistent store of integers and floats under text keys. Writes are seen at once; Save()
+// makes them durable (temporary file, fsync, rename over the old file, fsync of the folder).
+// A file that cannot be read is moved aside under a timestamped name, reported once, and the
+// store starts empty: nothing is ever lost silently.
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+class PreferenceStore {
+public:
+    PreferenceStore() = default;  // in memory only; Save() succeeds without writing
+    explicit PreferenceStore(std::string path);
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // False (with an error line in the log) when the file could not be written.
+    bool Save();
+
+    const std::string& path() const { return path_; }
+    // Where an unreadable file was moved at load, if it was.
+    const std::optional<std::string>& movedAside() const { return movedAside_; }
+    size_t size() const { return values_.size(); }
+    int saveCount() const { return saves_; }
+
+    // Default location: $XDG_DATA_HOME/fiverooms/prefs.json, else ~/.local/share/fiverooms/prefs.json.
+    static std::string DefaultPath();
+    std::string Serialize() const;
+
+private:
+    void Load();
+
+    std::string path_;
+    std::map<std::string, std::variant<int, float>> values_;
+    std::optional<std::string> movedAside_;
+    int saves_ = 0;
+};
