@@ -1,1 +1,163 @@
-// placeholder
+#include "app/App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/AppOptions.h"
+#include "app/GameQueries.h"
+#include "app/PlayScript.h"
+#include "app/WindowFactory.h"
+#include "core/GameComponents.h"
+#include "platform/Backend.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSplashScene = "Splash";
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+// --assets, else the source tree the binary was built from, else the install prefix.
+std::string FindAssets(const AppOptions& o) {
+    if (o.assets) return *o.assets;
+    std::error_code ec;
+    const std::vector<std::string> candidates = {
+        FIVEROOMS_SOURCE_ASSETS,
+        (fs::path(ExecutableDir()) / ".." / "share" / "fiverooms").string(),
+        FIVEROOMS_INSTALL_ASSETS,
+    };
+    for (const auto& c : candidates)
+        if (fs::is_directory(fs::path(c) / "scenes", ec)) return c;
+    return FIVEROOMS_SOURCE_ASSETS;
+}
+
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args) {
+    std::string error;
+    auto parsed = ParseAppOptions(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
+        return 2;
+    }
+    AppOptions o = *parsed;
+    if (o.help) {
+        std::fputs(AppUsage(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("fiverooms %s\n", FIVEROOMS_VERSION);
+        return 0;
+    }
+    if (std::getenv("FIVEROOMS_QUIET_LOG")) Log::SetEcho(false);
+
+    EngineOptions eo;
+    eo.assetsDir = FindAssets(o);
+    eo.screenWidth = o.windowW;
+    eo.screenHeight = o.windowH;
+    eo.appVersion = FIVEROOMS_VERSION;
+    eo.sceneDirs = o.sceneDirs;
+    std::error_code ec;
+    if (!fs::is_directory(fs::path(eo.assetsDir) / "scenes", ec)) {
+        std::fprintf(stderr, "fiverooms: no game assets in '%s' (use --assets DIR)\n", eo.assetsDir.c_str());
+        return 2;
+    }
+
+    std::optional<PlayScript> script;
+    std::string scriptPath = o.script.value_or("");
+    if (o.autoplay) scriptPath = eo.assetsDir + "/walkthrough.play";
+    if (!scriptPath.empty()) {
+        script = PlayScript::Load(scriptPath, error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    Engine engine(eo);
+    RegisterGameComponents(engine.registry());
+
+    const std::string prefsPath = o.prefs.value_or(PreferenceStore::DefaultPath());
+    if (o.reset || o.seedPrefs) fs::remove(prefsPath, ec);
+    if (o.seedPrefs) {
+        fs::create_directories(fs::path(prefsPath).parent_path(), ec);
+        fs::copy_file(*o.seedPrefs, prefsPath, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            std::fprintf(stderr, "fiverooms: cannot copy --seed-prefs %s: %s\n", o.seedPrefs->c_str(), ec.message().c_str());
+            return 2;
+        }
+    }
+    PreferenceStore prefs(prefsPath);
+    engine.SetPrefs(&prefs);
+
+    std::unique_ptr<Backend> backend;
+    if (o.headless) {
+        backend = std::make_unique<HeadlessBackend>();
+    } else {
+        backend = CreateWindowBackend(engine, o, error);
+        if (!backend) {
+            std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    engine.SetBackend(backend.get());
+    StartAdService();
+
+    if (!engine.LoadSceneNow(o.scene.empty() ? kSplashScene : o.scene)) {
+        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+        return 1;
+    }
+
+    double last = backend->Now();
+    auto frame = [&] {
+        if (!backend->PollEvents(engine)) engine.RequestQuit();
+        float dt = o.fixedDt;
+        if (!backend->headless()) {
+            const double now = backend->Now();
+            dt = static_cast<float>(std::clamp(now - last, 0.0, 0.1));
+            last = now;
+            // A script replays with fixed steps so it behaves as it does headless.
+            if (script) dt = o.fixedDt;
+        }
+        engine.Frame(dt);
+        backend->Render(engine);
+        backend->Pace();
+    };
+
+    if (script) {
+        std::string failure;
+        const int rc = script->Run(engine, frame, o.fixedDt, MakeGameQueries(), failure);
+        if (rc != 0) std::fprintf(stderr, "%s\n", failure.c_str());
+        return rc;
+    }
+
+    if (backend->headless()) {
+        // Without a script the headless build shows the flow to the title scene and stops.
+        for (int i = 0; i < 600 && engine.ActiveSceneName() != "Menu" && !engine.fatalError(); ++i) frame();
+        if (engine.fatalError()) {
+            for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+            return 1;
+        }
+        for (int i = 0; i < 30; ++i) frame();
+        std::printf("headless: %s -> %s; give --script FILE to play further\n", o.scene.empty() ? kSplashScene : o.scene.c_str(),
+                    engine.ActiveSceneName().c_str());
+        return 0;
+    }
+
+    while (!engine.quitRequested() && !engine.fatalError()) frame();
+    if (engine.fatalError()) {
+        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+        return 1;
+    }
+    return 0;
+}

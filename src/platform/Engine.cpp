@@ -144,7 +144,12 @@ void Engine::RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
 
 bool Engine::LoadSceneNow(const std::string& name) {
     assert(!inFrame_ && "scene loaded during a frame; request it and let the frame boundary load it");
-    const std::string file = options_.assetsDir + "/scenes/" + name + ".json";
+    std::string file = options_.assetsDir + "/scenes/" + name + ".json";
+    for (const auto& dir : options_.sceneDirs)
+        if (std::ifstream probe(dir + "/" + name + ".json"); probe) {
+            file = dir + "/" + name + ".json";
+            break;
+        }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         loadErrors_ = {file + ": cannot open the scene file"};

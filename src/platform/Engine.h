@@ -31,6 +31,7 @@ enum class OperatingSystem { Android, IPhone, Other };
 
 struct EngineOptions {
     std::string assetsDir = "assets";
+    std::vector<std::string> sceneDirs;  // searched before assets/scenes (test fixtures)
     int screenWidth = 540;
     int screenHeight = 960;
     std::string appVersion = "0.0.0";

@@ -1,0 +1,7 @@
+#pragma once
+// Runs the game: builds the engine and its services from the command line, opens the first
+// scene and drives the frame loop, headless or in the window, with or without a play script.
+#include <string>
+#include <vector>
+
+int RunApp(const std::vector<std::string>& args);

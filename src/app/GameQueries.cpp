@@ -1,0 +1,4 @@
+#include "app/GameQueries.h"
+
+GameQueries MakeGameQueries() { return {}; }
+void StartAdService() {}
