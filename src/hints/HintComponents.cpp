@@ -1,4 +1,9 @@
 #include "core/GameComponents.h"
+#include "hints/AdMobBanner.h"
+#include "hints/AdMobReward.h"
 #include "platform/ComponentRegistry.h"
 
-void RegisterHintComponents(ComponentRegistry& /*registry*/) {}
+void RegisterHintComponents(ComponentRegistry& r) {
+    AdMobReward::Register(r);
+    AdMobBanner::Register(r);
+}

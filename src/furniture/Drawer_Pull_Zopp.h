@@ -1,0 +1,25 @@
+#pragma once
+// Opens and closes the drawer by animation when it is clicked while the player stands
+// closer than 10 units.
+#include "platform/Component.h"
+
+class Animator;
+class ComponentRegistry;
+
+class Drawer_Pull_Zopp : public Component {
+public:
+    static constexpr float kReach = 10.0f;  // strict: at exactly this distance nothing happens
+
+    // --- scene-configured ---
+    Ref<Animator> pull;
+    bool open = false;      // true while open; every scene start begins closed
+    Ref<GameObject> Player;  // may be unset: the piece then never reacts
+
+    static void Register(ComponentRegistry& registry);
+
+private:
+    void Start() override;
+    void OnPointerOver() override;
+    Routine opening();
+    Routine closing();
+};

@@ -1,0 +1,25 @@
+#include "furniture/PlayerMovement.h"
+
+#include "platform/CharacterController.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+
+void PlayerMovement::Register(ComponentRegistry& r) {
+    r.Register<PlayerMovement>("PlayerMovement")
+        .Field("controller", &PlayerMovement::controller)
+        .Field("speed", &PlayerMovement::speed)
+        .Field("gravity", &PlayerMovement::gravity);
+}
+
+void PlayerMovement::Update() {
+    CharacterController* cc = controller.get();
+    if (!cc) return;
+    const float x = Input::GetAxis("Horizontal");
+    const float z = Input::GetAxis("Vertical");
+    const Vec3 move = transform().right() * x + transform().forward() * z;
+    const float dt = Time::deltaTime();
+    cc->Move(move * speed * dt);
+    velocity.y += gravity * dt;
+    cc->Move(velocity * dt);
+}

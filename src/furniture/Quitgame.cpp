@@ -1,0 +1,11 @@
+#include "furniture/Quitgame.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+
+void Quitgame::Register(ComponentRegistry& r) { r.Register<Quitgame>("Quitgame"); }
+
+void Quitgame::Update() {
+    if (Input::GetKeyDown(Key::Escape)) Engine::Get().RequestQuit();
+}

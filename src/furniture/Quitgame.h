@@ -1,0 +1,14 @@
+#pragma once
+// Closes the app in the frame the escape key goes down.
+#include "platform/Component.h"
+
+class ComponentRegistry;
+
+class Quitgame : public Component {
+public:
+    static void Register(ComponentRegistry& registry);
+
+private:
+    void Start() override {}
+    void Update() override;
+};

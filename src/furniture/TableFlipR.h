@@ -1,0 +1,25 @@
+#pragma once
+// Opens and closes the right flap of the table by animation when it is clicked while the player stands
+// closer than 15 units.
+#include "platform/Component.h"
+
+class Animator;
+class ComponentRegistry;
+
+class TableFlipR : public Component {
+public:
+    static constexpr float kReach = 15.0f;  // strict: at exactly this distance nothing happens
+
+    // --- scene-configured ---
+    Ref<Animator> FlipR;
+    bool open = false;      // true while open; every scene start begins closed
+    Ref<GameObject> Player;  // may be unset: the piece then never reacts
+
+    static void Register(ComponentRegistry& registry);
+
+private:
+    void Start() override;
+    void OnPointerOver() override;
+    Routine opening();
+    Routine closing();
+};

@@ -1,0 +1,28 @@
+#include "hints/AdMobBanner.h"
+
+#include "platform/AdService.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+
+AdMobBanner::AdMobBanner() : adUnitId(FIVEROOMS_BANNER_AD_UNIT) {}
+AdMobBanner::~AdMobBanner() = default;
+
+void AdMobBanner::Register(ComponentRegistry& r) {
+    r.Register<AdMobBanner>("AdMobBanner")
+        .Method("RequestBanner", &AdMobBanner::RequestBanner)
+        .Method("DestroyBanner", &AdMobBanner::DestroyBanner);
+}
+
+void AdMobBanner::Start() {
+    if (!isDebug) RequestBanner();
+}
+
+void AdMobBanner::RequestBanner() {
+    if (bannerView) bannerView->Destroy();
+    bannerView = Engine::Get().ads().CreateBanner(adUnitId);
+    if (bannerView) bannerView->LoadAd();
+}
+
+void AdMobBanner::DestroyBanner() {
+    if (bannerView) bannerView->Destroy();
+}

@@ -1,0 +1,10 @@
+#include "hints/AdMobInitialize.h"
+
+#include "platform/AdService.h"
+#include "platform/Engine.h"
+
+void AdMobInitialize::Init() {
+    AdService& ads = Engine::Get().ads();
+    if (ads.initializeCount() > 0) return;
+    ads.Initialize([] {});
+}

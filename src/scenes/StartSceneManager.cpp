@@ -1,0 +1,12 @@
+#include "scenes/StartSceneManager.h"
+
+#include "platform/SceneFader.h"
+
+void StartSceneManager::Update() {
+    if (flg == 0) ToMenu();
+}
+
+void StartSceneManager::ToMenu() {
+    flg = 1;
+    SceneFader::Instance().Request("Menu", 0.3f);
+}
