@@ -1,4 +1,10 @@
+#include "core/ContinueManager.h"
+#include "core/ControlStopper.h"
 #include "core/GameComponents.h"
 #include "platform/ComponentRegistry.h"
 
-void RegisterCoreComponents(ComponentRegistry& /*registry*/) {}
+void RegisterCoreComponents(ComponentRegistry& r) {
+    r.Register<ControlStopper>("ControlStopper").Field("isControlStop", &ControlStopper::isControlStop);
+    // Its start must run before the title scene's, which reads GetIsContinue.
+    r.Register<ContinueManager>("ContinueManager", -100);
+}

@@ -1,4 +1,45 @@
 #include "core/GameComponents.h"
+#include "inventory/ItemBox.h"
+#include "inventory/ItemGenerater.h"
+#include "inventory/ItemListEntity.h"
+#include "inventory/ItemSlot.h"
+#include "inventory/ItemUnion.h"
+#include "inventory/UnionItemListEntity.h"
 #include "platform/ComponentRegistry.h"
 
-void RegisterInventoryComponents(ComponentRegistry& /*registry*/) {}
+namespace {
+
+// Data assets are named by a path relative to the assets folder and read at scene load; every
+// problem in the file becomes a load error of the scene.
+template <typename Entity, typename Loader>
+void ParseAsset(const Json& j, std::shared_ptr<Entity>& out, LoadContext& ctx, Loader load) {
+    if (j.is_null()) return void(out.reset());
+    if (!j.is_string()) return ctx.Error("a data file path relative to the assets folder, got " + JsonTypeName(j));
+    std::vector<std::string> errors;
+    out = load(ctx.assetsDir(), j.get<std::string>(), errors);
+    for (const std::string& e : errors) ctx.Error("a valid data file: " + e);
+}
+
+}  // namespace
+
+void RegisterInventoryComponents(ComponentRegistry& r) {
+    r.Register<ItemGenerater>("ItemGenerater")
+        .FieldWith("itemListEntity", [](ItemGenerater& g, const Json& j, LoadContext& ctx) {
+            ParseAsset(j, g.itemListEntity, ctx, &ItemListEntity::Load);
+        });
+    r.Register<ItemSlot>("ItemSlot").Field("noItemSprite", &ItemSlot::noItemSprite);
+    r.Register<ItemBox>("ItemBox")
+        .Field("itemSlots", &ItemBox::itemSlots)
+        .Method("OnSelectSlot", &ItemBox::OnSelectSlot);
+    r.Register<ItemUnion>("ItemUnion")
+        .FieldWith("unionItemListEntity",
+                   [](ItemUnion& u, const Json& j, LoadContext& ctx) {
+                       ParseAsset(j, u.unionItemListEntity, ctx, &UnionItemListEntity::Load);
+                   })
+        .Field("defaultSprite", &ItemUnion::defaultSprite)
+        .Field("unionPanel", &ItemUnion::unionPanel)
+        .Field("newItemImageObjects", &ItemUnion::newItemImageObjects)
+        .Field("unionImageObjects", &ItemUnion::unionImageObjects)
+        .Field("seDecideUnion", &ItemUnion::seDecideUnion)
+        .Field("seSucceseUnion", &ItemUnion::seSucceseUnion);
+}

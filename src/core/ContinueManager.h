@@ -1,0 +1,37 @@
+#pragma once
+// Owner of the progress keys in the preference store, and each scene's progress work at its
+// start: the title reads whether a saved game exists, the game puts held items back into the
+// item box, the result scene counts the finished game and erases the progress.
+#include <string>
+
+#include "core/GimmickName.h"
+#include "core/ItemType.h"
+#include "platform/Component.h"
+
+class ContinueManager : public Component {
+public:
+    std::string sceneName;
+    bool isContinue = false;  // title scene: a saved game exists (read in Start)
+    static inline Ref<ContinueManager> instance;
+
+    void Awake() override;
+    void Start() override;
+
+    // Writes the value under the gimmick's name, 1 under "IsContinue", then saves the store.
+    void SaveGimmickClear(GimmickName::Type gimmickName, int value);
+    // Writes the value under the item's name, 1 under "IsContinue", then saves the store.
+    void SaveItemStatus(ItemType itemType, int value);
+    // Deletes every progress key; does not save.
+    void StartFromTheBeginning();
+    bool GetIsContinue() const { return isContinue; }
+
+    // Preference keys that are not enumerator names.
+    static constexpr const char* kIsContinue = "IsContinue";
+    static constexpr const char* kNumOfClear = "NumOfClear";
+
+private:
+    void MenuStart();
+    void GameStart();
+    void ResultStart();
+    void PrefsReset();
+};

@@ -1,0 +1,5 @@
+#include "core/ControlStopper.h"
+
+void ControlStopper::Awake() {
+    if (!instance) instance = this;
+}

@@ -1,0 +1,53 @@
+#include "inventory/ItemBox.h"
+
+#include "core/ControlStopper.h"
+#include "inventory/ItemUnion.h"
+#include "platform/Log.h"
+
+void ItemBox::Awake() {
+    if (!instance) instance = this;
+}
+
+void ItemBox::OnSelectSlot(int position) {
+    if (ControlStopper::Locked()) return;
+    if (position < 0 || position >= static_cast<int>(itemSlots.size()) || !itemSlots[position]) {
+        Log::Error("ItemBox : no slot " + std::to_string(position));
+        return;
+    }
+    for (auto& s : itemSlots)
+        if (auto* slot = s.get()) slot->SetSelectNow(false);
+    ItemSlot* slot = itemSlots[position].get();
+    if (slot->IsEmpty()) return;
+    slot->SetSelectNow(true);
+    if (auto* u = ItemUnion::instance.get()) u->Union(slot->GetHaveItem());
+}
+
+bool ItemBox::SetItem(ItemRef item) {
+    if (!item) return false;
+    for (auto& s : itemSlots)
+        if (auto* slot = s.get(); slot && slot->IsEmpty()) {
+            slot->SetItem(std::move(item));
+            return true;
+        }
+    return false;
+}
+
+bool ItemBox::HasEmptySlot() const {
+    for (auto& s : itemSlots)
+        if (auto* slot = s.get(); slot && slot->IsEmpty()) return true;
+    return false;
+}
+
+void ItemBox::DeleteItem(ItemSlot* itemSlot) {
+    for (auto& s : itemSlots)
+        if (s.get() == itemSlot && itemSlot) {
+            itemSlot->DeleteItem();
+            return;
+        }
+}
+
+ItemSlot* ItemBox::GetActiveSlot() const {
+    for (auto& s : itemSlots)
+        if (auto* slot = s.get(); slot && slot->GetSelectNow()) return slot;
+    return nullptr;
+}
