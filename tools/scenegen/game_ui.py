@@ -1,0 +1,229 @@
+"""The game scene's UI: `/Canvas` with the navigation, the item box, the in-game menu and its
+panels, the hint flow's reward panel and the item-combination panel.
+
+game_scene.py appends `game_ui(SLOT_COUNT)` to the scene's root objects. The canvas refers to
+`/Audio/BGM`, `/Audio/SE/...` and `/Systems/ControlStopper`, which game_scene.py provides.
+
+Screen, bottom to top: the banner strip (0..160), the item box (one or two rows of slots), the
+back arrow just above it, the left/right arrows at mid height on the screen edges, the menu
+button in the top-right corner.
+"""
+
+from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, CREAM, GOLD, LEFT, PANEL, RIGHT,
+                       SOFT_WHITE, TOP, TOP_LEFT, TOP_RIGHT, WHITE, button, canvas, group,
+                       icon_button, image, label, modal, slider, stretch, text, widget)
+
+CANVAS = "/Canvas"
+MENU = "/Canvas/Menu"
+ITEM_BOX = "/Canvas/ItemBox"
+UNION_PANEL = "/Canvas/UnionPanel"
+REWARD_PANEL = "/Canvas/RewardPanel"
+AD_REWARD = "/Canvas/AdMobReward"
+ITEM_UNION = "/Canvas/ItemUnion"
+
+SE_BUTTON = "/Audio/SE/Button"
+
+# Item box geometry (canvas units).
+SLOT_SIZE = 150
+SLOT_GAP = 16
+SLOTS_PER_ROW = 6
+BOX_PADDING = 16
+
+
+def _slot_rows(slot_count):
+    return max(1, -(-slot_count // SLOTS_PER_ROW))
+
+
+def item_box_height(slot_count):
+    rows = _slot_rows(slot_count)
+    return rows * SLOT_SIZE + (rows - 1) * SLOT_GAP + 2 * BOX_PADDING
+
+
+def _slot_position(i, slot_count):
+    """Centre of slot i inside the box, from the box's centre; rows fill from the top."""
+    rows = _slot_rows(slot_count)
+    row, col = divmod(i, SLOTS_PER_ROW)
+    in_row = min(SLOTS_PER_ROW, slot_count - row * SLOTS_PER_ROW)
+    step = SLOT_SIZE + SLOT_GAP
+    x = (col - (in_row - 1) / 2) * step
+    y = ((rows - 1) / 2 - row) * step
+    return (x, y)
+
+
+def _slot(i, slot_count):
+    frames = [
+        stretch("ItemSlotFrame1", [image("ui/slot_frame1.svg")]),
+        stretch("ItemSlotFrame2", [image("ui/slot_frame2.svg")], active=False),
+    ]
+    return widget(f"Slot{i}", CENTER, _slot_position(i, slot_count), (SLOT_SIZE, SLOT_SIZE), [
+        image("ui/slot_empty.svg", raycast=True, preserve_aspect=True),
+        {"type": "ItemSlot", "noItemSprite": "ui/slot_empty.svg"},
+        {"type": "Button", "onClick": [{"target": ITEM_BOX, "method": "OnSelectSlot", "arg": i}]},
+    ], frames)
+
+
+def _item_box(slot_count):
+    height = item_box_height(slot_count)
+    # A plate behind each slot so a held item's picture (transparent ground) sits on the slot.
+    backs = group("SlotBacks", children=[
+        widget(f"Back{i}", CENTER, _slot_position(i, slot_count), (SLOT_SIZE, SLOT_SIZE),
+               [image("ui/slot_empty.svg")]) for i in range(slot_count)])
+    slots = [_slot(i, slot_count) for i in range(slot_count)]
+    return widget("ItemBox", (0, 0), (0, BANNER_HEIGHT), (0, height), [
+        image(None, [0.07, 0.06, 0.08, 0.82], raycast=True),
+        {"type": "ItemBox", "itemSlots": [f"{ITEM_BOX}/Slot{i}" for i in range(slot_count)]},
+    ], [backs] + slots, anchor_max=(1, 0), pivot=(0.5, 0),
+        note="Taps on the plate between slots stop here instead of reaching the room behind.")
+
+
+def _navigation(slot_count):
+    back_y = BANNER_HEIGHT + item_box_height(slot_count) + 30 + 80
+    return group("Navigation", children=[
+        icon_button("ButtonLeft", "ui/arrow_left.svg", LEFT, (100, 40), 160),
+        icon_button("ButtonRight", "ui/arrow_right.svg", RIGHT, (-100, 40), 160),
+        icon_button("ButtonBack", "ui/arrow_back.svg", BOTTOM, (0, back_y), 160),
+    ], note="onClick is wired by CameraManager in code.")
+
+
+def _title(value, y):
+    return label("Title", value, CENTER, (0, y), (760, 110), 64, GOLD, bold=True)
+
+
+def _back_button(y, name="BackButton"):
+    return button(name, "もどる", CENTER, (0, y), (520, 150),
+                  [(MENU, "OnSomethingBackButton")])
+
+
+def _menu_panel():
+    entries = [
+        ("HintButton", "ヒント", "OnHintButton"),
+        ("TitleButton", "タイトルへ", "OnTitleButton"),
+        ("SoundButton", "サウンド", "OnSoundButton"),
+        ("ShareButton", "シェア", "OnShareButton"),
+        ("BackButton", "もどる", "OnMenuBackButton"),
+    ]
+    top, step = 290, 180
+    buttons = [button(name, caption, CENTER, (0, top - k * step), (640, 150), [(MENU, method)])
+               for k, (name, caption, method) in enumerate(entries)]
+    return modal("MenuPanel", (840, 1240), (0, 60), [_title("メニュー", 540)] + buttons)
+
+
+def _hint_panel():
+    return modal("HintPanel", (900, 900), (0, 60), [
+        _title("ヒント", 400),
+        label("Message", "動画広告を見ると、\nいま解いている謎の\nヒントがもらえます。", CENTER, (0, 190),
+              (780, 260), 46, SOFT_WHITE),
+        button("WatchButton", "動画を見てヒントをもらう", CENTER, (0, -30), (780, 160),
+               [(AD_REWARD, "ShowReawrd")], font=46),
+        _back_button(-230),
+    ])
+
+
+def _title_panel():
+    return modal("TitlePanel", (900, 820), (0, 60), [
+        _title("タイトルへ", 360),
+        label("Message", "タイトル画面に戻りますか？\nここまでの進み具合は\n保存されています。", CENTER,
+              (0, 160), (800, 240), 44, SOFT_WHITE),
+        button("DecideButton", "タイトルへ戻る", CENTER, (0, -40), (640, 150),
+               [(MENU, "OnDecideTitleButton")]),
+        _back_button(-210),
+    ])
+
+
+def _sound_panel():
+    return modal("SoundPanel", (900, 900), (0, 60), [
+        _title("サウンド", 400),
+        label("BGMLabel", "BGM", CENTER, (-330, 230), (180, 90), 46, WHITE, "MiddleLeft", True),
+        slider("BGMSlider", CENTER, (90, 230), (600, 100)),
+        label("SELabel", "効果音", CENTER, (-330, 60), (180, 90), 46, WHITE, "MiddleLeft", True),
+        slider("SESlider", CENTER, (90, 60), (600, 100)),
+        _back_button(-220),
+    ])
+
+
+def _menu():
+    return stretch("Menu", [{
+        "type": "MenuManager",
+        "seYes": SE_BUTTON,
+        "menuPanel": f"{MENU}/MenuPanel",
+        "HintPanel": f"{MENU}/HintPanel",
+        "TitlePanel": f"{MENU}/TitlePanel",
+        "SoundPanel": f"{MENU}/SoundPanel",
+        "myBGMSlider": f"{MENU}/SoundPanel/BGMSlider",
+        "mySESlider": f"{MENU}/SoundPanel/SESlider",
+        "BGMObject": "/Audio/BGM",
+        "SEObjectParent": "/Audio/SE",
+    }], [_menu_panel(), _hint_panel(), _title_panel(), _sound_panel()],
+        note="No picture of its own: taps pass through to the game until a panel is open.")
+
+
+def _reward_panel():
+    return modal("RewardPanel", (920, 1000), (0, 60), [
+        _title("ヒント", 460),
+        widget("Card", CENTER, (0, 160), (820, 460), [image(None, [1, 0.97, 0.9, 0.96])]),
+        widget("RewardText", CENTER, (0, 160), (760, 420),
+               [text("", 44, "#3b2a1a", "MiddleCenter")]),
+        button("CloseButton", "とじる", CENTER, (0, -300), (520, 150),
+               [(AD_REWARD, "CloseRewardPanel")]),
+    ])
+
+
+def _union_panel():
+    members = [widget(f"UnionImage{k}", CENTER, pos, (240, 240),
+                      [image("ui/union_default.svg", preserve_aspect=True)], active=False)
+               for k, pos in enumerate([(-300, 0), (300, 0), (0, -300), (0, 300)])]
+    result = widget("NewItemImage", CENTER, (0, 0), (0, 0),
+                    [image("ui/union_default.svg", preserve_aspect=True)], active=False)
+    return stretch("UnionPanel", [image(None, [0, 0, 0, 0.6], raycast=True)], [
+        widget("Plate", CENTER, (0, 0), (920, 920), [image(PANEL)]),
+        label("Caption", "アイテムを組み合わせた！", CENTER, (0, 540), (900, 100), 54, GOLD, bold=True),
+    ] + members + [result], active=False,
+        note="Blocks the item box while the pieces fly together, so a piece cannot be picked again.")
+
+
+def _banner_space():
+    # Behind the ad strip: keeps the room from showing (and being tapped) under the banner.
+    return widget("BannerSpace", (0, 0), (0, 0), (0, BANNER_HEIGHT),
+                  [image(None, [0.05, 0.05, 0.06, 1], raycast=True)], anchor_max=(1, 0), pivot=(0.5, 0))
+
+
+def game_ui(slot_count: int) -> list:
+    """The root objects of the game UI (one: `/Canvas`)."""
+    if slot_count < 1:
+        raise ValueError("the item box needs at least one slot")
+    children = [
+        _banner_space(),
+        _navigation(slot_count),
+        _item_box(slot_count),
+        icon_button("MenuButton", "ui/menu.svg", TOP_RIGHT, (-100, -100), 160,
+                    [(MENU, "OnMenuButton")]),
+        _union_panel(),
+        _menu(),
+        _reward_panel(),
+        group("ItemUnion", [{
+            "type": "ItemUnion",
+            "unionItemListEntity": "unions.json",
+            "defaultSprite": "ui/union_default.svg",
+            "unionPanel": UNION_PANEL,
+            "newItemImageObjects": f"{UNION_PANEL}/NewItemImage",
+            "unionImageObjects": [f"{UNION_PANEL}/UnionImage{k}" for k in range(4)],
+            "seDecideUnion": "/Audio/SE/UnionDecide",
+            "seSucceseUnion": "/Audio/SE/UnionSuccess",
+        }]),
+        group("AdMobReward", [{
+            "type": "AdMobReward",
+            "hintPanel": f"{MENU}/HintPanel",
+            "rewardPanel": REWARD_PANEL,
+            "rewardText": f"{REWARD_PANEL}/RewardText",
+            "seYes": SE_BUTTON,
+            "showReward": "/Audio/SE/Reveal",
+        }]),
+    ]
+    return [canvas("Canvas", children)]
+
+
+if __name__ == "__main__":
+    import json
+    import sys
+    json.dump(game_ui(int(sys.argv[1]) if len(sys.argv) > 1 else 6), sys.stdout, ensure_ascii=False,
+              indent=1)
