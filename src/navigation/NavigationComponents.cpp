@@ -1,4 +1,24 @@
 #include "core/GameComponents.h"
+#include "navigation/AspectKeeper.h"
+#include "navigation/CameraManager.h"
+#include "navigation/DoorManager.h"
 #include "platform/ComponentRegistry.h"
 
-void RegisterNavigationComponents(ComponentRegistry& /*registry*/) {}
+void RegisterNavigationComponents(ComponentRegistry& r) {
+    r.Register<DoorManager>("DoorManager")
+        .Field("BeforePosition", &DoorManager::BeforePosition)
+        .Field("BeforeRotation", &DoorManager::BeforeRotation)
+        .Field("AfterPosition", &DoorManager::AfterPosition)
+        .Field("AfterRotation", &DoorManager::AfterRotation)
+        .Field("doorOpen", &DoorManager::doorOpen);
+    r.Register<CameraManager>("CameraManager")
+        .Field("ButtonBack", &CameraManager::ButtonBack)
+        .Field("ButtonLeft", &CameraManager::ButtonLeft)
+        .Field("ButtonRight", &CameraManager::ButtonRight)
+        .Field("livingRoomDoor", &CameraManager::livingRoomDoor)
+        .Field("bedRoomDoor", &CameraManager::bedRoomDoor)
+        .Field("defaultPosition", &CameraManager::defaultPosition);
+    r.Register<AspectKeeper>("AspectKeeper")
+        .Field("targetCamera", &AspectKeeper::targetCamera)
+        .Field("aspectVec", &AspectKeeper::aspectVec);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Composite judge: once every watched gimmick is cleared and input is not locked, runs its
+// success routine (objects shown, sound, camera move, objects shown and removed, doors opened,
+// own gimmick cleared and saved).
+#include <string>
+#include <vector>
+
+#include "gimmicks/GimmickClearManager.h"
+#include "navigation/DoorManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+
+class GimmickClearJudge : public Component {
+public:
+    Ref<AudioSource> se;
+    std::vector<Ref<GimmickClearManager>> gimmicks;
+    std::string MovePositionName;
+    bool beforeActiveObjectCondition = false;
+    std::vector<Ref<GameObject>> BeforeActiveObjects;
+    bool activeObjectCondition = false;
+    std::vector<Ref<GameObject>> ActiveObjects;
+    bool deleteObjectCondition = false;
+    std::vector<Ref<GameObject>> DeleteObjects;
+    bool openDoor = false;
+    std::vector<Ref<DoorManager>> Doors;
+    Ref<GimmickClearManager> myGimmick;
+    bool isClear = false;  // fired or restored; distinct from myGimmick's clear state
+
+    void Start() override;
+    void Update() override;
+
+    void CameraMove(bool isButtonActive);
+    void PlayContinue();
+
+private:
+    Routine AllClear();
+};

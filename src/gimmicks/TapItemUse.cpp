@@ -1,0 +1,70 @@
+#include "gimmicks/TapItemUse.h"
+
+#include "core/ContinueManager.h"
+#include "core/ControlStopper.h"
+#include "gimmicks/GimmickEffects.h"
+#include "inventory/ItemBox.h"
+#include "navigation/CameraManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+void TapItemUse::Start() {
+    TapCollider::Start();
+    myGimmick = GetComponent<GimmickClearManager>();
+    if (!myGimmick) Log::Info("No GimmickClearManager : " + gameObject()->name());
+}
+
+void TapItemUse::OnTap() {
+    if (ControlStopper::Locked() || isUsing) return;
+    ItemBox* box = ItemBox::instance.get();
+    ItemSlot* slot = box ? box->GetActiveSlot() : nullptr;
+    if (!slot || !slot->GetHaveItem() || slot->GetHaveItem()->type != correctItemType) return;
+    isUsing = true;
+    StartCoroutine(RightItem(slot));
+}
+
+void TapItemUse::CameraMove(bool isButtonActive) {
+    if (CameraManager* m = CameraManager::instance.get()) m->ChangeCameraPosition(MovePositionName, isButtonActive);
+}
+
+void TapItemUse::RemoveCollider() {
+    BoxCollider* c = myBoxCollider.get();
+    if (!c) c = GetComponent<BoxCollider>();
+    if (!c) return;
+    c->enabled = false;
+    Engine::Get().Destroy(c);
+}
+
+Routine TapItemUse::RightItem(Ref<ItemSlot> mySlot) {
+    InputLockHold lock;  // released early if this routine is cut short
+    if (beforeActiveObjectCondition) ActivateAll(BeforeActiveObjects);
+    if (auto* s = se.get()) s->Play();
+    co_await WaitSeconds{1.0f};
+
+    CameraMove(false);
+    co_await WaitSeconds{0.5f};
+
+    if (activeObjectCondition) ActivateAll(ActiveObjects);
+    if (deleteObjectCondition) DestroyAll(DeleteObjects);
+    if (openDoor) OpenAll(Doors);
+    ContinueManager* progress = ContinueManager::instance.get();
+    if (GimmickClearManager* g = myGimmick.get()) {
+        g->SetClear();
+        if (progress) progress->SaveGimmickClear(g->GetGimmickName(), 1);
+    } else {
+        // The item is still consumed below, so it cannot be used twice.
+        Log::Error("TapItemUse : no GimmickClearManager on " + gameObject()->name() + "; gimmick not saved");
+    }
+    if (progress) progress->SaveItemStatus(correctItemType, 2);
+    if (ItemBox* box = ItemBox::instance.get()) box->DeleteItem(mySlot.get());
+    RemoveCollider();
+    lock.Release();
+}
+
+void TapItemUse::PlayContinue() {
+    if (beforeActiveObjectCondition) ActivateAll(BeforeActiveObjects);
+    if (activeObjectCondition) ActivateAll(ActiveObjects);
+    if (deleteObjectCondition) DestroyAll(DeleteObjects);
+    if (openDoor) OpenAll(Doors);
+    RemoveCollider();
+}

@@ -1,0 +1,18 @@
+#include "tap/TapGimmickClear.h"
+
+#include "core/ContinueManager.h"
+#include "core/ControlStopper.h"
+#include "platform/Log.h"
+
+void TapGimmickClear::OnTap() {
+    if (ControlStopper::Locked()) return;
+    Move();
+    GimmickClearManager* g = clearGimmick.get();
+    if (!g) {
+        Log::Error("TapGimmickClear : clearGimmick is Null");
+        return;
+    }
+    if (g->GetIsClear()) return;
+    g->SetClear();
+    if (ContinueManager* p = ContinueManager::instance.get()) p->SaveGimmickClear(g->GetGimmickName(), 1);
+}
