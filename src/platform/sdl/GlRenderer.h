@@ -1,0 +1,119 @@
+#pragma once
+// Draws a frame with OpenGL (3.3 core or GLES 3.0): the main camera's view of the world (boxes,
+// quads, world texts; one directional light plus ambient), black outside its viewport, then
+// every canvas in sorting order. Static objects are merged into one vertex buffer per picture,
+// rebuilt when the scene's structure or a static renderer's look changes; everything else is
+// drawn one call per object. A frame identical to the last one drawn is skipped.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/sdl/PictureCache.h"
+
+class Engine;
+class FontLibrary;
+class Canvas;
+class GameObject;
+class Component;
+
+class GlRenderer {
+public:
+    GlRenderer(FontLibrary& fonts, const std::string& picturesDir);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // After a context is current. gles selects the shader prelude.
+    bool Init(bool gles, std::string& error);
+
+    // Draws into the current framebuffer of size w x h (pixels). Returns false, drawing
+    // nothing, when the frame would equal the last one drawn (unless force).
+    bool Draw(Engine& engine, int w, int h, bool force);
+
+    struct Stats {
+        int drawCalls = 0;
+        int staticBatches = 0;
+        int staticObjects = 0;
+        int dynamicObjects = 0;
+        int uiQuads = 0;
+        long long framesDrawn = 0;
+        long long framesSkipped = 0;
+        long long staticRebuilds = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+    // Width in pixels of a line of UI text at a pixel size (tests, layout checks).
+    int MeasureText(const std::string& text, int pixelSize);
+
+private:
+    struct WorldItem;
+    struct UiVertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    struct UiDraw {
+        std::uint32_t tex;
+        std::int32_t first, count;
+        std::int32_t clip[4];  // x, y (GL, bottom-left), w, h; w < 0 means none
+    };
+    struct Mesh {
+        unsigned vao = 0, vbo = 0;
+        int count = 0;
+        unsigned tex = 0;
+    };
+    struct TextEntry {
+        GlTexture tex;
+        long long lastUsed = 0;
+    };
+
+    void CollectWorld(Engine& engine);
+    void CollectUi(Engine& engine, int w, int h);
+    void CollectCanvas(Engine& engine, Canvas* canvas, int w, int h);
+    void RebuildStatic();
+    void DrawWorld(Engine& engine, int w, int h);
+    void DrawUi(int w, int h);
+    void AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c,
+                   unsigned tex, const std::int32_t clip[4]);
+    void AddUiRect(float x, float y, float w, float h, Color c, const std::int32_t clip[4]) {
+        AddUiQuad(x, y, w, h, 0, 0, 1, 1, c, white_, clip);
+    }
+    const TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align);
+    void UploadMesh(Mesh& mesh, const std::vector<float>& vertices, int floatsPerVertex);
+    void EvictTexts();
+
+    FontLibrary& fonts_;
+    PictureCache pictures_;
+    unsigned worldProgram_ = 0, uiProgram_ = 0;
+    struct {
+        int viewProj, model, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
+    } wu_{};
+    struct {
+        int screen, tex;
+    } uu_{};
+    Mesh cube_, quad_;
+    unsigned uiVao_ = 0, uiVbo_ = 0;
+    unsigned white_ = 0;
+
+    // Static geometry merged per picture.
+    std::vector<Mesh> staticMeshes_;
+    std::vector<Ref<Component>> staticRenderers_;
+    std::uint64_t staticSignature_ = 0;
+    unsigned long long staticStructure_ = ~0ull;
+    bool staticDirty_ = true;
+
+    std::vector<WorldItem> items_;
+    std::vector<UiVertex> uiVertices_;
+    std::vector<UiDraw> uiDraws_;
+    bool haveCamera_ = false;
+    float viewProj_[16]{};
+    std::int32_t viewport_[4]{};
+    Color background_{};
+
+    std::unordered_map<std::string, TextEntry> texts_;
+    long long frame_ = 0;
+    std::uint64_t lastHash_ = 0;
+    Stats stats_;
+};

@@ -1,0 +1,306 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+
+struct SdlBackend::Impl {
+    SdlOptions options;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool gles = false;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<SdlAudio> audio;
+    Engine* engine = nullptr;
+    bool forceDraw = true;
+    double frameInterval = 1.0 / 60.0;
+    double lastPace = 0;
+    double pixelScaleX = 1, pixelScaleY = 1;  // drawable pixels per window coordinate
+    Vec2 pointer{};
+    std::string rendererName;
+    bool imageInit = false;
+
+    void UpdateSize() {
+        int w = 0, h = 0, ww = 0, wh = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        SDL_GetWindowSize(window, &ww, &wh);
+        pixelScaleX = ww > 0 ? static_cast<double>(w) / ww : 1.0;
+        pixelScaleY = wh > 0 ? static_cast<double>(h) / wh : 1.0;
+        if (engine && w > 0 && h > 0) engine->SetScreenSize(w, h);
+        forceDraw = true;
+    }
+    Vec2 ToPixels(int x, int y) const {
+        return {static_cast<float>(x * pixelScaleX), static_cast<float>(y * pixelScaleY)};
+    }
+};
+
+namespace {
+
+bool MapKey(SDL_Keycode k, Key& out) {
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: out = Key::Escape; return true;
+        case SDLK_LEFT: out = Key::Left; return true;
+        case SDLK_RIGHT: out = Key::Right; return true;
+        case SDLK_UP: out = Key::Up; return true;
+        case SDLK_DOWN: out = Key::Down; return true;
+        case SDLK_a: out = Key::A; return true;
+        case SDLK_d: out = Key::D; return true;
+        case SDLK_w: out = Key::W; return true;
+        case SDLK_s: out = Key::S; return true;
+        case SDLK_F11: out = Key::F11; return true;
+        default: return false;
+    }
+}
+
+bool CreateContext(SDL_Window* window, SDL_GLContext& ctx, bool& gles) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    ctx = SDL_GL_CreateContext(window);
+    gles = false;
+    if (ctx) return true;
+    // Phones, some embedded boards and some remote desktops offer only GLES.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    ctx = SDL_GL_CreateContext(window);
+    gles = true;
+    return ctx != nullptr;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {}
+
+SdlBackend::~SdlBackend() {
+    Impl& m = *impl_;
+    if (Engine* e = Engine::TryGet()) {
+        if (m.audio && &e->audio() == m.audio.get()) e->SetAudio(nullptr);
+        if (e->backend() == this) e->SetBackend(nullptr);
+    }
+    if (m.context) SDL_GL_MakeCurrent(m.window, m.context);
+    m.renderer.reset();
+    m.audio.reset();
+    m.fonts.reset();
+    if (m.context) SDL_GL_DeleteContext(m.context);
+    if (m.window) SDL_DestroyWindow(m.window);
+    if (TTF_WasInit()) TTF_Quit();
+    if (m.imageInit) IMG_Quit();
+    SDL_Quit();
+}
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string& error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    SdlBackend::Impl& m = *backend->impl_;
+    m.options = options;
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    // A touch is the pointer: SDL turns touches into mouse events, so fingers are not read twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const char* noDisplay = "no display: run with --headless, or set DISPLAY / use xvfb-run";
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = noDisplay;
+        return nullptr;
+    }
+    // Without a desktop SDL falls back to its offscreen driver; only take that when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((!requested || !*requested) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        error = noDisplay;
+        return nullptr;
+    }
+
+    m.fonts = std::make_unique<FontLibrary>();
+    if (!m.fonts->Open(options.fontPath, error)) return nullptr;
+
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, options.width), std::max(1, options.height), flags);
+    if (!m.window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!CreateContext(m.window, m.context, m.gles)) {
+        error = std::string("cannot create an OpenGL 3.3 or GLES 3.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::string missing;
+    if (!gl::Load(&missing)) {
+        error = "the OpenGL driver lacks " + missing;
+        return nullptr;
+    }
+    m.rendererName = std::string(reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER))) + " / " +
+                     reinterpret_cast<const char*>(gl::glGetString(GL_VERSION));
+    if (!options.vsync || (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)) SDL_GL_SetSwapInterval(0);
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(m.window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        m.frameInterval = 1.0 / mode.refresh_rate;
+
+    m.imageInit = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    m.renderer = std::make_unique<GlRenderer>(*m.fonts, options.assetsDir + "/pictures");
+    if (!m.renderer->Init(m.gles, error)) {
+        error = "OpenGL renderer: " + error;
+        return nullptr;
+    }
+    Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : ""));
+
+    m.audio = std::make_unique<SdlAudio>();
+    if (options.audio) m.audio->Open(options.assetsDir + "/sounds.json");
+    return backend;
+}
+
+void SdlBackend::Attach(Engine& engine) {
+    Impl& m = *impl_;
+    m.engine = &engine;
+    engine.SetBackend(this);
+    engine.SetAudio(m.audio.get());
+    m.UpdateSize();
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+    Impl& m = *impl_;
+    SDL_SetWindowFullscreen(m.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    m.UpdateSize();
+}
+
+bool SdlBackend::PollEvents(Engine& engine) {
+    Impl& m = *impl_;
+    if (m.engine != &engine) Attach(engine);
+    m.audio->Pump();
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    m.UpdateSize();
+                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    m.forceDraw = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                m.pointer = m.ToPixels(e.button.x, e.button.y);
+                engine.input().Push(PointerEvent{e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                                 m.pointer, 0});
+                break;
+            case SDL_MOUSEMOTION:
+                m.pointer = m.ToPixels(e.motion.x, e.motion.y);
+                engine.input().Push(PointerEvent{PointerEvent::Kind::Move, m.pointer, 0});
+                break;
+            case SDL_MOUSEWHEEL: {
+                float y = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+                if (y != 0) engine.input().Push(PointerEvent{PointerEvent::Kind::Wheel, m.pointer, y});
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                Key k;
+                if (!MapKey(e.key.keysym.sym, k)) break;
+                const bool down = e.type == SDL_KEYDOWN;
+                if (k == Key::F11 && down)
+                    SetFullscreen((SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP);
+                engine.input().PushKey(k, down);
+                break;
+            }
+            default: break;
+        }
+    }
+    return open;
+}
+
+void SdlBackend::Render(Engine& engine) {
+    Impl& m = *impl_;
+    if (m.engine != &engine) Attach(engine);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m.window, &w, &h);
+    if (w <= 0 || h <= 0) return;  // minimised
+    if (m.renderer->Draw(engine, w, h, m.forceDraw)) SDL_GL_SwapWindow(m.window);
+    m.forceDraw = false;
+}
+
+void SdlBackend::Pace() {
+    Impl& m = *impl_;
+    // With vsync the swap already waited; otherwise (or for an unchanged frame that was not
+    // swapped) sleep out the rest of the display's frame instead of spinning.
+    const double now = Now();
+    const double next = m.lastPace + m.frameInterval;
+    if (now < next) {
+        SDL_Delay(static_cast<Uint32>(std::max(0.0, (next - now) * 1000.0 - 0.5)));
+        while (Now() < next) SDL_Delay(0);  // the last fraction of a millisecond
+    }
+    m.lastPace = std::max(next, Now() - m.frameInterval);
+}
+
+bool SdlBackend::ReadPixels(Engine& engine, std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    Impl& m = *impl_;
+    if (m.engine != &engine) Attach(engine);
+    SDL_GL_GetDrawableSize(m.window, &width, &height);
+    if (width <= 0 || height <= 0) return false;
+    m.renderer->Draw(engine, width, height, true);
+    std::vector<std::uint8_t> flipped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    gl::glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    rgba.resize(flipped.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba.data() + static_cast<std::size_t>(y) * row, flipped.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    // The back buffer now holds this frame; show it on the next swap too.
+    m.forceDraw = true;
+    return gl::glGetError() == GL_NO_ERROR;
+}
+
+bool SdlBackend::Screenshot(Engine& engine, const std::string& pngPath, std::string& error) {
+    std::vector<std::uint8_t> pixels;
+    int w = 0, h = 0;
+    if (!ReadPixels(engine, pixels, w, h)) {
+        error = "cannot read the frame back";
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+    if (!ok) error = std::string("cannot write ") + pngPath + ": " + IMG_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void SdlBackend::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+double SdlBackend::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int SdlBackend::MeasureText(const std::string& utf8, int pixelSize) { return impl_->fonts->MeasureWidth(utf8, pixelSize, false); }
+std::string SdlBackend::rendererName() const { return impl_->rendererName; }
+bool SdlBackend::audioOpen() const { return impl_->audio && impl_->audio->deviceOpen(); }
+int SdlBackend::lastDrawCalls() const { return impl_->renderer->stats().drawCalls; }
+long long SdlBackend::framesDrawn() const { return impl_->renderer->stats().framesDrawn; }
+long long SdlBackend::framesSkipped() const { return impl_->renderer->stats().framesSkipped; }

@@ -1,0 +1,62 @@
+#pragma once
+// The window build's front end: an SDL2 window with an OpenGL renderer, the Japanese font,
+// SDL_mixer sound and mouse/touch/keyboard input. Only code under platform/sdl includes SDL or
+// GL; this header does not, so the app and tests can hold one.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+
+struct SdlOptions {
+    int width = 540;   // window size in pixels (ignored when fullscreen)
+    int height = 960;
+    bool fullscreen = false;
+    std::string fontPath;            // empty: the Japanese font fontconfig finds for :lang=ja
+    std::string assetsDir = "assets";  // pictures/ and sounds.json are read from here
+    bool audio = true;               // false: no sound device is opened (benchmarks, tests)
+    bool vsync = true;
+    std::string title = "Five Rooms";
+};
+
+// Opens the window, the GL context, the font and the sound device. Null with a one-line
+// reason when there is no display or no Japanese font; a missing sound device is not an error.
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string& error);
+
+class SdlBackend : public Backend {
+public:
+    ~SdlBackend() override;
+
+    // Makes this the engine's backend and audio output and gives it the window's size. Done on
+    // the first PollEvents or Render if not called before.
+    void Attach(Engine& engine);
+
+    bool PollEvents(Engine& engine) override;
+    void Render(Engine& engine) override;
+    bool Screenshot(Engine& engine, const std::string& pngPath, std::string& error) override;
+    void SetClipboardText(const std::string& text) override;
+    bool headless() const override { return false; }
+    double Now() const override;
+    void Pace() override;
+
+    // Draws the current frame and returns its pixels, RGBA, top row first (tests).
+    bool ReadPixels(Engine& engine, std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Width in pixels of a line of UI text at a pixel size.
+    int MeasureText(const std::string& utf8, int pixelSize);
+    void SetFullscreen(bool on);
+    // What the GL driver reports ("llvmpipe (LLVM 15...)"), and the context kind.
+    std::string rendererName() const;
+    bool audioOpen() const;
+    // Draw calls of the last frame drawn, frames drawn and frames skipped as unchanged.
+    int lastDrawCalls() const;
+    long long framesDrawn() const;
+    long long framesSkipped() const;
+
+    struct Impl;
+
+private:
+    friend std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions&, std::string&);
+    SdlBackend();
+    std::unique_ptr<Impl> impl_;
+};
