@@ -1,0 +1,82 @@
+// Doors take the pose their flag names every frame; the aspect keeper's viewport.
+#include "../core/GameTestSupport.h"
+#include "navigation/AspectKeeper.h"
+
+namespace {
+
+using gametest::GameTest;
+
+class DoorTest : public GameTest {
+protected:
+    DoorManager* MakeDoor(bool open) {
+        auto* d = engine->CreateObject("Door")->AddComponent<DoorManager>();
+        d->BeforePosition = {1, 0, 0};
+        d->AfterPosition = {2, 0, 0};
+        d->AfterRotation = {0, 90, 0};
+        d->doorOpen = open;
+        return d;
+    }
+};
+
+TEST_F(DoorTest, DoorConfiguredOpenIsDrawnOpenFromTheFirstFrame) {
+    DoorManager* d = MakeDoor(true);
+    Frame();
+    EXPECT_EQ(d->transform().localPosition(), (Vec3{2, 0, 0}));
+    EXPECT_NEAR(d->transform().localEulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(DoorTest, PoseFollowsTheFlagOnTheNextFrameAndOverridesOtherMoves) {
+    DoorManager* d = MakeDoor(false);
+    Frame();
+    EXPECT_EQ(d->transform().localPosition(), (Vec3{1, 0, 0}));
+    d->setDoorOpen(true);
+    EXPECT_EQ(d->transform().localPosition(), (Vec3{1, 0, 0}));
+    Frame();
+    EXPECT_EQ(d->transform().localPosition(), (Vec3{2, 0, 0}));
+    d->transform().SetLocalPosition({5, 5, 5});
+    Frame();
+    EXPECT_EQ(d->transform().localPosition(), (Vec3{2, 0, 0}));
+    d->setDoorOpen(false);
+    d->setDoorOpen(true);
+    d->setDoorOpen(false);
+    Frame();
+    EXPECT_EQ(d->transform().localPosition(), (Vec3{1, 0, 0}));
+    EXPECT_FALSE(d->getDoorOpen());
+}
+
+TEST(AspectKeeperTest, ViewportForTheWorkedValues) {
+    struct Case {
+        Vec2 aspect;
+        int w, h;
+        ViewportRect expected;
+    };
+    const Case cases[] = {
+        {{2, 1}, 2000, 1000, {0, 0, 1, 1}},
+        {{2, 1}, 2500, 1000, {0.1f, 0, 0.8f, 1}},
+        {{2, 1}, 1000, 2000, {0, 0.375f, 1, 0.25f}},
+        {{1, 2}, 1000, 1000, {0.25f, 0, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        const ViewportRect r = AspectKeeper::Viewport(c.aspect, c.w, c.h);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-6) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.y, c.expected.y, 1e-6) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.width, c.expected.width, 1e-6) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.height, c.expected.height, 1e-6) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(DoorTest, AspectKeeperFollowsTheScreenEveryFrame) {
+    auto* cam = engine->CreateObject("Cam")->AddComponent<Camera>();
+    auto* k = cam->gameObject()->AddComponent<AspectKeeper>();
+    k->targetCamera = cam;
+    k->aspectVec = {2, 1};
+    engine->SetScreenSize(2500, 1000);
+    Frame();
+    EXPECT_NEAR(cam->rect.width, 0.8f, 1e-6);
+    engine->SetScreenSize(1000, 2000);
+    Frame();
+    EXPECT_NEAR(cam->rect.height, 0.25f, 1e-6);
+    EXPECT_NEAR(cam->rect.width, 1, 1e-6);
+}
+
+}  // namespace
