@@ -278,8 +278,9 @@ void Engine::StartPass() {
                                                          : a->sequence_ < b->sequence_;
     });
     std::vector<Ref<Component>> refs(due.begin(), due.end());
+    // An earlier Start may have deactivated or destroyed a later one's object.
     for (auto& r : refs)
-        if (Component* c = r.get(); c && !c->started_) {
+        if (Component* c = r.get(); c && !c->started_ && Runnable(c)) {
             c->started_ = true;
             c->Start();
         }
