@@ -88,12 +88,17 @@ void Engine::Destroy(GameObject* object) {
     if (!object || object->pendingDestroy_) return;
     object->pendingDestroy_ = true;
     destroyObjects_.emplace_back(object);
+    // Routines of the whole subtree end now, not only the object's own: a child's routine due
+    // later in this frame must not run on an object that is on its way out.
+    CancelRoutinesUnder(object);
 }
 
 void Engine::Destroy(Component* component) {
     if (!component || component->pendingDestroy_) return;
     component->pendingDestroy_ = true;
     destroyComponents_.emplace_back(component);
+    for (auto& r : routines_)
+        if (r->owner.get() == component) r->cancelled = true;
 }
 
 namespace {
