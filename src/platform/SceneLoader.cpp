@@ -114,7 +114,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, const std::s
         if (!it->is_array()) {
             ctx_.ErrorAt(path, "components", "a list, got " + JsonTypeName(*it));
         } else {
-            for (std::size_t i = 0; i < it->size(); ++i) BuildComponent(*obj, (*it)[i], i, out);
+            for (std::size_t i = 0; i < it->size(); ++i) BuildComponent(*obj, path, (*it)[i], i, out);
         }
     }
     if (auto it = j.find("children"); it != j.end()) {
@@ -128,8 +128,10 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, const std::s
     return obj;
 }
 
-void SceneLoader::BuildComponent(GameObject& obj, const Json& j, std::size_t index, Parsed& out) {
-    const std::string path = obj.Path();
+// The object is not attached to its parent yet, so its own Path() would be short: the caller's
+// path is the one the file names.
+void SceneLoader::BuildComponent(GameObject& obj, const std::string& path, const Json& j, std::size_t index,
+                                 Parsed& out) {
     const std::string where = "components[" + std::to_string(index) + "]";
     if (!j.is_object()) return ctx_.ErrorAt(path, where, "a component object, got " + JsonTypeName(j));
     const auto typeIt = j.find("type");

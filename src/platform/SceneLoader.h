@@ -35,7 +35,7 @@ public:
 
 private:
     std::unique_ptr<GameObject> BuildObject(const Json& j, const std::string& parentPath, Parsed& out);
-    void BuildComponent(GameObject& obj, const Json& j, std::size_t index, Parsed& out);
+    void BuildComponent(GameObject& obj, const std::string& path, const Json& j, std::size_t index, Parsed& out);
 
     Engine& engine_;
     LoadContext ctx_;
