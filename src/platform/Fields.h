@@ -4,7 +4,9 @@
 // every value against the member's type. References ("/Path/To/Object") are resolved after the
 // whole file has been read. Errors name the file, the object path, the field and what was
 // expected; loading never stops at the first one.
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,11 +80,26 @@ struct FieldTraits<bool> {
         out = j.get<bool>();
     }
 };
+// The value of an integer that fits an int; nothing for anything else (get<int> would wrap).
+inline std::optional<int> JsonInt(const Json& j) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (!j.is_number_integer()) return std::nullopt;
+    const auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+}
 template <>
 struct FieldTraits<int> {
     static void Parse(const Json& j, int& out, LoadContext& ctx) {
-        if (!j.is_number_integer()) return ctx.Error("an integer, got " + JsonTypeName(j));
-        out = j.get<int>();
+        const auto v = JsonInt(j);
+        if (!v)
+            return ctx.Error(std::string(j.is_number_integer() ? "an integer that fits 32 bits" : "an integer") +
+                             ", got " + JsonTypeName(j));
+        out = *v;
     }
 };
 template <>
@@ -191,9 +208,10 @@ struct EnumFieldTraits {
     static void Parse(const Json& j, E& out, LoadContext& ctx, int count, std::string_view (* /*nameOf*/)(E),
                       std::optional<E> (*fromName)(std::string_view), const char* typeName) {
         if (j.is_number_integer()) {
-            const int v = j.get<int>();
-            if (v < 0 || v >= count) return ctx.Error(std::string("a ") + typeName + " value 0.." +
-                                                      std::to_string(count - 1) + ", got " + std::to_string(v));
+            const auto parsed = JsonInt(j);
+            const int v = parsed ? *parsed : -1;
+            if (!parsed || v < 0 || v >= count) return ctx.Error(std::string("a ") + typeName + " value 0.." +
+                                                      std::to_string(count - 1) + ", got " + j.dump());
             out = static_cast<E>(v);
             return;
         }
