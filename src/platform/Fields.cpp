@@ -115,7 +115,12 @@ void FieldTraits<Color>::Parse(const Json& j, Color& c, LoadContext& ctx) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4))
         return ctx.Error("a colour [r, g, b], [r, g, b, a] or \"#rrggbb\", got " + JsonTypeName(j));
     float f[4] = {c.r, c.g, c.b, 1.0f};
+    const std::size_t before = ctx.errors().size();
     ParseFloats(j, f, 4, ctx, true);
+    if (ctx.errors().size() != before) return;
+    // [255, 128, 0] is a likely slip and would draw as plain white.
+    for (float v : f)
+        if (!(v >= 0.0f && v <= 1.0f)) return ctx.Error("colour components in 0..1, got " + j.dump());
     c = {f[0], f[1], f[2], f[3]};
 }
 
