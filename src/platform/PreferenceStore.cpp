@@ -40,7 +40,15 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) cons
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) { values_[key] = value; }
-void PreferenceStore::SetFloat(const std::string& key, float value) { values_[key] = value; }
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    // JSON has no NaN or infinity: one such value would make the whole saved file unreadable.
+    if (!std::isfinite(value)) {
+        Log::Error("PreferenceStore : refused the non-finite value " + std::to_string(value) + " for \"" + key +
+                   "\"; kept the previous one");
+        return;
+    }
+    values_[key] = value;
+}
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 void PreferenceStore::DeleteKey(const std::string& key) { values_.erase(key); }
 void PreferenceStore::DeleteAll() { values_.clear(); }
