@@ -158,12 +158,13 @@ def _menu():
 
 
 def _reward_panel():
-    return modal("RewardPanel", (920, 1000), (0, 60), [
-        _title("ヒント", 460),
-        widget("Card", CENTER, (0, 160), (820, 460), [image(None, [1, 0.97, 0.9, 0.96])]),
-        widget("RewardText", CENTER, (0, 160), (760, 420),
-               [text("", 44, "#3b2a1a", "MiddleCenter")]),
-        button("CloseButton", "とじる", CENTER, (0, -300), (520, 150),
+    # Hints run up to nine short lines; the card leaves room for them at this size.
+    return modal("RewardPanel", (920, 1200), (0, 60), [
+        _title("ヒント", 590),
+        widget("Card", CENTER, (0, 130), (820, 640), [image(None, [1, 0.97, 0.9, 0.96])]),
+        widget("RewardText", CENTER, (0, 130), (780, 600),
+               [text("", 42, "#3b2a1a", "MiddleCenter")]),
+        button("CloseButton", "とじる", CENTER, (0, -360), (520, 150),
                [(AD_REWARD, "CloseRewardPanel")]),
     ])
 

@@ -191,7 +191,9 @@ def ui():
         ("CreditButton", "クレジット", "OnCreditButton"),
     ]
     top, step = 940, 185
-    column = [button(name, caption, BOTTOM, (0, top - k * step), (660, 160), [(MSM, method)], font=56)
+    # Continue starts greyed out; the title's start step enables it when a game is saved.
+    column = [button(name, caption, BOTTOM, (0, top - k * step), (660, 160), [(MSM, method)], font=56,
+                     interactable=name != "ContinueButton")
               for k, (name, caption, method) in enumerate(buttons)]
     return canvas(children=[
         title_block(),
