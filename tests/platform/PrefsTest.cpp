@@ -1,0 +1,196 @@
+// The preference store: typed values, durability across stores, and what happens to a file
+// that cannot be read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <regex>
+
+#include "EngineTestSupport.h"
+#include "platform/PreferenceStore.h"
+
+using namespace enginetest;
+
+namespace {
+
+class Prefs : public QuietEngineTest {
+protected:
+    TempDir dir;
+    std::string File() const { return dir / "prefs.json"; }
+};
+
+TEST_F(Prefs, TypedValuesDefaultsAndDelete) {
+    PreferenceStore s;  // in memory
+    EXPECT_EQ(s.GetInt("missing"), 0);
+    EXPECT_EQ(s.GetInt("missing", 42), 42);
+    EXPECT_FLOAT_EQ(s.GetFloat("missing", 0.5f), 0.5f);
+    EXPECT_FALSE(s.HasKey("missing"));
+
+    s.SetInt("level", 3);
+    s.SetFloat("volume", 0.25f);
+    EXPECT_TRUE(s.HasKey("level"));
+    EXPECT_EQ(s.GetInt("level", -1), 3);
+    EXPECT_FLOAT_EQ(s.GetFloat("volume", -1), 0.25f);
+    // A key holds one type; asking for the other type gives the default.
+    EXPECT_FLOAT_EQ(s.GetFloat("level", -1), -1.0f);
+    EXPECT_EQ(s.GetInt("volume", -1), -1);
+
+    s.SetInt("level", 4);  // writes are seen at once
+    EXPECT_EQ(s.GetInt("level"), 4);
+    s.SetFloat("level", 1.5f);  // a new type replaces the old
+    EXPECT_FLOAT_EQ(s.GetFloat("level"), 1.5f);
+
+    s.DeleteKey("level");
+    EXPECT_FALSE(s.HasKey("level"));
+    EXPECT_EQ(s.GetInt("level", 9), 9);
+    s.DeleteKey("never-there");
+    s.DeleteAll();
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_TRUE(s.Save());
+}
+
+TEST_F(Prefs, ASecondStoreOnThePathReadsWhatTheFirstSaved) {
+    {
+        PreferenceStore first(File());
+        first.SetInt("cleared", 1);
+        first.SetInt("negative", -7);
+        first.SetInt("big", std::numeric_limits<int>::max());
+        first.SetFloat("volume", 0.3f);
+        first.SetFloat("tiny", 1e-7f);
+        first.SetFloat("gone", 1.0f);
+        first.DeleteKey("gone");
+        ASSERT_TRUE(first.Save());
+        first.SetInt("unsaved", 5);  // seen here, but never saved
+    }
+    PreferenceStore second(File());
+    EXPECT_EQ(second.GetInt("cleared"), 1);
+    EXPECT_EQ(second.GetInt("negative"), -7);
+    EXPECT_EQ(second.GetInt("big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(second.GetFloat("volume"), 0.3f);  // exact, not just close
+    EXPECT_EQ(second.GetFloat("tiny"), 1e-7f);
+    EXPECT_FALSE(second.HasKey("gone"));
+    EXPECT_FALSE(second.HasKey("unsaved"));
+    EXPECT_EQ(second.GetInt("volume", -1), -1);  // the type survives the file
+    EXPECT_FALSE(second.movedAside().has_value());
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(Prefs, KeysWithAnyCharactersSurvive) {
+    const std::vector<std::string> keys = {"", "with space", "quote\"s", "back\\slash", "日本語", "new\nline"};
+    {
+        PreferenceStore first(File());
+        for (std::size_t i = 0; i < keys.size(); ++i) first.SetInt(keys[i], static_cast<int>(i) + 1);
+        ASSERT_TRUE(first.Save());
+    }
+    PreferenceStore second(File());
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(second.GetInt(keys[i]), static_cast<int>(i) + 1) << keys[i];
+}
+
+TEST_F(Prefs, SaveCreatesMissingFoldersAndLeavesNoTemporaryFile) {
+    const std::string nested = dir / "not/yet/there/prefs.json";
+    PreferenceStore s(nested);
+    s.SetInt("a", 1);
+    ASSERT_TRUE(s.Save());
+    s.SetInt("a", 2);
+    ASSERT_TRUE(s.Save());  // over an existing file as well
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"not/yet/there/prefs.json"});
+    EXPECT_EQ(PreferenceStore(nested).GetInt("a"), 2);
+}
+
+TEST_F(Prefs, SaveIntoAnUnwritablePlaceFailsLoudly) {
+    dir.Write("blocker", "a file where a folder should be");
+    PreferenceStore s(dir / "blocker/prefs.json");
+    s.SetInt("a", 1);
+    EXPECT_FALSE(s.Save());
+    EXPECT_GE(ErrorCount(), 1);
+    EXPECT_TRUE(Log::Contains("PreferenceStore : "));
+    EXPECT_EQ(s.GetInt("a"), 1);  // the value is still held
+}
+
+TEST_F(Prefs, NonFiniteFloatNeverMakesTheSavedFileUnreadable) {
+    {
+        PreferenceStore first(File());
+        first.SetInt("keep", 7);
+        first.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        first.SetFloat("inf", std::numeric_limits<float>::infinity());
+        first.Save();
+    }
+    Log::Clear();
+    PreferenceStore second(File());
+    EXPECT_FALSE(second.movedAside().has_value()) << "the whole file was thrown away";
+    EXPECT_EQ(second.GetInt("keep"), 7);
+}
+
+// --- unreadable files ------------------------------------------------------------------------
+
+struct CorruptCase {
+    const char* name;
+    const char* content;
+    friend void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PrefsCorrupt : public Prefs, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(PrefsCorrupt, IsMovedAsideWithATimestampReportedOnceAndTheStoreStartsEmpty) {
+    dir.Write("prefs.json", GetParam().content);
+    PreferenceStore s(File());
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_EQ(s.GetInt("a", -1), -1);
+    ASSERT_TRUE(s.movedAside().has_value());
+    const std::string aside = *s.movedAside();
+    EXPECT_TRUE(std::regex_match(std::filesystem::path(aside).filename().string(),
+                                 std::regex(R"(prefs\.json\.corrupt-\d{8}-\d{6}(-\d+)?)")))
+        << aside;
+    EXPECT_EQ(ReadFile(aside), GetParam().content) << "the unreadable file must be kept as it was";
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_TRUE(Log::Contains("PreferenceStore : "));
+    EXPECT_TRUE(Log::Contains(aside));
+
+    // The fresh store saves normally and the set-aside file stays.
+    s.SetInt("a", 2);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(PreferenceStore(File()).GetInt("a"), 2);
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(ErrorCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, PrefsCorrupt,
+    ::testing::Values(CorruptCase{"NotJson", "this is not json"}, CorruptCase{"Empty", ""},
+                      CorruptCase{"Truncated", "{\"version\": 1, \"int\": {\"a\": 1"},
+                      CorruptCase{"WrongShape", "[1, 2, 3]"},
+                      CorruptCase{"MissingTables", "{\"version\": 1}"},
+                      CorruptCase{"TableNotAnObject", "{\"int\": 3, \"float\": {}}"},
+                      CorruptCase{"FloatInIntTable", "{\"int\": {\"a\": 1.5}, \"float\": {}}"},
+                      CorruptCase{"TextInFloatTable", "{\"int\": {}, \"float\": {\"v\": \"loud\"}}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Prefs, TwoCorruptFilesInTheSameSecondKeepBothCopies) {
+    dir.Write("prefs.json", "first");
+    PreferenceStore a(File());
+    dir.Write("prefs.json", "second");
+    PreferenceStore b(File());
+    ASSERT_TRUE(a.movedAside() && b.movedAside());
+    EXPECT_NE(*a.movedAside(), *b.movedAside());
+    EXPECT_EQ(ReadFile(*a.movedAside()), "first");
+    EXPECT_EQ(ReadFile(*b.movedAside()), "second");
+}
+
+TEST_F(Prefs, DefaultPathFollowsXdgDataHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string saved = oldXdg ? oldXdg : "";
+    setenv("XDG_DATA_HOME", "/data/here", 1);
+    EXPECT_EQ(PreferenceStore::DefaultPath(), "/data/here/fiverooms/prefs.json");
+    setenv("XDG_DATA_HOME", "", 1);
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        EXPECT_EQ(PreferenceStore::DefaultPath(), std::string(home) + "/.local/share/fiverooms/prefs.json");
+    }
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
