@@ -25,5 +25,5 @@ private:
     // Only the vertical component changes; it keeps growing downward, and the controller's
     // collisions stop each downward move while the character stands on something.
     Vec3 velocity{0, 0, 0};
-    bool isGrounded = false;  // declared for scene tools; no step reads or writes it
+    [[maybe_unused]] bool isGrounded = false;  // declared for scene tools; no step reads or writes it
 };
