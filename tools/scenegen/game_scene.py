@@ -1,0 +1,122 @@
+"""Writes assets/scenes/Game.json: the camera, the systems, the audio, the apartment (the shells
+of all five rooms plus what each room module puts inside) and the game UI.
+
+    python3 tools/scenegen/game_scene.py          # writes the scene, checks every reference
+"""
+
+import importlib
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import common  # noqa: E402
+import shells  # noqa: E402
+from common import GREEN_DOOR, RED_DOOR, obj  # noqa: E402
+
+# The most items a player can hold at once along any order of play (see bedroom.py / tests).
+SLOT_COUNT = 12
+
+ROOMS = [  # (object name, module)
+    ("Hallway", "hallway"),
+    ("LivingRoom", "living_room"),
+    ("BedRoom", "bedroom"),
+    ("ToiletRoom", "toilet_room"),
+    ("BathRoom", "bathroom"),
+]
+
+SETTINGS = {
+    "ambient": [0.55, 0.55, 0.58],
+    "lightDirection": [0.35, -1.0, 0.45],
+    "lightColor": [0.62, 0.6, 0.56],
+    "clearColor": [0.08, 0.08, 0.1, 1],
+}
+
+
+def _room_contents(module_name):
+    try:
+        mod = importlib.import_module(module_name)
+    except ImportError as e:
+        if getattr(e, "name", None) == module_name:
+            return []  # that room's module is not written yet: the shell stands empty
+        raise
+    return mod.build()
+
+
+def apartment():
+    rooms = []
+    for name, module in ROOMS:
+        rooms.append(obj(name, children=[shells.shell(name)] + _room_contents(module)))
+    return obj("Apartment", children=rooms)
+
+
+def audio_source(clip, loop=False, play_on_awake=False, volume=0.6):
+    return {"type": "AudioSource", "clip": clip, "volume": volume, "loop": loop, "playOnAwake": play_on_awake}
+
+
+def audio():
+    se = [("Button", "button"), ("Pickup", "pickup"), ("Success", "success"),
+          ("UnionDecide", "union_decide"), ("UnionSuccess", "union_success"),
+          ("Reveal", "hint_reveal"), ("Door", "door"), ("Dial", "dial")]
+    return obj("Audio", children=[
+        obj("BGM", components=[audio_source("bgm_game", loop=True, play_on_awake=True, volume=0.5)]),
+        obj("SE", children=[obj(n, components=[audio_source(c)]) for n, c in se]),
+    ])
+
+
+def systems():
+    return obj("Systems", children=[
+        obj("ControlStopper", components=[{"type": "ControlStopper"}]),
+        obj("ContinueManager", components=[{"type": "ContinueManager"}]),
+        obj("ItemGenerater", components=[{"type": "ItemGenerater", "itemListEntity": "items.json"}]),
+        obj("AdMobBanner", components=[{"type": "AdMobBanner"}]),
+    ])
+
+
+def main_camera():
+    return obj("Main Camera", pos=(0, 2, 9), rot=(10, 0, 0), components=[
+        {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.05, "farClipPlane": 60},
+        {"type": "CameraManager",
+         "ButtonBack": "/Canvas/Navigation/ButtonBack",
+         "ButtonLeft": "/Canvas/Navigation/ButtonLeft",
+         "ButtonRight": "/Canvas/Navigation/ButtonRight",
+         "livingRoomDoor": GREEN_DOOR,
+         "bedRoomDoor": RED_DOOR,
+         "defaultPosition": "Hallway0"},
+        {"type": "AspectKeeper", "targetCamera": "/Main Camera", "aspectVec": [9, 16]},
+    ])
+
+
+def ui():
+    try:
+        import game_ui
+    except ImportError:
+        return []
+    return game_ui.game_ui(SLOT_COUNT)
+
+
+def build():
+    objects = [main_camera(), systems(), audio(), apartment()] + ui()
+    common.resolve_refs(objects)
+    return objects
+
+
+def main():
+    objects = build()
+    bad = common.check_refs(objects)
+    if bad:
+        print("unresolved references:\n  " + "\n  ".join(bad), file=sys.stderr)
+        return 1
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = os.path.normpath(os.path.join(here, "..", "..", "assets", "scenes", "Game.json"))
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"settings": SETTINGS, "objects": objects}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print("wrote", path, "(%d objects)" % len(common.all_paths(objects)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
+

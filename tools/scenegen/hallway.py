@@ -1,0 +1,5 @@
+"""Furniture, clues and gimmicks of the hallway: filled in below."""
+
+
+def build():
+    return []

@@ -1,0 +1,217 @@
+"""The shells of the five rooms: floors, ceilings, walls with their door openings, skirting, the
+doors (green, red, blue, bathroom, exit) and the camera-move taps that lead through them.
+The building is laid out once here so that the rooms fit together; each room's furniture is its
+own module's (hallway.py, living_room.py, bedroom.py, toilet_room.py, bathroom.py).
+
+`shell(room)` returns the `Shell` object placed under /Apartment/<room>.
+"""
+
+from common import (BATH_DOOR, BATH_TILES, BLUE_DOOR, C, CARPET, FLOOR_TILES,
+                    GREEN_DOOR, RED_DOOR, WALLPAPER, WOOD, box, group, hinged_door, obj,
+                    shade, tap_camera_move)
+
+T = 0.12          # wall thickness (centred on the room boundary)
+DOOR_H = 2.2      # door opening height
+
+# Room rectangles: x0, x1, z0, z1, ceiling height.
+ROOMS = {
+    "Hallway": (-3.0, 1.5, 3.5, 13.6, 3.4),
+    "LivingRoom": (-9.0, 0.0, -9.0, 3.5, 3.4),
+    "BedRoom": (-18.0, -9.0, -8.0, 3.5, 4.4),
+    "ToiletRoom": (-8.0, -3.0, 3.5, 13.0, 3.4),
+    "BathRoom": (-18.5, -8.0, 3.5, 13.5, 3.4),
+}
+
+FLOORS = {
+    "Hallway": (WOOD, C["wood_light"], "#ffffff"),
+    "LivingRoom": (WOOD, C["wood_light"], "#ffffff"),
+    "BedRoom": (CARPET, "#b05a4a", "#ffffff"),
+    "ToiletRoom": (FLOOR_TILES, "#c9c2b6", "#ffffff"),
+    "BathRoom": (BATH_TILES, "#bfe2e6", "#ffffff"),
+}
+WALL_COLOR = {"Hallway": "#f1ebdf", "LivingRoom": "#f3eee4", "BedRoom": "#efe6ee",
+              "ToiletRoom": "#eef2ea", "BathRoom": "#e4f3f5"}
+
+# Door openings: (room owning the wall, axis, line, centre along the wall, width).
+GREEN = ("Hallway", "z", 3.5, -0.45, 0.9)
+RED = ("LivingRoom", "x", -9.0, -2.3, 1.0)
+BLUE = ("Hallway", "x", -3.0, 5.0, 1.0)
+BATH = ("ToiletRoom", "x", -8.0, 5.0, 1.0)
+EXIT = ("Hallway", "z", 13.6, 0.1, 1.2)
+
+# Wall segments: (owner room, axis, line, from, to, height, openings along it).
+WALLS = [
+    ("Hallway", "z", 13.6, -3.0, 1.5, 3.4, [EXIT]),
+    ("Hallway", "x", 1.5, 3.5, 13.6, 3.4, []),
+    ("Hallway", "x", -3.0, 3.5, 13.6, 3.4, [BLUE]),
+    ("Hallway", "z", 3.5, -3.0, 1.5, 3.4, [GREEN]),
+    ("LivingRoom", "z", 3.5, -9.0, -3.0, 3.4, []),
+    ("LivingRoom", "x", -9.0, -9.0, 3.5, 4.4, [RED]),
+    ("LivingRoom", "z", -9.0, -9.0, 0.0, 3.4, []),
+    ("LivingRoom", "x", 0.0, -9.0, 3.5, 3.4, []),
+    ("BedRoom", "x", -18.0, -8.0, 3.5, 4.4, []),
+    ("BedRoom", "z", -8.0, -18.0, -9.0, 4.4, []),
+    ("BedRoom", "z", 3.5, -18.5, -9.0, 4.4, []),
+    ("ToiletRoom", "x", -8.0, 3.5, 13.5, 3.4, [BATH]),
+    ("ToiletRoom", "z", 13.0, -8.0, -3.0, 3.4, []),
+    ("BathRoom", "x", -18.5, 3.5, 13.5, 3.4, []),
+    ("BathRoom", "z", 13.5, -18.5, -8.0, 3.4, []),
+]
+
+
+def _wall_boxes(prefix, axis, line, a0, a1, height, openings, color, thickness=T, y0=0.0,
+                texture=WALLPAPER):
+    """Boxes covering [a0, a1] along the wall except the door openings (with a lintel)."""
+    cuts = sorted((c - w / 2, c + w / 2) for (_, _, _, c, w) in openings)
+    pieces, cur = [], a0
+    for lo, hi in cuts:
+        if lo > cur:
+            pieces.append((cur, lo, y0, height))
+        pieces.append((lo, hi, DOOR_H, height))   # lintel
+        cur = hi
+    if cur < a1:
+        pieces.append((cur, a1, y0, height))
+    out = []
+    for i, (lo, hi, b, t) in enumerate(pieces):
+        if t - b <= 0.001 or hi - lo <= 0.001:
+            continue
+        mid, length = (lo + hi) / 2, hi - lo
+        if axis == "x":
+            pos, size = (line, (b + t) / 2, mid), (thickness, t - b, length)
+        else:
+            pos, size = (mid, (b + t) / 2, line), (length, t - b, thickness)
+        tiling = (max(1, round(length / 1.5)), max(1, round((t - b) / 1.5)))
+        out.append(box("%s_%d" % (prefix, i), pos, size, color, texture=texture, tiling=tiling))
+    return out
+
+
+def _skirting(room):
+    """Skirting boards just inside the room's four walls, broken at the door openings."""
+    x0, x1, z0, z1, _ = ROOMS[room]
+    ops = [GREEN, RED, BLUE, BATH, EXIT]
+    out = []
+    sides = [("S", "z", z0 + T / 2 + 0.01, x0, x1), ("N", "z", z1 - T / 2 - 0.01, x0, x1),
+             ("W", "x", x0 + T / 2 + 0.01, z0, z1), ("E", "x", x1 - T / 2 - 0.01, z0, z1)]
+    for tag, axis, line, a0, a1 in sides:
+        raw_line = {"S": z0, "N": z1, "W": x0, "E": x1}[tag]
+        here = [o for o in ops if o[1] == axis and abs(o[2] - raw_line) < 0.01]
+        for b in _wall_boxes("Skirting" + tag, axis, line, a0, a1, 0.12, here, C["skirting"],
+                             thickness=0.03, texture=None):
+            if b["position"][1] > 1:   # no lintel for a skirting board
+                continue
+            out.append(b)
+    return out
+
+
+def _door_frame(name, axis, line, centre, width, color):
+    """Three trim boxes round an opening, proud of both wall faces."""
+    d = T + 0.04
+    if axis == "x":
+        parts = [box("Left", (line, DOOR_H / 2, centre - width / 2 - 0.04), (d, DOOR_H, 0.08), color),
+                 box("Right", (line, DOOR_H / 2, centre + width / 2 + 0.04), (d, DOOR_H, 0.08), color),
+                 box("Top", (line, DOOR_H + 0.04, centre), (d, 0.08, width + 0.16), color)]
+    else:
+        parts = [box("Left", (centre - width / 2 - 0.04, DOOR_H / 2, line), (0.08, DOOR_H, d), color),
+                 box("Right", (centre + width / 2 + 0.04, DOOR_H / 2, line), (0.08, DOOR_H, d), color),
+                 box("Top", (centre, DOOR_H + 0.04, line), (width + 0.16, 0.08, d), color)]
+    return group(name, children=parts, static=True)
+
+
+def _door(name, opening, color, heading, swing, hinge_at_low=True, note=None, extra=None):
+    """A hinged door filling `opening`; the hinge is at the low end of the opening (along the
+    wall's axis) unless `hinge_at_low` is False."""
+    _, axis, line, centre, width = opening
+    lo = centre - width / 2
+    hi = centre + width / 2
+    a = lo if hinge_at_low else hi
+    pos = (line, 0.0, a) if axis == "x" else (a, 0.0, line)
+    return hinged_door(name, pos, width - 0.02, DOOR_H - 0.02, color, heading=heading, swing=swing,
+                       thickness=0.06, extra_children=extra, note=note)
+
+
+def _floor_ceiling(room):
+    x0, x1, z0, z1, h = ROOMS[room]
+    tex, col, _ = FLOORS[room]
+    w, d = x1 - x0, z1 - z0
+    return [
+        box("Floor", ((x0 + x1) / 2, -0.05, (z0 + z1) / 2), (w, 0.1, d), col, texture=tex,
+            tiling=(max(1, round(w / 2)), max(1, round(d / 2)))),
+        box("Ceiling", ((x0 + x1) / 2, h + 0.05, (z0 + z1) / 2), (w, 0.1, d), C["ceiling"]),
+        box("Lamp", ((x0 + x1) / 2, h - 0.02, (z0 + z1) / 2), (0.8, 0.04, 0.8), "#fff8e0", unlit=True),
+    ]
+
+
+def _walls(room):
+    out = []
+    for i, (owner, axis, line, a0, a1, h, ops) in enumerate(WALLS):
+        if owner != room:
+            continue
+        out += _wall_boxes("Wall%d" % i, axis, line, a0, a1, h, ops, WALL_COLOR[room])
+    return out
+
+
+def _hallway_doors():
+    green = _door("GreenDoor", GREEN, C["door_green"], 0, 90,
+                  note="hallway <-> living room; opened by RockPaperScissors")
+    blue = _door("BlueDoor", BLUE, C["door_blue"], 270, -90,
+                 note="hallway -> toilet room; opened by PictureName")
+    exit_ = _door("ExitDoor", EXIT, C["door_exit"], 0, -95, note="the way out; opened by FinalDoor")
+    frames = [_door_frame("GreenFrame", "z", 3.5, GREEN[3], GREEN[4], shade(C["door_green"], 0.6)),
+              _door_frame("BlueFrame", "x", -3.0, BLUE[3], BLUE[4], shade(C["door_blue"], 0.6)),
+              _door_frame("ExitFrame", "z", 13.6, EXIT[3], EXIT[4], C["wood_dark"])]
+    # Daylight behind the exit, seen once the door swings out.
+    outside = box("Outside", (EXIT[3], 1.3, 14.4), (3.0, 2.8, 0.1), "#fff4d0", unlit=True)
+    return [green, blue, exit_, outside] + frames
+
+
+def _living_doors():
+    red = _door("RedDoor", RED, C["door_red"], 270, -90,
+                note="living room <-> bedroom; opened by UseMatchSet")
+    return [red, _door_frame("RedFrame", "x", -9.0, RED[3], RED[4], shade(C["door_red"], 0.6))]
+
+
+def _toilet_doors():
+    bath = _door("BathDoor", BATH, C["door_white"], 270, -90,
+                 note="toilet room -> bathroom; opened by UseToiletPaper")
+    return [bath, _door_frame("BathFrame", "x", -8.0, BATH[3], BATH[4], "#b8b2a6")]
+
+
+# Taps that walk through an open door (door condition: open).
+def _passages(room):
+    if room == "Hallway":
+        return [
+            # Hallway0's Back button leads to the living room once the green door is open; from
+            # the hallway's far end the green door itself can be tapped as well.
+            tap_camera_move("ToLivingRoom", (GREEN[3], 1.1, 3.5), (0.9, 2.2, 0.3), "Hallway4", "LivingRoom4",
+                            door=GREEN_DOOR, door_open=True),
+            tap_camera_move("ToToiletDoor", (-2.95, 1.1, 5.0), (0.3, 2.2, 1.0), "Hallway5", "ToiletDoor"),
+            tap_camera_move("ToToiletRoom", (-3.0, 1.1, 5.0), (0.3, 2.2, 1.0), "ToiletDoor", "ToiletRoom0",
+                            door=BLUE_DOOR, door_open=True),
+        ]
+    if room == "LivingRoom":
+        return [
+            tap_camera_move("ToHallway", (GREEN[3], 1.1, 3.5), (0.9, 2.2, 0.3), "LivingRoom1", "Hallway0",
+                            door=GREEN_DOOR, door_open=True),
+            tap_camera_move("ToBedRoom", (-9.0, 1.1, RED[3]), (0.3, 2.2, 1.0), "LivingRoom6", "BedRoom6",
+                            door=RED_DOOR, door_open=True),
+        ]
+    if room == "ToiletRoom":
+        return [
+            tap_camera_move("ToBathRoom", (-8.0, 1.1, BATH[3]), (0.3, 2.2, 1.0), "ToiletRoom0", "BathRoom0",
+                            door=BATH_DOOR, door_open=True),
+        ]
+    return []
+
+
+def shell(room):
+    kids = _floor_ceiling(room) + _walls(room) + _skirting(room)
+    if room == "Hallway":
+        kids += _hallway_doors()
+    elif room == "LivingRoom":
+        kids += _living_doors()
+    elif room == "ToiletRoom":
+        kids += _toilet_doors()
+    kids += _passages(room)
+    return obj("Shell", children=kids)
+
+
