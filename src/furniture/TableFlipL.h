@@ -12,7 +12,7 @@ public:
 
     // --- scene-configured ---
     Ref<Animator> FlipL;
-    bool open = false;      // true while open; every scene start begins closed
+    bool open = false;       // true while open; every scene start begins closed
     Ref<GameObject> Player;  // may be unset: the piece then never reacts
 
     static void Register(ComponentRegistry& registry);

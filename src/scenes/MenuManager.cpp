@@ -41,8 +41,8 @@ void MenuManager::Start() {
 }
 
 void MenuManager::InitSlider() {
-    SoundSettings::InitSlider("MenuManager", myBGMSlider.get(), mySESlider.get(), BGMObject, SEObjectParent,
-                              myAudioBGM, myAudioTF);
+    SoundSettings::InitSlider("MenuManager", myBGMSlider.get(), mySESlider.get(), BGMObject, SEObjectParent, myAudioBGM,
+                              myAudioTF);
 }
 
 void MenuManager::SetSliderPrefs() {

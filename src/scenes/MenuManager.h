@@ -12,7 +12,7 @@ class Slider;
 class MenuManager : public Component {
 public:
     // --- scene-configured ---
-    Ref<AudioSource> seYes;  // may be unset
+    Ref<AudioSource> seYes;     // may be unset
     Ref<GameObject> menuPanel;  // closed before the first frame
     Ref<GameObject> HintPanel;  // inactive in the scene data
     Ref<GameObject> TitlePanel;

@@ -56,8 +56,10 @@ void MenuSceneManager::Start() {
 }
 
 void MenuSceneManager::InitCamera() {
-    if (Camera* cam = mainCamera.get()) cameraTransform = cam->gameObject();
-    else Log::Error("MenuSceneManager : Main Camera is Null");
+    if (Camera* cam = mainCamera.get())
+        cameraTransform = cam->gameObject();
+    else
+        Log::Error("MenuSceneManager : Main Camera is Null");
     StartCoroutine(CameraMove(CameraTiming::Intro));
 }
 
@@ -183,7 +185,8 @@ void MenuSceneManager::OnCreditButton() {
     PlayYes();
     if (GameObject* p = myCreditPanel.get()) p->SetActive(true);
     if (ScrollRect* sr = creditTextScrollRect.get()) {
-        if (Scrollbar* bar = sr->verticalScrollbar.get()) Engine::Get().eventSystem().SetSelectedGameObject(bar->gameObject());
+        if (Scrollbar* bar = sr->verticalScrollbar.get())
+            Engine::Get().eventSystem().SetSelectedGameObject(bar->gameObject());
         sr->SetVerticalNormalizedPosition(1.0f);
     }
 }

@@ -7,16 +7,19 @@ ShareMessage::Composed ShareMessage::Compose(Kind kind, OperatingSystem os, std:
                                              std::string_view shareUrl) {
     Composed out;
     if (kind == Kind::InGame) {
-        out.text = "気が付いたら閉じ込められてる！？\n"
-                   "謎を解いて部屋から抜け出そう！！\n";
+        out.text =
+            "気が付いたら閉じ込められてる！？\n"
+            "謎を解いて部屋から抜け出そう！！\n";
     } else {
-        out.text = "やった！！\n"
-                   "閉じ込められた部屋から抜け出したぞ！！\n";
+        out.text =
+            "やった！！\n"
+            "閉じ込められた部屋から抜け出したぞ！！\n";
     }
     // The last two pieces end with a space so that the platform tag stays a separate hashtag.
-    out.text += "さあ、みんなも挑戦してみよう！！\n"
-                "#脱出ゲーム "
-                "#ソラカゴ ";
+    out.text +=
+        "さあ、みんなも挑戦してみよう！！\n"
+        "#脱出ゲーム "
+        "#ソラカゴ ";
     switch (os) {
         case OperatingSystem::Android:
             out.text += "#Android\n";

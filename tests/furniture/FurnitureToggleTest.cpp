@@ -34,7 +34,8 @@ const std::vector<Member>& Members() {
          "you are closing the door", 15},
         {"OvenFlip", "openandcloseoven", "OpenOven", "ClosingOven", "you are opening the Window",
          "you are closing the Window", 15},
-        {"BRGlassDoor", "openandclose", "BRGlassDoorOpen", "BRGlassDoorClose", "you are opening", "you are closing", 15},
+        {"BRGlassDoor", "openandclose", "BRGlassDoorOpen", "BRGlassDoorClose", "you are opening", "you are closing",
+         15},
         {"opencloseWindowApt", "openandclosewindow", "Openingwindow", "Closingwindow", "you are opening the Window",
          "you are closing the Window", 15},
         {"Drawer_Pull_Zopp", "pull", "openpullopp", "closepushopp", "you are opening the door",
@@ -65,9 +66,11 @@ protected:
                                  std::to_string(5 - distance) + R"(]},
             {"name": "Piece", "position": [0, 0, 5], "components": [
                 {"type": "BoxCollider", "size": [2, 2, 2]},
-                {"type": "Animator", "states": {")" + m.openState + R"(": {"rotation": [-80, 0, 0]}, ")" +
-                                 m.closeState + R"(": {"rotation": [0, 0, 0]}}},
-                {"type": ")" + m.type + R"(", ")" + m.animatorField + R"(": "/Piece", "open": )" +
+                {"type": "Animator", "states": {")" +
+                                 m.openState + R"(": {"rotation": [-80, 0, 0]}, ")" + m.closeState +
+                                 R"(": {"rotation": [0, 0, 0]}}},
+                {"type": ")" + m.type +
+                                 R"(", ")" + m.animatorField + R"(": "/Piece", "open": )" +
                                  (openInData ? "true" : "false") + R"(, "Player": )" + player + R"(}]}]})";
         ASSERT_TRUE(engine->LoadSceneFromText("Game", json, "furniture fixture"))
             << (engine->LoadErrors().empty() ? "" : engine->LoadErrors()[0]);

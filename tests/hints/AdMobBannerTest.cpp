@@ -1,13 +1,12 @@
 // Ad start-up once per app start, and the banner's life: requested at scene start unless in
 // debug mode, replaced rather than doubled, and left alone when its scene ends.
-#include "hints/AdMobBanner.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "FakeAdService.h"
 #include "core/GameComponents.h"
+#include "hints/AdMobBanner.h"
 #include "hints/AdMobInitialize.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

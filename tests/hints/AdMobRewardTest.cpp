@@ -1,7 +1,5 @@
 // The rewarded hint: which hint the saved progress earns (and the log line naming its gimmick),
 // and the flow from the watch button through the reward and close events to the reward panel.
-#include "hints/AdMobReward.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +11,7 @@
 #include "core/GameComponents.h"
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
+#include "hints/AdMobReward.h"
 #include "hints/HintTable.h"
 #include "platform/AdService.h"
 #include "platform/AudioSource.h"
@@ -95,8 +94,8 @@ std::map<std::string, int> SolvedBelow(G current, std::map<std::string, int> ext
 struct HintCase {
     const char* name;
     std::map<std::string, int> store;
-    const char* logged;   // the log line: the current gimmick's name
-    const char* marker;   // a phrase only the expected hint holds
+    const char* logged;  // the log line: the current gimmick's name
+    const char* marker;  // a phrase only the expected hint holds
 };
 
 class MakeRewardTextFromStore : public RewardFixture, public ::testing::WithParamInterface<HintCase> {};
@@ -128,27 +127,26 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"FreshStore", {}, "RockPaperScissors", "グー・チョキ・パー"},
         HintCase{"OutOfOrderClearsGiveTheLowestUnsolved",
                  {{"RockPaperScissors", 1}, {"Books", 1}, {"Mugcups", 1}, {"FinalDoor", 1}, {"IsContinue", 1}},
-                 "Clock", "時刻で開く"},
+                 "Clock",
+                 "時刻で開く"},
         HintCase{"AllSolved", AllSolved(), "None", "全部の謎が解けた"},
         HintCase{"UseKeyNothingFound", SolvedBelow(G::UseKey), "UseKey", "でも下の引き出しは"},
         HintCase{"UseKeyHalvesHeldGlueMissing", SolvedBelow(G::UseKey, {{"BrokenKeyA", 1}, {"BrokenKeyB", 1}}),
                  "UseKey", "左のロックが解けて"},
-        HintCase{"UseKeyAllThreeHeld",
-                 SolvedBelow(G::UseKey, {{"BrokenKeyA", 1}, {"BrokenKeyB", 1}, {"Glue", 1}}), "UseKey",
-                 "接着剤を見つけた"},
+        HintCase{"UseKeyAllThreeHeld", SolvedBelow(G::UseKey, {{"BrokenKeyA", 1}, {"BrokenKeyB", 1}, {"Glue", 1}}),
+                 "UseKey", "接着剤を見つけた"},
         HintCase{"UseKeyJoined",
-                 SolvedBelow(G::UseKey, {{"BrokenKeyA", 2}, {"BrokenKeyB", 2}, {"Glue", 2}, {"Key", 1}}),
-                 "UseKey", "鍵穴に使って"},
+                 SolvedBelow(G::UseKey, {{"BrokenKeyA", 2}, {"BrokenKeyB", 2}, {"Glue", 2}, {"Key", 1}}), "UseKey",
+                 "鍵穴に使って"},
         HintCase{"UseMatchSetBothPartsHeld", SolvedBelow(G::UseMatchSet, {{"MatchBou", 1}, {"MatchBako", 1}}),
                  "UseMatchSet", "マッチ棒とマッチ箱を拾ったね！\nどちらかのアイテムを\n選択してみよう！"},
-        HintCase{"UseMatchSetMade",
-                 SolvedBelow(G::UseMatchSet, {{"MatchBou", 2}, {"MatchBako", 2}, {"MatchSet", 1}}), "UseMatchSet",
-                 "ロウソク"},
+        HintCase{"UseMatchSetMade", SolvedBelow(G::UseMatchSet, {{"MatchBou", 2}, {"MatchBako", 2}, {"MatchSet", 1}}),
+                 "UseMatchSet", "ロウソク"},
         HintCase{"UseMatchSetStickMissing", SolvedBelow(G::UseMatchSet, {{"MatchBako", 1}}), "UseMatchSet",
                  "真ん中下のロックが解けて"},
         // A used item (2) counts as found, exactly like a held one (1).
-        HintCase{"UsedCountsLikeHeld", SolvedBelow(G::UseMatchSet, {{"MatchBou", 2}, {"MatchBako", 2}}),
-                 "UseMatchSet", "マッチ棒とマッチ箱を拾ったね！"}),
+        HintCase{"UsedCountsLikeHeld", SolvedBelow(G::UseMatchSet, {{"MatchBou", 2}, {"MatchBako", 2}}), "UseMatchSet",
+                 "マッチ棒とマッチ箱を拾ったね！"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------

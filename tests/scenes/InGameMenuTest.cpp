@@ -2,12 +2,11 @@
 // button, the way back to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "SceneTestSupport.h"
-#include <algorithm>
-
 #include "core/ControlStopper.h"
 #include "scenes/MenuManager.h"
 

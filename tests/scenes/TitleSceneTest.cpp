@@ -95,11 +95,16 @@ TEST_F(TitleScene, OpeningGlideStartsAtTheBeforePoseAndEasesTowardsTheAfterPose)
 enum class State { Idle, Confirming, Options, Credits, Entering };
 const char* Name(State s) {
     switch (s) {
-        case State::Idle: return "idle";
-        case State::Confirming: return "confirming";
-        case State::Options: return "options";
-        case State::Credits: return "credits";
-        case State::Entering: return "entering";
+        case State::Idle:
+            return "idle";
+        case State::Confirming:
+            return "confirming";
+        case State::Options:
+            return "options";
+        case State::Credits:
+            return "credits";
+        case State::Entering:
+            return "entering";
     }
     return "?";
 }
@@ -110,11 +115,20 @@ protected:
     void Reach(State s) {
         Start("Menu", {{"IsContinue", 1}, {"Books", 1}});
         switch (s) {
-            case State::Idle: break;
-            case State::Confirming: Click(kStart); break;
-            case State::Options: Click(kOption); break;
-            case State::Credits: Click(kCredit); break;
-            case State::Entering: Click(kContinue); break;
+            case State::Idle:
+                break;
+            case State::Confirming:
+                Click(kStart);
+                break;
+            case State::Options:
+                Click(kOption);
+                break;
+            case State::Credits:
+                Click(kCredit);
+                break;
+            case State::Entering:
+                Click(kContinue);
+                break;
         }
     }
     struct Snapshot {
@@ -123,8 +137,9 @@ protected:
         friend bool operator==(const Snapshot&, const Snapshot&) = default;
     };
     Snapshot Take() {
-        return {Active(kConfirm), Active(kOptionPanel), Active(kCreditPanel), title()->tapDisabled(),
-                title()->gameStartTapped(), ButtonSounds(), Requests(), prefs().GetInt("IsContinue", 0)};
+        return {
+            Active(kConfirm),           Active(kOptionPanel), Active(kCreditPanel), title()->tapDisabled(),
+            title()->gameStartTapped(), ButtonSounds(),       Requests(),           prefs().GetInt("IsContinue", 0)};
     }
 };
 
