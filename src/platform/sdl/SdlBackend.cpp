@@ -255,6 +255,17 @@ void SdlBackend::Pace() {
     m.lastPace = std::max(next, Now() - m.frameInterval);
 }
 
+void SdlBackend::DrawAndWait(Engine& engine) {
+    Impl& m = *impl_;
+    if (m.engine != &engine) Attach(engine);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m.window, &w, &h);
+    m.renderer->Draw(engine, w, h, true);
+    SDL_GL_SwapWindow(m.window);
+    unsigned char px[4];
+    gl::glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);  // waits for the frame
+}
+
 bool SdlBackend::ReadPixels(Engine& engine, std::vector<std::uint8_t>& rgba, int& width, int& height) {
     Impl& m = *impl_;
     if (m.engine != &engine) Attach(engine);

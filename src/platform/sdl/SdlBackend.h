@@ -42,6 +42,9 @@ public:
 
     // Draws the current frame and returns its pixels, RGBA, top row first (tests).
     bool ReadPixels(Engine& engine, std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Draws the frame even if unchanged, shows it and waits until the GL driver is done
+    // (benchmarks: the software renderer's work is counted in full).
+    void DrawAndWait(Engine& engine);
     // Width in pixels of a line of UI text at a pixel size.
     int MeasureText(const std::string& utf8, int pixelSize);
     void SetFullscreen(bool on);

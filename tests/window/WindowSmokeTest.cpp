@@ -1,0 +1,220 @@
+// Renders small fixture scenes through the real window front end (SDL's offscreen driver, no
+// desktop needed) and checks the pixels that matter to a player.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/BoxRenderer.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/QuadRenderer.h"
+#include "platform/SceneFader.h"
+#include "platform/ScrollRect.h"
+#include "platform/Text.h"
+#include "platform/UiFactory.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class WindowSmoke : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The offscreen driver needs no X server; a developer's desktop driver works as well.
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Log::SetEcho(false);
+        SdlOptions o;
+        o.width = 540;
+        o.height = 960;
+        o.assetsDir = FIVEROOMS_TEST_ASSETS;
+        o.audio = false;
+        o.vsync = false;
+        std::string error;
+        backend_ = CreateSdlBackend(o, error).release();
+        ASSERT_NE(backend_, nullptr) << error;
+    }
+    static void TearDownTestSuite() {
+        delete backend_;
+        backend_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(backend_, nullptr);
+        EngineOptions options;
+        options.assetsDir = FIVEROOMS_TEST_ASSETS;
+        engine_ = std::make_unique<Engine>(options);
+        sdl().Attach(*engine_);
+    }
+    void TearDown() override { engine_.reset(); }
+
+    static SdlBackend& sdl() { return *dynamic_cast<SdlBackend*>(backend_); }
+
+    // A camera at the origin looking along +z; viewport in normalised coordinates.
+    Camera* AddCamera(ViewportRect rect = {}) {
+        GameObject* o = engine_->CreateObject("Main Camera");
+        auto* cam = o->AddComponent<Camera>();
+        cam->rect = rect;
+        cam->backgroundColor = {0.2f, 0.4f, 0.8f, 1};  // blue, so black bars stand out
+        return cam;
+    }
+    GameObject* AddBox(const std::string& name, Vec3 pos, Color color, bool isStatic) {
+        GameObject* o = engine_->CreateObject(name);
+        o->isStatic = isStatic;
+        o->transform().SetLocalPosition(pos);
+        o->AddComponent<BoxRenderer>()->color = color;
+        return o;
+    }
+
+    void Grab() {
+        ASSERT_TRUE(sdl().ReadPixels(*engine_, pixels_, w_, h_));
+        ASSERT_EQ(w_, engine_->screenWidth());
+        ASSERT_EQ(h_, engine_->screenHeight());
+    }
+    Rgb At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 4;
+        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+    }
+    static bool IsBlack(Rgb c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+    static bool IsRed(Rgb c) { return c.r > 120 && c.g < 50 && c.b < 50; }
+    static bool IsBackground(Rgb c) { return c.b > 150 && c.r < 80; }
+
+    static inline Backend* backend_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+    std::vector<std::uint8_t> pixels_;
+    int w_ = 0, h_ = 0;
+};
+
+TEST_F(WindowSmoke, RedBoxInFrontOfTheCameraIsRedInTheMiddleStaticOrNot) {
+    for (bool isStatic : {true, false}) {
+        SCOPED_TRACE(isStatic ? "static" : "dynamic");
+        engine_ = nullptr;
+        SetUp();
+        AddCamera();
+        AddBox("Red", {0, 0, 3}, {1, 0, 0, 1}, isStatic);
+        engine_->Frame(1.0f / 60);
+        Grab();
+        EXPECT_TRUE(IsRed(At(w_ / 2, h_ / 2))) << At(w_ / 2, h_ / 2).r << "," << At(w_ / 2, h_ / 2).g;
+        // Beyond the box the camera's background shows.
+        EXPECT_TRUE(IsBackground(At(5, 5)));
+    }
+}
+
+TEST_F(WindowSmoke, WorldIsLeftHandedOnScreen) {
+    // +x is to the camera's right and +y up: a box moved to +x appears right of centre.
+    AddCamera();
+    AddBox("Right", {1.2f, 0, 4}, {1, 0, 0, 1}, false);
+    AddBox("Up", {0, 1.0f, 4}, {0, 1, 0, 1}, true);
+    engine_->Frame(1.0f / 60);
+    Grab();
+    EXPECT_TRUE(IsRed(At(w_ / 2 + w_ / 4, h_ / 2)));
+    EXPECT_FALSE(IsRed(At(w_ / 2 - w_ / 4, h_ / 2)));
+    const Rgb up = At(w_ / 2, h_ / 2 - h_ / 6);
+    EXPECT_GT(up.g, 120);
+    EXPECT_LT(up.r, 50);
+}
+
+TEST_F(WindowSmoke, OutsideTheViewportIsBlack) {
+    // A 9:16 picture inside a wider window leaves bars left and right (the aspect keeper's job).
+    engine_->SetScreenSize(w_ = 540, h_ = 960);
+    AddCamera({0.2f, 0.1f, 0.6f, 0.8f});
+    AddBox("Red", {0, 0, 3}, {1, 0, 0, 1}, true);
+    engine_->Frame(1.0f / 60);
+    Grab();
+    EXPECT_TRUE(IsBlack(At(10, h_ / 2)));            // left bar
+    EXPECT_TRUE(IsBlack(At(w_ - 10, h_ / 2)));       // right bar
+    EXPECT_TRUE(IsBlack(At(w_ / 2, 10)));            // top bar
+    EXPECT_TRUE(IsBlack(At(w_ / 2, h_ - 10)));       // bottom bar
+    EXPECT_TRUE(IsBackground(At(w_ / 5 + 6, h_ / 2)));  // just inside the viewport
+    EXPECT_TRUE(IsRed(At(w_ / 2, h_ / 2)));
+}
+
+TEST_F(WindowSmoke, FaderAtFullBlackCoversEverything) {
+    AddCamera();
+    AddBox("Red", {0, 0, 3}, {1, 0, 0, 1}, false);
+    GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+    UiFactory::AddImage(UiFactory::Stretch(canvas, "Panel"), {1, 1, 1, 1}, true);
+    ASSERT_TRUE(SceneFader::Instance().Request("NoSuchScene", 0.5f));
+    for (int i = 0; i < 200 && SceneFader::Instance().alpha() < 1.0f; ++i) engine_->Frame(1.0f / 60);
+    ASSERT_FLOAT_EQ(SceneFader::Instance().alpha(), 1.0f);
+    Grab();
+    for (auto [x, y] : {std::pair{w_ / 2, h_ / 2}, {3, 3}, {w_ - 3, h_ - 3}}) EXPECT_TRUE(IsBlack(At(x, y))) << x << "," << y;
+}
+
+TEST_F(WindowSmoke, JapaneseTextHasWidthAndInk) {
+    EXPECT_GT(sdl().MeasureText("一萬", 40), 40);
+    EXPECT_GT(sdl().MeasureText("ヒントを見る", 40), sdl().MeasureText("ヒント", 40));
+
+    GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+    GameObject* label = UiFactory::Box(canvas, "Label", {0.5f, 0.5f}, {0, 0}, {800, 200});
+    UiFactory::AddText(label, "脱出おめでとう", 80, {1, 1, 1, 1});
+    engine_->Frame(1.0f / 60);
+    Grab();
+    int ink = 0;
+    for (int y = h_ / 2 - 40; y < h_ / 2 + 40; ++y)
+        for (int x = 0; x < w_; ++x)
+            if (At(x, y).r > 128) ++ink;
+    EXPECT_GT(ink, 300);
+}
+
+TEST_F(WindowSmoke, UiTintsPressedAndDisabledButtons) {
+    GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+    GameObject* o = UiFactory::Box(canvas, "Button", {0.5f, 0.5f}, {0, 0}, {600, 300});
+    UiFactory::AddImage(o, {1, 1, 1, 1}, true);
+    Button* b = UiFactory::AddButton(o);
+    engine_->Frame(1.0f / 60);
+    Grab();
+    const int normal = At(w_ / 2, h_ / 2).r;
+    b->interactable = false;
+    Grab();
+    const int disabled = At(w_ / 2, h_ / 2).r;
+    EXPECT_GT(normal, 240);
+    EXPECT_LT(disabled, normal - 40);
+}
+
+TEST_F(WindowSmoke, ScrollViewClipsItsContent) {
+    GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+    GameObject* view = UiFactory::Box(canvas, "View", {0.5f, 0.5f}, {0, 0}, {600, 600});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    // Content taller than the view: red, starting at the view's top and running far below it.
+    GameObject* content = UiFactory::Box(view, "Content", {0.5f, 1}, {0, 0}, {600, 1800});
+    content->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+    UiFactory::AddImage(content, {1, 0, 0, 1}, true);
+    scroll->content = content;
+    engine_->Frame(1.0f / 60);
+    Grab();
+    const float scale = static_cast<float>(w_) / 1080.0f;
+    const int viewBottom = h_ / 2 + static_cast<int>(300 * scale);
+    EXPECT_TRUE(IsRed(At(w_ / 2, viewBottom - 5)));
+    EXPECT_TRUE(IsBlack(At(w_ / 2, viewBottom + 10)));
+}
+
+TEST_F(WindowSmoke, SvgPicturesKeepTheirCharacters) {
+    // The tile's 萬 is an SVG <text>: drawn by us, red, in the lower half of the picture.
+    GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+    GameObject* o = UiFactory::Box(canvas, "Tile", {0.5f, 0.5f}, {0, 0}, {1024, 1024});
+    UiFactory::AddImage(o, {1, 1, 1, 1}, false)->sprite = Sprite{"items/Pai_1.svg"};
+    engine_->Frame(1.0f / 60);
+    Grab();
+    // Picture pixels (0..256) map onto the 1024-unit box centred on the screen.
+    const float scale = static_cast<float>(w_) / 1080.0f * 1024.0f / 256.0f;
+    const float left = w_ / 2.0f - 512 * static_cast<float>(w_) / 1080.0f;
+    const float top = h_ / 2.0f - 512 * static_cast<float>(w_) / 1080.0f;
+    int red = 0;
+    for (int py = 100; py < 175; ++py)
+        for (int px = 90; px < 166; ++px)
+            if (IsRed(At(static_cast<int>(left + px * scale), static_cast<int>(top + py * scale)))) ++red;
+    EXPECT_GT(red, 200);
+}
+
+}  // namespace
