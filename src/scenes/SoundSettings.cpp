@@ -27,11 +27,14 @@ void SoundSettings::InitSlider(const std::string& owner, Slider* bgmSlider, Slid
                                Ref<AudioSource>& myAudioBGM, Ref<GameObject>& myAudioTF) {
     myAudioBGM = SourceOn(bgmObject);
     myAudioTF = seParent;
+    PreferenceStore& prefs = Engine::Get().prefs();
     if (!bgmSlider || !seSlider) {
+        // Without the sliders the player cannot change the volumes here, but still hears the stored ones.
         Log::Error(owner + " : Volume Slider is Null");
+        if (AudioSource* bgm = myAudioBGM.get()) bgm->SetVolume(prefs.GetFloat(kBGMKey, kDefaultVolume));
+        SetEffectVolumes(myAudioTF.get(), prefs.GetFloat(kSEKey, kDefaultVolume));
         return;
     }
-    PreferenceStore& prefs = Engine::Get().prefs();
     // No listener of ours is attached yet, so giving the sliders their stored values plays nothing.
     bgmSlider->SetValue(prefs.GetFloat(kBGMKey, kDefaultVolume));
     seSlider->SetValue(prefs.GetFloat(kSEKey, kDefaultVolume));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
+#include "scenes/MenuManager.h"
 
 namespace {
 
@@ -136,6 +137,25 @@ TEST_F(Volumes, VolumeChosenOnTheTitleIsHeardInTheGameAndItsSlidersOpenAtIt) {
     ExpectSources(0.15f, 0.85f);
     EXPECT_FLOAT_EQ(Get<Slider>("/Canvas/Menu/SoundPanel/BGMSlider")->value(), 0.15f);
     EXPECT_FLOAT_EQ(Get<Slider>("/Canvas/Menu/SoundPanel/SESlider")->value(), 0.85f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FixtureSceneTest, MissingSlidersAreReportedAndTheStoredVolumesStillPlay) {
+    Open("Game", {}, {{"BGMVolume", 0.3f}, {"SEVolume", 0.6f}});
+    Get<MenuManager>("/Canvas/Menu")->mySESlider = nullptr;
+    Frame();
+    EXPECT_TRUE(Log::Contains("MenuManager : Volume Slider is Null"));
+    EXPECT_FLOAT_EQ(Source("/Audio/BGM")->volume(), 0.3f);
+    EXPECT_FLOAT_EQ(Source("/Audio/SE/Button")->volume(), 0.6f);
+    // Closing the sound panel cannot store what no slider holds.
+    Click("/Canvas/MenuButton");
+    Click("/Canvas/Menu/MenuPanel/SoundButton");
+    Click("/Canvas/Menu/SoundPanel/BackButton");
+    EXPECT_FALSE(Active("/Canvas/Menu/SoundPanel"));
+    EXPECT_FLOAT_EQ(prefs().GetFloat("SEVolume", -1), 0.6f);
 }
 
 }  // namespace
