@@ -1,0 +1,121 @@
+// The item catalogue and the combination list: the shipped files load, bad entries are load
+// errors naming the file and the entry, and the catalogue serves fresh records by type and its
+// own entries by name.
+#include "../core/GameTestSupport.h"
+
+namespace {
+
+using gametest::GameTest;
+
+std::vector<std::string> CatalogueErrors(const char* text) {
+    std::vector<std::string> errors;
+    ItemListEntity::FromJson(Json::parse(text), FIVEROOMS_TEST_ASSETS, "items.json", errors);
+    return errors;
+}
+
+TEST(ItemCatalogueFile, ShippedCatalogueHasEveryItemWithItsPictureAndGroup) {
+    std::vector<std::string> errors;
+    auto list = ItemListEntity::Load(FIVEROOMS_TEST_ASSETS, "items.json", errors);
+    ASSERT_TRUE(list) << errors.front();
+    ASSERT_EQ(list->itemList.size(), 18u);
+    for (std::size_t i = 0; i < list->itemList.size(); ++i) {
+        const Item& it = *list->itemList[i];
+        EXPECT_EQ(static_cast<int>(it.type), static_cast<int>(i) + 1);
+        EXPECT_EQ(it.sprite.path, "items/" + std::string(EnumName(it.type)) + ".svg");
+    }
+    const std::pair<ItemType, UnionGroup> groups[] = {
+        {ItemType::MatchBou, UnionGroup::MatchSet}, {ItemType::MatchBako, UnionGroup::MatchSet},
+        {ItemType::Glue, UnionGroup::Key},          {ItemType::BrokenKeyA, UnionGroup::Key},
+        {ItemType::BrokenKeyB, UnionGroup::Key},    {ItemType::MatchSet, UnionGroup::NoGroup},
+        {ItemType::Key, UnionGroup::NoGroup},       {ItemType::Axe, UnionGroup::NoGroup},
+    };
+    for (auto [type, group] : groups) EXPECT_EQ(list->itemList[static_cast<int>(type) - 1]->unionGroup, group);
+}
+
+TEST(ItemCatalogueFile, ShippedCombinationListHasTheMatchesAndTheKey) {
+    std::vector<std::string> errors;
+    auto list = UnionItemListEntity::Load(FIVEROOMS_TEST_ASSETS, "unions.json", errors);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->UnionItemList.size(), 2u);
+    EXPECT_EQ(list->UnionItemList[0].group, UnionGroup::MatchSet);
+    EXPECT_EQ(list->UnionItemList[0].num, 2);
+    EXPECT_EQ(list->UnionItemList[1].group, UnionGroup::Key);
+    EXPECT_EQ(list->UnionItemList[1].num, 3);
+}
+
+TEST(ItemCatalogueFile, BadEntriesAreNamedWithFileAndEntry) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"itemList": [{"type": "Axe", "sprite": "items/Axe.svg"}, {"type": "Sword", "sprite": "items/Axe.svg"}]})",
+         "items.json: itemList[1] (\"Sword\"): \"type\" must be an Item.Type name"},
+        {R"({"itemList": [{"type": "Axe", "sprite": "items/Nope.svg"}]})",
+         "items.json: itemList[0] (\"Axe\"): missing picture 'items/Nope.svg'"},
+        {R"({"itemList": [{"type": "Glue", "sprite": "items/Glue.svg", "unionGroup": "Glues"}]})",
+         "items.json: itemList[0] (\"Glue\"): \"unionGroup\" must be"},
+        {R"({"itemList": [{"type": "key", "sprite": "items/Key.svg"}]})", "itemList[0] (\"key\")"},
+        {R"({"itemList": [{"type": "Axe", "sprite": "../secret.svg"}]})", "missing picture '../secret.svg'"},
+        {R"({"itemList": [{"type": "Axe", "sprite": "items/Axe.svg", "group": "Key"}]})", "unknown field \"group\""},
+        {R"({"items": []})", "items.json: expected an object with a list \"itemList\""},
+    };
+    for (const Case& c : cases) {
+        const auto errors = CatalogueErrors(c.text);
+        ASSERT_FALSE(errors.empty()) << c.text;
+        EXPECT_NE(errors.front().find(c.message), std::string::npos) << errors.front();
+    }
+    std::vector<std::string> errors;
+    EXPECT_FALSE(UnionItemListEntity::FromJson(Json::parse(R"({"UnionItemList": [{"group": "Keys", "num": 3}]})"),
+                                               "unions.json", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("unions.json: UnionItemList[0] (\"Keys\")"), std::string::npos) << errors[0];
+    errors.clear();
+    UnionItemListEntity::FromJson(Json::parse(R"({"UnionItemList": [{"group": "Key", "num": 0}]})"), "unions.json",
+                                  errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"num\" must be a positive integer"), std::string::npos);
+}
+
+TEST_F(GameTest, BadCatalogueFileIsASceneLoadError) {
+    const char* scene = R"({"objects": [{"name": "Gen", "components": [
+        {"type": "ItemGenerater", "itemListEntity": "no-such-items.json"}]}]})";
+    EXPECT_FALSE(engine->LoadSceneFromText("Game", scene, "fixture.json"));
+    ASSERT_FALSE(engine->LoadErrors().empty());
+    EXPECT_NE(engine->LoadErrors()[0].find("no-such-items.json: cannot be read"), std::string::npos)
+        << engine->LoadErrors()[0];
+    const char* good = R"({"objects": [{"name": "Gen", "components": [
+        {"type": "ItemGenerater", "itemListEntity": "items.json"},
+        {"type": "ItemUnion", "unionItemListEntity": "unions.json"}]}]})";
+    ASSERT_TRUE(engine->LoadSceneFromText("Game", good, "fixture.json")) << engine->LoadErrors()[0];
+    EXPECT_EQ(ItemGenerater::instance->itemListEntity->itemList.size(), 18u);
+    EXPECT_EQ(ItemUnion::instance->unionItemListEntity->UnionItemList.size(), 2u);
+}
+
+TEST_F(GameTest, SpawnGivesFreshRecordsAndStringToItemTheEntryItself) {
+    ItemGenerater* g = AddCatalogue();
+    ItemRef a = g->Spawn(ItemType::Axe), b = g->Spawn(ItemType::Axe);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->sprite, b->sprite);
+    EXPECT_EQ(g->StringToItem("Key"), g->StringToItem("Key"));
+    EXPECT_EQ(g->StringToItem("Key")->type, ItemType::Key);
+    EXPECT_EQ(g->StringToItem("key"), nullptr);
+    EXPECT_EQ(g->StringToItem("NoGroup"), nullptr);
+    EXPECT_EQ(g->Spawn(ItemType::None), nullptr);
+}
+
+TEST_F(GameTest, CatalogueUsesTheFirstOfTwoEntriesOfOneTypeAndAnEmptyOneServesNothing) {
+    ItemGenerater* g = AddCatalogue();
+    auto list = std::make_shared<ItemListEntity>();
+    list->itemList = {std::make_shared<Item>(ItemType::Ring, Sprite{"items/Ring.svg"}, UnionGroup::NoGroup),
+                      std::make_shared<Item>(ItemType::Ring, Sprite{"items/Key.svg"}, UnionGroup::Key)};
+    g->itemListEntity = list;
+    EXPECT_EQ(g->Spawn(ItemType::Ring)->sprite.path, "items/Ring.svg");
+    EXPECT_EQ(g->StringToItem("Ring"), list->itemList[0]);
+    g->itemListEntity = std::make_shared<ItemListEntity>();
+    EXPECT_EQ(g->Spawn(ItemType::Ring), nullptr);
+    EXPECT_EQ(g->StringToItem("Ring"), nullptr);
+}
+
+}  // namespace
