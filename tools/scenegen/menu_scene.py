@@ -14,11 +14,13 @@ MSM = "/Systems/MenuSceneManager"
 CANVAS = "/Canvas"
 
 # Camera poses (position, Euler degrees: pitch, heading, roll). The door is in the middle of
-# the far wall (z = 3.5); the opening glide ends square in front of it, the game start walks up.
-BEFORE_POSITION = [-2.1, 2.15, -2.9]
-BEFORE_ROTATION = [24, 26, 0]
-AFTER_POSITION = [0.25, 1.45, -2.5]
-AFTER_ROTATION = [6, -3, 0]
+# the far wall (z = 3.5). The glide starts high in the near left corner looking over the rug and
+# ends at eye level with the door framed between the title and the buttons (canvas y ~900..1420);
+# the game start walks up to the door.
+BEFORE_POSITION = [-2.3, 2.2, -3.2]
+BEFORE_ROTATION = [22, 30, 0]
+AFTER_POSITION = [0.2, 1.25, -3.1]
+AFTER_ROTATION = [9, -2, 0]
 START_POSITION = [0.0, 1.15, 2.35]
 START_ROTATION = [0, 0, 0]
 
@@ -80,9 +82,9 @@ def room():
                              book_colours[(shelf * 2 + k) % len(book_colours)]))
     parts += [
         # Floor lamp in the far right corner: the room's warm light.
-        box("FloorLampBase", (2.35, 0.03, 2.9), (0.35, 0.06, 0.35), "#3a2c20"),
-        box("FloorLampPole", (2.35, 0.85, 2.9), (0.05, 1.6, 0.05), "#3a2c20"),
-        box("FloorLampShade", (2.35, 1.72, 2.9), (0.5, 0.4, 0.5), "#ffd68a", unlit=True),
+        box("FloorLampBase", (1.85, 0.03, 3.0), (0.35, 0.06, 0.35), "#3a2c20"),
+        box("FloorLampPole", (1.85, 0.85, 3.0), (0.05, 1.6, 0.05), "#3a2c20"),
+        box("FloorLampShade", (1.85, 1.72, 3.0), (0.5, 0.4, 0.5), "#ffd68a", unlit=True),
         # A picture and a clock on the far wall, a plant by the door.
         box("PictureFrame", (-1.65, 1.55, hd - 0.03), (0.95, 0.72, 0.04), "#c89a3c"),
         box("Picture", (-1.65, 1.55, hd - 0.06), (0.8, 0.57, 0.02), "#4d7fa6"),
@@ -175,7 +177,7 @@ def confirmation_panel():
 
 
 def title_block():
-    return widget("TitleBlock", TOP, (0, -360), (1000, 420), [], [
+    return widget("TitleBlock", TOP, (0, -310), (1000, 380), [], [
         widget("Shade", CENTER, (0, 0), (960, 360), [image(PANEL, [1, 1, 1, 0.85])]),
         widget("Logo", CENTER, (0, 0), (1000, 375), [image("ui/title_logo.svg", preserve_aspect=True)]),
         label("Title", "ファイブルームズ", CENTER, (0, 25), (820, 150), 110, CREAM, bold=True),
@@ -190,9 +192,9 @@ def ui():
         ("OptionButton", "オプション", "OnOptionButton"),
         ("CreditButton", "クレジット", "OnCreditButton"),
     ]
-    top, step = 940, 185
+    top, step = 820, 172
     # Continue starts greyed out; the title's start step enables it when a game is saved.
-    column = [button(name, caption, BOTTOM, (0, top - k * step), (660, 160), [(MSM, method)], font=56,
+    column = [button(name, caption, BOTTOM, (0, top - k * step), (620, 150), [(MSM, method)], font=54,
                      interactable=name != "ContinueButton")
               for k, (name, caption, method) in enumerate(buttons)]
     return canvas(children=[
