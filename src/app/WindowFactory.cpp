@@ -1,8 +1,27 @@
 #include "app/WindowFactory.h"
 
 #include "platform/Backend.h"
+#include "platform/Engine.h"
 
-std::unique_ptr<Backend> CreateWindowBackend(Engine&, const AppOptions&, std::string& error) {
-    error = "this build has no window front end yet; run with --headless";
+#ifdef FIVEROOMS_HAVE_WINDOW
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o, std::string& error) {
+#ifdef FIVEROOMS_HAVE_WINDOW
+    SdlOptions so;
+    so.width = o.windowW;
+    so.height = o.windowH;
+    so.fullscreen = o.fullscreen;
+    so.fontPath = o.font.value_or("");
+    so.assetsDir = engine.assetsDir();
+    std::unique_ptr<Backend> backend = CreateSdlBackend(so, error);
+    if (auto* sdl = dynamic_cast<SdlBackend*>(backend.get())) sdl->Attach(engine);
+    return backend;
+#else
+    (void)engine;
+    (void)o;
+    error = "this build has no window front end (SDL2 was not found); run with --headless";
     return nullptr;
+#endif
 }
