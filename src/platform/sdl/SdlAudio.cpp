@@ -156,3 +156,10 @@ void SdlAudio::SourceDestroyed(AudioSource& source) {
         owners_[ch] = nullptr;
     }
 }
+
+int SdlAudio::ChannelsPlaying(const AudioSource& source) const {
+    int n = 0;
+    for (std::size_t ch = 0; ch < owners_.size(); ++ch)
+        if (owners_[ch] == &source && Mix_Playing(static_cast<int>(ch))) ++n;
+    return n;
+}

@@ -26,6 +26,10 @@ public:
     // become one information line (no device) or one error line (bad definitions).
     void Open(const std::string& soundsFile);
     bool deviceOpen() const { return open_; }
+    // Mixer channels sounding for the source right now (tests).
+    int ChannelsPlaying(const AudioSource& source) const;
+    // Every clip synthesised (the tunes finish on the worker thread).
+    bool AllClipsReady() const { return chunks_.size() == clips_.size(); }
     // Hands finished tunes to the mixer; called once a frame from the main thread.
     void Pump();
 
