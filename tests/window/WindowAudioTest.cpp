@@ -1,0 +1,100 @@
+// The window build's sound output on SDL's dummy audio driver (no sound hardware needed).
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace {
+
+// SDL_mixer on the dummy driver: sources start, loop, change volume and stop on the mixer.
+TEST(WindowAudio, SourcesDriveMixerChannels) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetEcho(false);
+    EngineOptions options;
+    options.assetsDir = FIVEROOMS_TEST_ASSETS;
+    Engine engine(options);
+    SdlAudio audio;
+    audio.Open(std::string(FIVEROOMS_TEST_ASSETS) + "/sounds.json");
+    ASSERT_TRUE(audio.deviceOpen());
+    engine.SetAudio(&audio);
+    EXPECT_TRUE(audio.KnowsClip("button"));
+    EXPECT_FALSE(audio.KnowsClip("no_such_clip"));
+
+    GameObject* o = engine.CreateObject("SE");
+    auto* click = o->AddComponent<AudioSource>();
+    click->clip = "button";
+    click->Play();
+    click->Play();  // quick taps overlap
+    EXPECT_EQ(audio.ChannelsPlaying(*click), 2);
+    click->Stop();
+    EXPECT_EQ(audio.ChannelsPlaying(*click), 0);
+
+    auto* bgm = engine.CreateObject("BGM")->AddComponent<AudioSource>();
+    bgm->clip = "bgm_title";
+    bgm->loop = true;
+    bgm->Play();  // may still be synthesising: it starts once ready
+    for (int i = 0; i < 500 && !audio.AllClipsReady(); ++i) {
+        SDL_Delay(10);
+        audio.Pump();
+    }
+    ASSERT_TRUE(audio.AllClipsReady());
+    audio.Pump();
+    EXPECT_EQ(audio.ChannelsPlaying(*bgm), 1);
+    bgm->Play();  // a tune never plays twice over itself
+    EXPECT_EQ(audio.ChannelsPlaying(*bgm), 1);
+    bgm->SetVolume(0.25f);
+    EXPECT_EQ(Mix_Volume(bgm->backendHandle, -1), MIX_MAX_VOLUME / 4);
+    // The tune ends with its scene.
+    engine.Destroy(bgm->gameObject());
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // An unknown clip is reported once, and stays silent.
+    Log::Clear();
+    click->clip = "no_such_clip";
+    click->Play();
+    click->Play();
+    int lines = 0;
+    for (const auto& l : Log::Lines()) lines += l.text.find("no_such_clip") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    engine.SetAudio(nullptr);
+}
+
+// No sound hardware: one information line, every source accepted and silent.
+TEST(WindowAudio, NoDeviceMeansSilenceNotFailure) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    Log::SetEcho(false);
+    Log::Clear();
+    EngineOptions options;
+    options.assetsDir = FIVEROOMS_TEST_ASSETS;
+    Engine engine(options);
+    SdlAudio audio;
+    audio.Open(std::string(FIVEROOMS_TEST_ASSETS) + "/sounds.json");
+    EXPECT_FALSE(audio.deviceOpen());
+    engine.SetAudio(&audio);
+    auto* s = engine.CreateObject("SE")->AddComponent<AudioSource>();
+    s->clip = "button";
+    s->Play();
+    s->SetVolume(0.5f);
+    s->Stop();
+    int info = 0, errors = 0;
+    for (const auto& l : Log::Lines()) (l.level == LogLevel::Info ? info : errors) += 1;
+    EXPECT_EQ(info, 1);
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(Log::Contains("no sound device"));
+    engine.SetAudio(nullptr);
+    if (saved.empty()) unsetenv("SDL_AUDIODRIVER");
+    else setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
+}  // namespace
