@@ -201,7 +201,7 @@ def door_manager(before_pos=(0, 0, 0), before_rot=(0, 0, 0), after_pos=None, aft
 
 
 def hinged_door(name, hinge_pos, width, height, color, heading=0, swing=-95, thickness=0.08,
-                knob_side=1, extra_children=None, components=None, note=None):
+                knob_side=1, extra_children=None, components=None, note=None, knob_y=None):
     """A door leaf hinged at `hinge_pos` (its bottom hinge corner). The leaf extends along the
     hinge object's local +x by `width` (`knob_side` -1: along -x). Closed pose: heading `heading`;
     open pose: heading + swing. The DoorManager sits on the hinge object."""
@@ -211,9 +211,10 @@ def hinged_door(name, hinge_pos, width, height, color, heading=0, swing=-95, thi
                 (width * 0.7, height * 0.3, 0.01), _shade(color), static=False)
     panel2 = box("PanelBack", (s * width / 2, height * 0.62, thickness / 2 + 0.005),
                  (width * 0.7, height * 0.3, 0.01), _shade(color), static=False)
-    knob = box("Knob", (s * (width - 0.1), height * 0.47, -thickness / 2 - 0.04), (0.06, 0.06, 0.08),
+    ky = knob_y if knob_y is not None else height * 0.47
+    knob = box("Knob", (s * (width - 0.1), ky, -thickness / 2 - 0.04), (0.06, 0.06, 0.08),
                C["brass"], static=False)
-    knob2 = box("KnobBack", (s * (width - 0.1), height * 0.47, thickness / 2 + 0.04), (0.06, 0.06, 0.08),
+    knob2 = box("KnobBack", (s * (width - 0.1), ky, thickness / 2 + 0.04), (0.06, 0.06, 0.08),
                 C["brass"], static=False)
     comps = [door_manager(hinge_pos, (0, heading, 0), hinge_pos, (0, heading + swing, 0))]
     comps += list(components or [])
@@ -384,3 +385,26 @@ def check_refs(objects):
                     continue
                 walk(x, "%s [%s].%s" % (p, c.get("type"), k))
     return bad
+
+
+# ---------------------------------------------------------------------------------------------
+# Hint cards for ThreeCardsTips: every card looks the same, whichever room it lies in.
+
+def hint_card(name, pos, rot, number, chain, active=True, size=(0.16, 0.22)):
+    """A white card showing its `number` and a chain of colour squares numbered in tracing order
+    (`chain`: colour names of C). Faces -z in its own space (rot (90, h, 0) lies it flat, readable
+    from a camera looking down with heading h)."""
+    w, h = size
+    kids = [quad("Plate", (0, 0, 0), (w, h), "#fbfaf5"),
+            quad("Border", (0, 0, 0.001), (w + 0.012, h + 0.012), C["wood_dark"]),
+            text3d("Number", (0, h * 0.33, -0.003), str(number), h * 0.2, C["ink"], bold=True)]
+    cols = 3
+    cell = w / (cols + 0.6)
+    for i, colour in enumerate(chain):
+        r, c = divmod(i, cols)
+        x = (c - (cols - 1) / 2) * cell * 1.15
+        y = h * 0.05 - r * cell * 1.25
+        kids.append(quad("Step%d" % (i + 1), (x, y, -0.002), (cell * 0.9, cell * 0.9), C[colour]))
+        kids.append(text3d("StepNo%d" % (i + 1), (x, y, -0.004), str(i + 1), cell * 0.5,
+                           C["white"] if colour not in ("yellow", "white") else C["ink"], bold=True))
+    return group(name, pos, rot, children=kids, active=active)

@@ -34,20 +34,28 @@ SETTINGS = {
 }
 
 
-def _room_contents(module_name):
+def _room_module(module_name):
     try:
-        mod = importlib.import_module(module_name)
+        return importlib.import_module(module_name)
     except ImportError as e:
         if getattr(e, "name", None) == module_name:
-            return []  # that room's module is not written yet: the shell stands empty
+            return None  # that room's module is not written yet: the shell stands empty
         raise
-    return mod.build()
 
 
 def apartment():
+    mods = {name: _room_module(module) for name, module in ROOMS}
+    # Locks that sit on a door leaf of the shells (the blue door's letters) come from the room
+    # module that owns the lock: door_extras() -> {door name: [children]}.
+    extras = {}
+    for mod in mods.values():
+        if mod is not None and hasattr(mod, "door_extras"):
+            extras.update(mod.door_extras())
     rooms = []
-    for name, module in ROOMS:
-        rooms.append(obj(name, children=[shells.shell(name)] + _room_contents(module)))
+    for name, _ in ROOMS:
+        mod = mods[name]
+        contents = mod.build() if mod is not None else []
+        rooms.append(obj(name, children=[shells.shell(name, extras)] + contents))
     return obj("Apartment", children=rooms)
 
 

@@ -1,5 +1,164 @@
-"""Furniture, clues and gimmicks of the hallway: filled in below."""
+"""The hallway: the picture of a stone, scissors and paper, the hand panels beside the green door
+(RockPaperScissors), the five-letter lock on the blue door (PictureName), the wooden crate
+(UseAxe, hint card 2 inside), the pedestal with three hollows under the exit door's knob
+(UsePai_1..3, FinalDoor) and the exit itself.
+"""
+
+import answers as A
+from common import (BLUE_DOOR, C, EXIT_DOOR, GREEN_DOOR, HALLWAY, SE_SUCCESS, WOOD, WOOD_DARK,
+                    box, collider, dial, dial_judge, door_manager, gimmick_manager, group,
+                    hint_card, item_use, obj, quad, tap_camera_move, text3d, text_face)
+
+PIC = {"scissors": "scene/scissors.svg", "paper": "scene/paper.svg", "stone": "scene/stone.svg"}
+
+
+def picture():
+    """HallwayPicture: on the -x wall at z 9, y 2.3 (the close-up looks along -x; +z is right)."""
+    kids = [box("Frame", (-2.925, 2.3, 9.0), (0.03, 0.46, 0.6), C["wood_dark"]),
+            quad("Canvas", (-2.905, 2.3, 9.0), (0.54, 0.4), "#f6eedb", rot=(0, 270, 0))]
+    for i, thing in enumerate(A.RPS_PICTURE):
+        kids.append(quad("Thing%d_%s" % (i, thing), (-2.9, 2.31, 8.83 + 0.17 * i), (0.16, 0.16),
+                         sprite=PIC[thing], rot=(0, 270, 0)))
+    kids.append(tap_camera_move("ToPicture", (-2.9, 2.3, 9.0), (0.1, 0.5, 0.65), "Hallway6", "HallwayPicture"))
+    return group("Picture", children=kids,
+                 note="clue for RockPaperScissors: %s, left to right" % ", ".join(A.RPS_PICTURE))
+
+
+def hand_panels():
+    """GimmickToLivingDoor: three hand panels left of the green door (seen from the hallway,
+    looking along -z, so screen-right is -x)."""
+    z = 3.5 + 0.06
+    dials = []
+    for i in range(3):
+        faces = [text_face(h, size=(0.17, 0.22), bg="#fff3d6", height=0.055) for h in A.HAND_FACES]
+        dials.append(dial("Dial%d" % i, (-1.08 - 0.2 * i, 1.98, z + 0.03), "GimmickToLivingDoor", faces,
+                          size=(0.17, 0.22, 0.03), rot=(0, 180, 0)))
+    judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(3)], A.RPS_ANSWER, "Hallway4",
+                       doors=[GREEN_DOOR])
+    gimmick = obj("Gimmick", components=[door_manager(), judge,
+                                         gimmick_manager("RockPaperScissors", "OpenJudge")],
+                  children=dials,
+                  note="answer: %s (the hallway picture: %s)" % (
+                      ", ".join(A.HAND_FACES[i] for i in A.RPS_ANSWER), ", ".join(A.RPS_PICTURE)))
+    plate = [box("Plate", (-1.28, 2.02, z + 0.005), (0.68, 0.42, 0.01), "#5a4632"),
+             text3d("Title", (-1.28, 2.18, z + 0.02), "じゃんけん", 0.04, "#fff3d6", rot=(0, 180, 0))]
+    tap = tap_camera_move("ToPanels", (-1.28, 2.0, z + 0.06), (0.72, 0.5, 0.08), "Hallway4", "GimmickToLivingDoor")
+    return group("GreenDoorPanel", children=plate + [gimmick, tap])
+
+
+def name_lock():
+    """PictureName: five letter dials on the blue door, in the door leaf's space (local +x runs
+    from the hinge along the door, local -z faces the hallway)."""
+    dials = []
+    for i in range(5):
+        faces = [text_face(ch, size=(0.075, 0.1), height=0.06) for ch in A.LETTER_FACES]
+        dials.append(dial("Dial%d" % i, (0.33 + 0.085 * i, 1.62, -0.05), "GimmickToToiletRoom", faces,
+                          size=(0.075, 0.1, 0.02)))
+    judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.PICTURE_ANSWER, "ToiletDoor",
+                       doors=[BLUE_DOOR])
+    lock = obj("NameLock", components=[door_manager(), judge, gimmick_manager("PictureName", "OpenJudge")],
+               children=dials, note="answer: %s (the title of the bedroom picture)" % A.PICTURE_TITLE)
+    plate = box("NamePlate", (0.5, 1.62, -0.04), (0.5, 0.17, 0.01), "#24365e", static=False)
+    label = text3d("NameLabel", (0.5, 1.75, -0.046), "？？？？？", 0.04, C["white"], static=False)
+    tap = tap_camera_move("ToNameLock", (0.5, 1.62, -0.07), (0.56, 0.3, 0.04), "ToiletDoor", "GimmickToToiletRoom",
+                          gimmick=BLUE_DOOR + "/NameLock", gimmick_clear=False)
+    return [plate, label, lock, tap]
+
+
+def door_extras():
+    return {"BlueDoor": name_lock()}
+
+
+def crate():
+    """WoodBox: a nailed-shut crate in the corner by the exit; the axe breaks it (UseAxe) and
+    hint card 2 lies inside."""
+    cx, cy, cz, s = -2.62, 0.3, 12.9, 0.6
+    intact = group("Intact", children=[
+        box("Body", (cx, cy, cz), (s, s, s), C["wood"], texture=WOOD, tiling=(1, 1)),
+        box("BandTop", (cx, cy + 0.2, cz), (s + 0.01, 0.06, s + 0.01), C["wood_dark"]),
+        box("BandBottom", (cx, cy - 0.2, cz), (s + 0.01, 0.06, s + 0.01), C["wood_dark"]),
+        box("Lid", (cx, cy + s / 2 + 0.01, cz), (s + 0.02, 0.03, s + 0.02), C["wood_dark"], texture=WOOD_DARK),
+    ])
+    broken = group("Broken", active=False, children=[
+        box("Bottom", (cx, 0.01, cz), (s, 0.02, s), C["wood_dark"]),
+        box("SideWall", (cx - s / 2 + 0.02, 0.12, cz), (0.04, 0.24, s), C["wood"], static=False),
+        box("SideBack", (cx, 0.09, cz + s / 2 - 0.02), (s, 0.18, 0.04), C["wood"], static=False),
+        box("Plank1", (cx + 0.45, 0.02, cz - 0.35), (0.6, 0.03, 0.1), C["wood"], rot=(0, 30, 0), static=False),
+        box("Plank2", (cx + 0.55, 0.05, cz - 0.15), (0.5, 0.03, 0.1), C["wood"], rot=(0, -20, 0), static=False),
+        box("Plank3", (cx + 0.3, 0.02, cz - 0.55), (0.55, 0.03, 0.09), C["wood_dark"], rot=(0, 75, 0), static=False),
+    ])
+    card = hint_card("Card2", (-2.82, 0.025, 12.92), (90, 340, 0), 2, A.THREE_CARDS[2], active=False)
+    to_card = tap_camera_move("ToCard", (-2.82, 0.05, 12.92), (0.22, 0.08, 0.26), "WoodBox", "WBHintCard",
+                              children=None)
+    to_card["active"] = False
+    use = item_use("UseAxe", (cx, cy, cz), (s + 0.04, s + 0.04, s + 0.04), "UseAxe", "Axe", "WoodBox", "WoodBox",
+                   active=["@parent/Broken", "@parent/Card2", "@parent/ToCard"], delete=["@parent/Intact"],
+                   note="use the axe: the crate breaks, hint card 2 lies inside")
+    look = tap_camera_move("ToWoodBox", (cx, cy, cz), (s + 0.1, s + 0.1, s + 0.1), "Hallway7", "WoodBox")
+    return group("Crate", children=[intact, broken, card, to_card, use, look])
+
+
+def pedestal():
+    """FinalDoorGimmick: a small stand under the exit door's knob with three numbered hollows;
+    a tile in each (UsePai_1..3) completes FinalDoor, which opens the exit."""
+    x, top, z = 0.61, 1.1, 13.45
+    kids = [box("Column", (x, (top - 0.06) / 2, z), (0.16, top - 0.06, 0.14), C["wood_dark"]),
+            box("Top", (x, top - 0.03, z), (0.3, 0.06, 0.24), "#3c2a1e")]
+    sprites = {1: "items/Pai_1.svg", 2: "items/Pai_2.svg", 3: "items/Pai_3.svg"}
+    for n in (1, 2, 3):
+        hx = x + (n - 2) * 0.075
+        tile = group("Tile", active=False, children=[
+            box("Block", (0, 0.012, 0), (0.046, 0.024, 0.062), "#f4efdc", static=False),
+            quad("Face", (0, 0.0245, 0), (0.044, 0.06), sprite=sprites[n], rot=(90, 0, 0), static=False),
+        ])
+        hollow_look = [box("Hole", (0, -0.001, 0), (0.054, 0.004, 0.07), "#17110c"),
+                       quad("Outline", (0, 0.0015, 0), (0.04, 0.055), color="#ffffff50", sprite=sprites[n],
+                            rot=(90, 0, 0)),
+                       text3d("Number", (0, 0.002, -0.052), str(n), 0.026, "#f3cf6a", rot=(90, 0, 0), bold=True)]
+        hollow = item_use("Hollow%d" % n, (hx, top, z + 0.01), (0.06, 0.04, 0.075), "UsePai_%d" % n, "Pai_%d" % n,
+                          "FinalDoorGimmick", "FinalDoorGimmick", before=["@self/Tile"],
+                          children=hollow_look + [tile], note="tile %d goes here" % n)
+        kids.append(hollow)
+    kids.append(tap_camera_move("ToPedestal", (x, top, z), (0.34, 0.12, 0.28), "FinalDoorKnob", "FinalDoorGimmick"))
+    judge = {"type": "GimmickClearJudge", "se": SE_SUCCESS,
+             "gimmicks": ["@self/Hollow1", "@self/Hollow2", "@self/Hollow3"],
+             "MovePositionName": "Hallway0",
+             "beforeActiveObjectCondition": False, "BeforeActiveObjects": [],
+             "activeObjectCondition": False, "ActiveObjects": [],
+             "deleteObjectCondition": False, "DeleteObjects": [],
+             "openDoor": True, "Doors": [EXIT_DOOR]}
+    return obj("Pedestal", components=[judge, gimmick_manager("FinalDoor", "GimmickClearJudge")], children=kids,
+               note="all three tiles placed: the exit door opens")
+
+
+def exit_taps():
+    return [
+        # Close to the exit while it is shut; once it is open the same place leads out.
+        tap_camera_move("ToExitKnob", (0.1, 1.1, 13.5), (1.2, 2.2, 0.1), "Hallway0", "FinalDoorKnob",
+                        gimmick=HALLWAY + "/Pedestal", gimmick_clear=False),
+        obj("ExitTap", pos=(0.1, 1.1, 13.6), components=[
+            collider((1.2, 2.2, 0.3)),
+            {"type": "TapGameClear", "EnableCameraPositionName": "Hallway0", "doorConditions": True,
+             "myDoorManager": EXIT_DOOR, "myDoorOpen": True}], note="the open exit ends the game"),
+    ]
+
+
+def furniture():
+    """Things that make the hallway read as an entrance: a shoe cabinet, a mat, a coat rack."""
+    return group("Furniture", static=True, children=[
+        box("ShoeCabinet", (1.25, 0.45, 11.0), (0.45, 0.9, 1.8), "#e9dcc4"),
+        box("ShoeCabinetTop", (1.24, 0.91, 11.0), (0.5, 0.03, 1.85), C["wood_dark"]),
+        box("ShoeDoorLine", (1.02, 0.45, 11.0), (0.01, 0.8, 0.01), "#9b8b70"),
+        box("Vase", (1.25, 1.05, 10.6), (0.12, 0.25, 0.12), "#3f7fa0"),
+        box("Flower", (1.25, 1.22, 10.6), (0.16, 0.1, 0.16), "#e66b8a"),
+        box("Mat", (0.1, 0.005, 12.6), (1.3, 0.01, 0.8), "#6d8a5a"),
+        box("Step", (0.1, 0.05, 13.35), (1.6, 0.1, 0.4), "#9c9288"),
+        box("CoatRackPole", (1.3, 1.0, 5.2), (0.05, 2.0, 0.05), C["wood_dark"]),
+        box("CoatRackTop", (1.3, 1.95, 5.2), (0.35, 0.04, 0.04), C["wood_dark"]),
+        box("Coat", (1.3, 1.55, 5.2), (0.12, 0.65, 0.4), "#3d4f6b"),
+        box("Umbrella", (1.3, 0.45, 6.0), (0.06, 0.9, 0.06), "#c23a32"),
+    ])
 
 
 def build():
-    return []
+    return [picture(), hand_panels(), crate(), pedestal()] + exit_taps() + [furniture()]

@@ -117,7 +117,7 @@ def _door_frame(name, axis, line, centre, width, color):
     return group(name, children=parts, static=True)
 
 
-def _door(name, opening, color, heading, swing, hinge_at_low=True, note=None, extra=None):
+def _door(name, opening, color, heading, swing, hinge_at_low=True, note=None, extra=None, knob_y=None):
     """A hinged door filling `opening`; the hinge is at the low end of the opening (along the
     wall's axis) unless `hinge_at_low` is False."""
     _, axis, line, centre, width = opening
@@ -126,7 +126,7 @@ def _door(name, opening, color, heading, swing, hinge_at_low=True, note=None, ex
     a = lo if hinge_at_low else hi
     pos = (line, 0.0, a) if axis == "x" else (a, 0.0, line)
     return hinged_door(name, pos, width - 0.02, DOOR_H - 0.02, color, heading=heading, swing=swing,
-                       thickness=0.06, extra_children=extra, note=note)
+                       thickness=0.06, extra_children=extra, note=note, knob_y=knob_y)
 
 
 def _floor_ceiling(room):
@@ -155,7 +155,8 @@ def _hallway_doors():
                   note="hallway <-> living room; opened by RockPaperScissors")
     blue = _door("BlueDoor", BLUE, C["door_blue"], 270, -90,
                  note="hallway -> toilet room; opened by PictureName")
-    exit_ = _door("ExitDoor", EXIT, C["door_exit"], 0, -95, note="the way out; opened by FinalDoor")
+    exit_ = _door("ExitDoor", EXIT, C["door_exit"], 0, -95, note="the way out; opened by FinalDoor",
+                  knob_y=1.35)
     frames = [_door_frame("GreenFrame", "z", 3.5, GREEN[3], GREEN[4], shade(C["door_green"], 0.6)),
               _door_frame("BlueFrame", "x", -3.0, BLUE[3], BLUE[4], shade(C["door_blue"], 0.6)),
               _door_frame("ExitFrame", "z", 13.6, EXIT[3], EXIT[4], C["wood_dark"])]
@@ -203,15 +204,19 @@ def _passages(room):
     return []
 
 
-def shell(room):
+def shell(room, extras=None):
     kids = _floor_ceiling(room) + _walls(room) + _skirting(room)
+    doors = []
     if room == "Hallway":
-        kids += _hallway_doors()
+        doors = _hallway_doors()
     elif room == "LivingRoom":
-        kids += _living_doors()
+        doors = _living_doors()
     elif room == "ToiletRoom":
-        kids += _toilet_doors()
-    kids += _passages(room)
+        doors = _toilet_doors()
+    for d in doors:
+        if extras and d["name"] in extras:
+            d.setdefault("children", []).extend(extras[d["name"]])
+    kids += doors + _passages(room)
     return obj("Shell", children=kids)
 
 
