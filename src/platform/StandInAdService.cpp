@@ -14,6 +14,9 @@ class StandInBanner : public BannerView {
 public:
     void LoadAd() override {
         if (root_) return;
+        // One strip on screen: a banner requested by a later scene replaces the one an earlier
+        // scene left standing, instead of stacking another strip on it.
+        if (GameObject* old = Engine::Get().Find("/AdBanner")) Engine::Get().Destroy(old);
         GameObject* canvas = UiFactory::Canvas(nullptr, "AdBanner", 8000, true);
         GameObject* strip = UiFactory::Box(canvas, "Strip", {0.5f, 0}, {0, 75}, {1080, 150});
         UiFactory::AddImage(strip, {0.93f, 0.93f, 0.9f, 1}, true);
