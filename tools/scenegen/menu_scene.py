@@ -17,11 +17,16 @@ CANVAS = "/Canvas"
 # the far wall (z = 3.5). The glide starts high in the near left corner looking over the rug and
 # ends at eye level with the door framed between the title and the buttons (canvas y ~900..1420);
 # the game start walks up to the door.
-BEFORE_POSITION = [-2.3, 2.2, -3.2]
+# The move towards the game turns the camera's position about the world origin, so the room
+# stands far out along +z: seen from there both poses lie in almost the same direction and the
+# move is nearly a straight walk to the door (with the room at the origin it would arc through
+# the ceiling).
+ROOM_Z = 40.0
+BEFORE_POSITION = [-2.3, 2.2, ROOM_Z - 3.2]
 BEFORE_ROTATION = [22, 30, 0]
-AFTER_POSITION = [0.2, 1.25, -3.1]
+AFTER_POSITION = [0.2, 1.25, ROOM_Z - 3.1]
 AFTER_ROTATION = [9, -2, 0]
-START_POSITION = [0.0, 1.15, 2.35]
+START_POSITION = [0.0, 1.15, ROOM_Z + 2.35]
 START_ROTATION = [0, 0, 0]
 
 ROOM_W, ROOM_D, ROOM_H = 6.0, 7.0, 2.6
@@ -69,9 +74,9 @@ def room():
         box("TableLegB", (0.55, 0.19, 0.3), (0.06, 0.38, 0.06), "#3a2616"),
         box("TableLegC", (-0.55, 0.19, 0.9), (0.06, 0.38, 0.06), "#3a2616"),
         box("TableLegD", (0.55, 0.19, 0.9), (0.06, 0.38, 0.06), "#3a2616"),
-        box("LampBase", (0.35, 0.47, 0.7), (0.12, 0.08, 0.12), "#5a4632"),
-        box("LampShade", (0.35, 0.62, 0.7), (0.26, 0.22, 0.26), "#ffd991", unlit=True),
-        box("Book", (-0.3, 0.45, 0.55), (0.3, 0.04, 0.22), "#2f4f8f"),
+        box("LampBase", (-0.42, 0.47, 0.78), (0.12, 0.08, 0.12), "#5a4632"),
+        box("LampShade", (-0.42, 0.62, 0.78), (0.26, 0.22, 0.26), "#ffd991", unlit=True),
+        box("Book", (0.3, 0.45, 0.5), (0.3, 0.04, 0.22), "#2f4f8f"),
         # Bookshelf on the right wall.
         box("Shelf", (2.78, 1.0, 0.6), (0.42, 2.0, 1.5), "#ffffff", "materials/wood_dark.svg", (1, 2)),
     ]
@@ -96,7 +101,7 @@ def room():
         box("Plant", (-0.95, 0.7, 3.05), (0.5, 0.65, 0.5), "#4f8a3e"),
         box("CeilingLight", (0, ROOM_H - 0.02, 0.4), (0.6, 0.04, 0.6), "#fff1c8", unlit=True),
     ]
-    return {"name": "Backdrop", "static": True, "children": parts}
+    return {"name": "Backdrop", "static": True, "position": [0, 0, ROOM_Z], "children": parts}
 
 
 CREDIT_TEXT = "\n".join([
@@ -180,7 +185,7 @@ def title_block():
     return widget("TitleBlock", TOP, (0, -310), (1000, 380), [], [
         widget("Shade", CENTER, (0, 0), (960, 360), [image(PANEL, [1, 1, 1, 0.85])]),
         widget("Logo", CENTER, (0, 0), (1000, 375), [image("ui/title_logo.svg", preserve_aspect=True)]),
-        label("Title", "ファイブルームズ", CENTER, (0, 25), (820, 150), 110, CREAM, bold=True),
+        label("Title", "ファイブルームズ", CENTER, (0, 25), (900, 150), 96, CREAM, bold=True),
         label("Subtitle", "〜5つの部屋からの脱出〜", CENTER, (0, -85), (820, 80), 50, GOLD),
     ])
 
@@ -243,9 +248,9 @@ def build():
 
 
 SETTINGS = {
-    "ambient": [0.52, 0.44, 0.36, 1],
+    "ambient": [0.44, 0.36, 0.29, 1],
     "lightDirection": [0.35, -1.0, 0.55],
-    "lightColor": [1.0, 0.86, 0.66, 1],
+    "lightColor": [1.0, 0.82, 0.6, 1],
     "clearColor": [0.08, 0.06, 0.05, 1],
 }
 
