@@ -38,13 +38,17 @@ void SceneFader::SetAlpha(float a) {
 Routine SceneFader::Transition(std::string sceneName, float interval) {
     fading_ = true;
     const float step = interval > 0 ? interval : 1e-6f;
-    for (float e = 0; e <= interval;) {
+    // Summed float frame times overshoot: 18 steps of 1/60 come to 0.30000004 > 0.3f, which
+    // ended the fade-out at alpha 0.94 and swapped scenes on a visible picture. A slack far
+    // below any frame's length lets the frame that reaches the interval still count.
+    const float end = interval + 1e-4f;
+    for (float e = 0; e <= end;) {
         SetAlpha(Clamp01(e / step));
         e += Time::deltaTime();
         co_await NextFrame{};
     }
     Engine::Get().RequestSceneLoad(sceneName);
-    for (float e = 0; e <= interval;) {
+    for (float e = 0; e <= end;) {
         SetAlpha(1.0f - Clamp01(e / step));
         e += Time::deltaTime();
         co_await NextFrame{};
