@@ -48,16 +48,17 @@ TEST_F(DialJudgeTest, SuccessRoutineRunsItsStagesAtTheirTimes) {
     ChangeObjectJugde* j = AddObjectJudge();
     Frame();
     EXPECT_FALSE(j->isOpen);
-    ASSERT_TRUE(Tap(dial0->gameObject()));  // the solving tap
+    GameObject* d0 = dial0->gameObject();  // the dial component goes away with the solve
+    ASSERT_TRUE(Tap(d0));                  // the solving tap
     Frame();
     const double solved = Time::time();
     ASSERT_TRUE(j->isOpen);
     EXPECT_TRUE(lock->GetIsControlStop());
     EXPECT_EQ(j->se->playCount(), 1);
-    EXPECT_FALSE(dial0->gameObject()->GetComponent<BoxCollider>()->enabled);
+    EXPECT_FALSE(d0->GetComponent<BoxCollider>()->enabled);
     Frame();
-    EXPECT_EQ(dial0->gameObject()->GetComponent<TapObjectChange>(), nullptr) << "dials are removed";
-    EXPECT_TRUE(dial0->gameObject()->FindChild("Face1")->activeSelf()) << "faces stay at the answer";
+    EXPECT_EQ(d0->GetComponent<TapObjectChange>(), nullptr) << "dials are removed";
+    EXPECT_TRUE(d0->FindChild("Face1")->activeSelf()) << "faces stay at the answer";
     EXPECT_EQ(Buttons(), "") << "hidden under the lock";
 
     Wait(1.5 - (Time::time() - solved) - kFrameSlack);
@@ -122,12 +123,14 @@ TEST_F(DialJudgeTest, OpenJudgeOpensItsOwnDoorAndTheOthersOnlyWhenSynchronised) 
 TEST_F(DialJudgeTest, RestoreShowsTheAnswerAndTheEffectWithoutStaging) {
     SaveCleared(GimmickName::Type::Books);
     ChangeObjectJugde* j = AddObjectJudge();
+    Ref<TapObjectChange> dial(dial0);
+    GameObject* faces = dial0->gameObject();
     Frame();
     EXPECT_TRUE(j->isOpen);
     EXPECT_TRUE(j->GetComponent<GimmickClearManager>()->GetIsClear());
-    EXPECT_TRUE(dial0->Objects[1]->activeSelf());
-    EXPECT_FALSE(dial0->Objects[0]->activeSelf());
-    EXPECT_EQ(dial0->Index(), 0) << "the restore does not change Index";
+    EXPECT_TRUE(faces->FindChild("Face1")->activeSelf());
+    EXPECT_FALSE(faces->FindChild("Face0")->activeSelf());
+    EXPECT_FALSE(dial) << "the dial is removed";
     EXPECT_TRUE(shown->activeSelf());
     EXPECT_EQ(j->se->playCount(), 0);
     EXPECT_FALSE(lock->GetIsControlStop());
@@ -135,7 +138,6 @@ TEST_F(DialJudgeTest, RestoreShowsTheAnswerAndTheEffectWithoutStaging) {
     EXPECT_EQ(prefs().saveCount(), 0);
     Frame();
     EXPECT_EQ(engine->Find("/Removed"), nullptr);
-    EXPECT_EQ(engine->Find("/Dial0")->GetComponent<TapObjectChange>(), nullptr);
 }
 
 TEST_F(DialJudgeTest, RestoredOpenJudgeOpensItsDoors) {
