@@ -46,23 +46,21 @@ def result():
             ]},
         ]},
         canvas(children=[
-            # Morning light outside the apartment: a sky fading to warm sunrise near the ground.
-            stretch("Sky", [image(None, "#5d8fcf")]),
-            widget("Glow", (0, 0), (0, 0), (0, 900), [image(None, [1.0, 0.78, 0.5, 0.55])],
-                   anchor_max=(1, 0), pivot=(0.5, 0)),
-            widget("Horizon", (0, 0), (0, 0), (0, 420), [image(None, [1.0, 0.86, 0.62, 0.6])],
-                   anchor_max=(1, 0), pivot=(0.5, 0)),
-            widget("Door", CENTER, (0, 60), (420, 420), [image("icon/fiverooms.svg", preserve_aspect=True)]),
-            widget("Banner", TOP, (0, -400), (1000, 375), [], [
+            # Night sky outside the apartment, the red door behind the player glowing with the light
+            # of the rooms left behind.
+            stretch("Sky", [image(None, "#1e2a47")]),
+            widget("Glow", CENTER, (0, 70), (900, 900), [image("ui/union_default.svg", [1, 0.86, 0.5, 1])]),
+            widget("Door", CENTER, (0, 70), (420, 420), [image("icon/fiverooms.svg", preserve_aspect=True)]),
+            widget("Banner", TOP, (0, -360), (1000, 375), [], [
                 widget("Shade", CENTER, (0, 0), (960, 360), [image(PANEL, [1, 1, 1, 0.85])]),
                 widget("Logo", CENTER, (0, 0), (1000, 375), [image("ui/title_logo.svg", preserve_aspect=True)]),
                 label("ClearText", "脱出成功！", CENTER, (0, 10), (820, 170), 130, GOLD, bold=True),
             ]),
             label("Message", "おめでとうございます！\n5つの部屋から見事に抜け出しました。", CENTER, (0, -290),
-                  (980, 180), 50, WHITE, bold=True),
-            button("ShareButton", "結果をシェアする", BOTTOM, (0, 620), (660, 160), [(RM, "OnShareButton")],
+                  (1000, 160), 48, WHITE, bold=True),
+            button("ShareButton", "結果をシェアする", BOTTOM, (0, 480), (660, 160), [(RM, "OnShareButton")],
                    font=54),
-            button("TitleButton", "タイトルへ", BOTTOM, (0, 420), (660, 160), [(RM, "OnTitleButton")], font=54),
+            button("TitleButton", "タイトルへ", BOTTOM, (0, 290), (660, 160), [(RM, "OnTitleButton")], font=54),
         ]),
     ]
 
@@ -71,4 +69,4 @@ if __name__ == "__main__":
     d = scenes_dir()
     write_scene(os.path.join(d, "Splash.json"), splash(), {"clearColor": [0.106, 0.133, 0.2, 1]})
     write_scene(os.path.join(d, "Menu.json"), menu_scene.build(), menu_scene.SETTINGS)
-    write_scene(os.path.join(d, "Result.json"), result(), {"clearColor": [0.36, 0.56, 0.81, 1]})
+    write_scene(os.path.join(d, "Result.json"), result(), {"clearColor": [0.118, 0.165, 0.278, 1]})

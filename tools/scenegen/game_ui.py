@@ -11,7 +11,7 @@ button in the top-right corner.
 
 from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, CREAM, GOLD, LEFT, PANEL, RIGHT,
                        SOFT_WHITE, TOP, TOP_LEFT, TOP_RIGHT, WHITE, button, canvas, group,
-                       icon_button, image, label, modal, slider, stretch, text, widget)
+                       icon_button, image, label, modal, stretch, text, volume_row, widget)
 
 CANVAS = "/Canvas"
 MENU = "/Canvas/Menu"
@@ -133,10 +133,8 @@ def _title_panel():
 def _sound_panel():
     return modal("SoundPanel", (900, 900), (0, 60), [
         _title("サウンド", 400),
-        label("BGMLabel", "BGM", CENTER, (-330, 230), (180, 90), 46, WHITE, "MiddleLeft", True),
-        slider("BGMSlider", CENTER, (90, 230), (600, 100)),
-        label("SELabel", "効果音", CENTER, (-330, 60), (180, 90), 46, WHITE, "MiddleLeft", True),
-        slider("SESlider", CENTER, (90, 60), (600, 100)),
+        *volume_row("BGMLabel", "BGM", 230, "BGMSlider"),
+        *volume_row("SELabel", "効果音", 60, "SESlider"),
         _back_button(-220),
     ])
 

@@ -8,7 +8,7 @@ the version line, and the confirmation, option and credit panels (closed at star
 
 from ui_common import (BOTTOM, BOTTOM_RIGHT, CENTER, CREAM, GOLD, INK, PANEL, SOFT_WHITE, TOP,
                        WHITE, audio_source, button, canvas, group, image, label, modal,
-                       scenes_dir, slider, stretch, text, widget, write_scene)
+                       scenes_dir, stretch, text, volume_row, widget, write_scene)
 
 MSM = "/Systems/MenuSceneManager"
 CANVAS = "/Canvas"
@@ -163,10 +163,8 @@ def credit_panel():
 def option_panel():
     return modal("OptionPanel", (900, 900), (0, 60), [
         label("Title", "オプション", CENTER, (0, 400), (760, 110), 64, GOLD, bold=True),
-        label("BGMLabel", "BGM", CENTER, (-330, 230), (180, 90), 46, WHITE, "MiddleLeft", True),
-        slider("BGMSlider", CENTER, (90, 230), (600, 100)),
-        label("SELabel", "効果音", CENTER, (-330, 60), (180, 90), 46, WHITE, "MiddleLeft", True),
-        slider("SESlider", CENTER, (90, 60), (600, 100)),
+        *volume_row("BGMLabel", "BGM", 230, "BGMSlider"),
+        *volume_row("SELabel", "効果音", 60, "SESlider"),
         button("BackButton", "もどる", CENTER, (0, -220), (520, 150), [(MSM, "OnOptionBackButton")]),
     ])
 

@@ -18,6 +18,7 @@ GOLD = "#f3cf6a"
 WHITE = "#ffffff"
 SOFT_WHITE = "#e9e4da"
 DIM = [0.0, 0.0, 0.0, 0.55]  # behind a modal panel
+PLATE_BACKING = "#1b1e27"
 
 BUTTON = "ui/button.svg"
 PANEL = "ui/panel.svg"
@@ -124,6 +125,12 @@ def icon_button(name, sprite, anchor, pos, size=160, on_click=()):
     return button(name, None, anchor, pos, (size, size), on_click, sprite=sprite)
 
 
+def volume_row(key, caption, y, slider_name):
+    """A caption on the left and a volume slider to its right, centred on a 900-wide plate."""
+    return [label(key, caption, CENTER, (-300, y), (200, 90), 46, WHITE, "MiddleLeft", True),
+            slider(slider_name, CENTER, (110, y), (560, 100))]
+
+
 def slider(name, anchor=CENTER, pos=(0, 0), size=(620, 90), value=0.5):
     """A 0..1 horizontal slider; the clear image makes its whole rectangle take the pointer."""
     return widget(name, anchor, pos, size, [
@@ -137,7 +144,11 @@ def modal(name, window_size, window_pos=(0, 0), children=(), active=False, dim=D
     """A full-screen dimmer that swallows every tap, with a panel plate centred on it.
 
     `children` are placed relative to the screen centre (the plate's centre is `window_pos`)."""
-    plate = widget("Plate", CENTER, window_pos, window_size, [image(PANEL)])
+    # The plate picture is translucent; a solid backing inside its rounded rim keeps a panel
+    # opened over another one readable.
+    plate = widget("Plate", CENTER, window_pos, window_size, [image(None, PLATE_BACKING)],
+                   [stretch("Rim", [image(PANEL)], inset=-30)])
+    plate["components"][0]["size"] = [window_size[0] - 60, window_size[1] - 60]
     return stretch(name, [image(None, dim, raycast=True)], [plate] + list(children), active, note=note)
 
 
