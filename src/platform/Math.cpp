@@ -1,25 +1,33 @@
 #include "platform/Math.h"
 
 Vec3 Quat::ToEuler() const {
-    // Inverse of Euler(): q = Ry * Rx * Rz. Read the rotated basis and solve for the angles.
-    const Vec3 fwd = (*this) * Vec3{0, 0, 1};
-    const Vec3 up = (*this) * Vec3{0, 1, 0};
-    const Vec3 right = (*this) * Vec3{1, 0, 0};
-    const float sinPitch = std::clamp(-fwd.y, -1.0f, 1.0f);
-    float pitch = std::asin(sinPitch);
-    float heading, roll;
-    if (std::fabs(sinPitch) < 0.9999f) {
-        heading = std::atan2(fwd.x, fwd.z);
-        roll = std::atan2(right.y, up.y);
+    // Inverse of Euler(): q = Ry * Rx * Rz. Read the rotated basis and solve for the angles, in
+    // double and with atan2 throughout: asin of a float loses up to a fifth of a degree near
+    // straight up or down, and a wide "straight up" band that drops the roll turned real
+    // orientations (pitch 89.5) into different ones.
+    const double n = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+    if (n < 1e-12) return {};
+    const double X = x / n, Y = y / n, Z = z / n, W = w / n;
+    const double fx = 2 * (X * Z + W * Y), fy = 2 * (Y * Z - W * X), fz = 1 - 2 * (X * X + Y * Y);  // forward
+    const double rx = 1 - 2 * (Y * Y + Z * Z), ry = 2 * (X * Y + W * Z), rz = 2 * (X * Z - W * Y);  // right
+    const double uy = 1 - 2 * (X * X + Z * Z);                                                       // up.y
+    const double horizontal = std::sqrt(fx * fx + fz * fz);  // cos(pitch) >= 0
+    const double pitch = std::atan2(-fy, horizontal);
+    double heading, roll;
+    if (horizontal > 1e-9) {
+        heading = std::atan2(fx, fz);
+        roll = std::atan2(ry, uy);
     } else {
-        heading = std::atan2(-right.z, right.x);
+        // Straight up or down: heading and roll turn about the same axis; keep it all in heading.
+        heading = std::atan2(-rz, rx);
         roll = 0;
     }
-    auto deg = [](float r) {
-        float d = r / kDegToRad;
-        while (d < 0) d += 360.0f;
-        while (d >= 360.0f) d -= 360.0f;
-        return d;
+    auto deg = [](double r) {
+        double d = r / static_cast<double>(kDegToRad);
+        while (d < 0) d += 360.0;
+        while (d >= 360.0) d -= 360.0;
+        float f = static_cast<float>(d);
+        return f >= 360.0f ? 0.0f : f;
     };
     return {deg(pitch), deg(heading), deg(roll)};
 }
