@@ -18,7 +18,6 @@ GOLD = "#f3cf6a"
 WHITE = "#ffffff"
 SOFT_WHITE = "#e9e4da"
 DIM = [0.0, 0.0, 0.0, 0.55]  # behind a modal panel
-PLATE_BACKING = "#1b1e27"
 
 BUTTON = "ui/button.svg"
 PANEL = "ui/panel.svg"
@@ -144,11 +143,9 @@ def modal(name, window_size, window_pos=(0, 0), children=(), active=False, dim=D
     """A full-screen dimmer that swallows every tap, with a panel plate centred on it.
 
     `children` are placed relative to the screen centre (the plate's centre is `window_pos`)."""
-    # The plate picture is translucent; a solid backing inside its rounded rim keeps a panel
-    # opened over another one readable.
-    plate = widget("Plate", CENTER, window_pos, window_size, [image(None, PLATE_BACKING)],
-                   [stretch("Rim", [image(PANEL)], inset=-30)])
-    plate["components"][0]["size"] = [window_size[0] - 60, window_size[1] - 60]
+    # The plate picture is translucent; drawn twice it is nearly opaque, so a panel opened over
+    # another one stays readable, and it keeps its rounded corners.
+    plate = widget("Plate", CENTER, window_pos, window_size, [image(PANEL)], [stretch("Rim", [image(PANEL)])])
     return stretch(name, [image(None, dim, raycast=True)], [plate] + list(children), active, note=note)
 
 
