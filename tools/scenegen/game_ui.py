@@ -9,9 +9,9 @@ back arrow just above it, the left/right arrows at mid height on the screen edge
 button in the top-right corner.
 """
 
-from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, CREAM, GOLD, LEFT, PANEL, RIGHT,
-                       SOFT_WHITE, TOP, TOP_LEFT, TOP_RIGHT, WHITE, button, canvas, group,
-                       icon_button, image, label, modal, stretch, text, volume_row, widget)
+from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, GOLD, LEFT, RIGHT, SOFT_WHITE, TOP_RIGHT,
+                       button, canvas, group, icon_button, image, label, modal, stretch, text,
+                       volume_row, widget)
 
 CANVAS = "/Canvas"
 MENU = "/Canvas/Menu"
@@ -173,10 +173,9 @@ def _union_panel():
                for k, pos in enumerate([(-300, 0), (300, 0), (0, -300), (0, 300)])]
     result = widget("NewItemImage", CENTER, (0, 0), (0, 0),
                     [image("ui/union_default.svg", preserve_aspect=True)], active=False)
-    return stretch("UnionPanel", [image(None, [0, 0, 0, 0.6], raycast=True)], [
-        widget("Plate", CENTER, (0, 0), (920, 920), [image(PANEL)]),
+    return modal("UnionPanel", (920, 920), (0, 0), [
         label("Caption", "アイテムを組み合わせた！", CENTER, (0, 540), (900, 100), 54, GOLD, bold=True),
-    ] + members + [result], active=False,
+    ] + members + [result], dim=[0, 0, 0, 0.6],
         note="Blocks the item box while the pieces fly together, so a piece cannot be picked again.")
 
 

@@ -6,7 +6,7 @@ moves up to the door while the screen fades to the game. Over it: the title, the
 the version line, and the confirmation, option and credit panels (closed at start).
 """
 
-from ui_common import (BOTTOM, BOTTOM_RIGHT, CENTER, CREAM, GOLD, INK, PANEL, SOFT_WHITE, TOP,
+from ui_common import (BOTTOM, BOTTOM_RIGHT, CENTER, CREAM, GOLD, PANEL, SOFT_WHITE, TOP,
                        WHITE, audio_source, button, canvas, group, image, label, modal,
                        scenes_dir, stretch, text, volume_row, widget, write_scene)
 
