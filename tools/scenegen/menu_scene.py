@@ -127,19 +127,20 @@ CREDIT_TEXT = "\n".join([
     "SIL Open Font License 1.1",
     "",
     "■ ライブラリ",
-    "SDL2 / SDL_image / SDL_ttf / SDL_mixer",
+    "SDL2 / SDL_image",
+    "SDL_ttf / SDL_mixer",
     "（zlib License）",
     "nlohmann/json（MIT License）",
     "",
     "遊んでくれてありがとう！",
 ])
 CREDIT_FONT = 44
-CREDIT_LINE = 1.45  # line height as a multiple of the font size, with room to spare
+CREDIT_LINE = 1.5  # line height as a multiple of the font size (the renderer's is about 1.45)
 
 
 def credit_panel():
     lines = CREDIT_TEXT.count("\n") + 1
-    content_h = int(lines * CREDIT_FONT * CREDIT_LINE + 80)
+    content_h = int(lines * CREDIT_FONT * CREDIT_LINE + 160)
     view = f"{CANVAS}/CreditPanel/CreditScroll"
     content = widget("Content", (0, 1), (0, 0), (0, content_h), [], [
         stretch("CreditText", [text(CREDIT_TEXT, CREDIT_FONT, SOFT_WHITE, "UpperCenter")], inset=20),
