@@ -1,0 +1,156 @@
+// Engine costs that grow with the scene: one frame, loading a scene file, and a durable
+// preference save next to the bare write + fsync + rename it is built from.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/BoxCollider.h"
+#include "platform/BoxRenderer.h"
+#include "platform/Camera.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+// The small per-frame component every benchmark object carries.
+class Spinner : public Component {
+public:
+    float speed = 30;  // degrees per second
+    void Update() override {
+        angle_ += speed * (1.0f / 60);
+        transform().SetLocalEulerAngles({0, angle_, 0});
+    }
+
+private:
+    float angle_ = 0;
+};
+
+constexpr int kObjects = 1000;
+constexpr int kRooms = 10;
+
+EngineOptions Options() {
+    EngineOptions o;
+    o.assetsDir = FIVEROOMS_TEST_ASSETS;
+    return o;
+}
+
+// kRooms rooms of kObjects / kRooms boxes each, in a grid in front of the camera.
+std::string SceneText() {
+    std::string s = R"({"objects": [{"name": "Camera", "position": [0, 1.5, -12], "components": [{"type": "Camera"}]})";
+    for (int r = 0; r < kRooms; ++r) {
+        s += R"(, {"name": "Room)" + std::to_string(r) + R"(", "children": [)";
+        for (int i = 0; i < kObjects / kRooms; ++i) {
+            const int n = r * (kObjects / kRooms) + i;
+            const float x = static_cast<float>(n % 40) - 20, y = static_cast<float>((n / 40) % 25) * 0.5f;
+            s += std::string(i ? ", " : "") + R"({"name": "Box)" + std::to_string(i) + R"(", "position": [)" +
+                 std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(r) +
+                 R"(], "rotation": [0, 15, 0], "scale": [0.4, 0.4, 0.4], "components": [)"
+                 R"({"type": "BoxRenderer", "color": [0.6, 0.5, 0.4]}, {"type": "BoxCollider", "size": [1, 1, 1]},)"
+                 R"( {"type": "Spinner", "speed": 20}]})";
+        }
+        s += "]}";
+    }
+    return s + "]}";
+}
+
+void RegisterBenchComponents(Engine& engine) {
+    engine.registry().Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine(Options());
+    RegisterBenchComponents(engine);
+    if (!engine.LoadSceneFromText("Bench", SceneText(), "bench.json")) state.SkipWithError("scene did not load");
+    const bool pointerResting = state.range(0) != 0;
+    if (pointerResting) engine.input().Push({PointerEvent::Kind::Move, {270, 480}});
+    engine.Frame(1.0f / 60);  // starts every component
+    for (auto _ : state) engine.Frame(1.0f / 60);
+    state.SetLabel(pointerResting ? "1000 objects, pointer over the scene" : "1000 objects, no pointer");
+}
+BENCHMARK(BM_EngineFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadScene(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine(Options());
+    RegisterBenchComponents(engine);
+    const std::string text = SceneText();
+    for (auto _ : state) {
+        if (!engine.LoadSceneFromText("Bench", text, "bench.json")) state.SkipWithError("scene did not load");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.SetLabel(std::to_string(text.size() / 1024) + " KiB, 1000 objects x 3 components");
+}
+BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+// A store the size the game keeps: progress flags, item slots, volumes.
+struct PrefsDir {
+    PrefsDir() {
+        dir = std::filesystem::temp_directory_path() / ("fr-bench-prefs-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    ~PrefsDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
+void Fill(PreferenceStore& s) {
+    for (int i = 0; i < 60; ++i) s.SetInt("Gimmick" + std::to_string(i), i % 3);
+    for (int i = 0; i < 12; ++i) s.SetInt("ItemSlot" + std::to_string(i), i);
+    s.SetFloat("BGMVolume", 0.8f);
+    s.SetFloat("SEVolume", 0.6f);
+}
+
+void BM_PrefsSave(benchmark::State& state) {
+    Log::SetEcho(false);
+    PrefsDir d;
+    PreferenceStore store((d.dir / "prefs.json").string());
+    Fill(store);
+    int n = 0;
+    for (auto _ : state) {
+        store.SetInt("Counter", ++n);  // every save writes something new
+        if (!store.Save()) state.SkipWithError("save failed");
+    }
+    state.SetLabel(std::to_string(store.Serialize().size()) + " bytes");
+}
+BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same bytes written the plain way: temporary file, write, fsync, rename, fsync the folder.
+void BM_ManualWriteFsyncRename(benchmark::State& state) {
+    PrefsDir d;
+    PreferenceStore store;
+    Fill(store);
+    store.SetInt("Counter", 1);
+    const std::string data = store.Serialize();
+    const std::string path = (d.dir / "prefs.json").string(), tmp = path + ".tmp";
+    for (auto _ : state) {
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, data.data(), data.size()) != static_cast<ssize_t>(data.size()) || ::fsync(fd) != 0)
+            state.SkipWithError("write failed");
+        ::close(fd);
+        if (::rename(tmp.c_str(), path.c_str()) != 0) state.SkipWithError("rename failed");
+        const int dfd = ::open(d.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    state.SetLabel(std::to_string(data.size()) + " bytes");
+}
+BENCHMARK(BM_ManualWriteFsyncRename)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+// bench/WindowBench.cpp brings the benchmark binary's main (it also takes screenshots); this
+// one only stands in when that file is not part of the build.
+__attribute__((weak)) int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
