@@ -1,0 +1,474 @@
+"""The bedroom: the shogi board with three missing pieces and the cabinet to its left (UseHisha,
+UseKin, UseKei, ShogiBan), the kotatsu with its four floor chairs (clue for Kotatsu), the locker
+right of the mirror (Wine; ducks, pigeons and diagram A inside), the picture with its title (clue
+for PictureName), the white six-drawer cabinet with the ring case (TVMonitor), the small cabinet
+at the foot of the bed (UseKey; BrokenKeyA in its open lower drawer) and the bed with hint
+card 1 under the pillow (UnderThePillow).
+
+Everything is placed in world coordinates where its close-up looks (see the pose comments).
+"""
+
+import answers as A
+from common import (BEDROOM, C, WOOD, WOOD_DARK, box, collider, dial, dial_judge, door_manager,
+                    gimmick_manager, group, hint_card, item_get, item_use, obj, quad, shade,
+                    tap_camera_move, text3d)
+
+# ---------------------------------------------------------------------------------------------
+# The shogi board (BR0ShogiBan looks straight down at x -12.6, z 3.18) and the cabinet to its
+# left (BR0TableEnd / BR0TInside at x -14.4, against the north wall).
+
+SHOGI = BEDROOM + "/Shogi"
+CELL = 0.045
+BOARD_TOP = 0.52
+# Rows from the far side (top of the screen).
+BACK_ROW = ["香", "桂", "銀", "金", "王", "金", "銀", "桂", "香"]
+# The far side's three missing pieces (the far side is the top of the screen): (gimmick, item, row, column, character).
+MISSING = [
+    ("UseHisha", "Koma_Hisha", 1, 1, "飛"),
+    ("UseKin", "Koma_Kin", 0, 5, "金"),
+    ("UseKei", "Koma_Kei", 0, 7, "桂"),
+]
+
+
+def _start_position():
+    """Every piece of the opening position: (row, column, character, far side?)."""
+    out = []
+    for c, ch in enumerate(BACK_ROW):
+        out.append((0, c, ch, True))
+        out.append((8, c, "玉" if ch == "王" else ch, False))
+    out += [(1, 1, "飛", True), (1, 7, "角", True), (7, 1, "角", False), (7, 7, "飛", False)]
+    for c in range(9):
+        out += [(2, c, "歩", True), (6, c, "歩", False)]
+    return out
+
+
+def _cell(r, c):
+    return ((c - 4) * CELL, (4 - r) * CELL)
+
+
+def _piece(name, r, c, ch, far, active=True):
+    x, z = _cell(r, c)
+    # Flat pieces read from above with the board's far side at the top of the screen; the far
+    # player's pieces are turned round, as on a real board.
+    return group(name, (x, BOARD_TOP, z), active=active, children=[
+        box("Wood", (0, 0.006, 0), (0.037, 0.012, 0.041), "#e6c27a", static=False),
+        text3d("Char", (0, 0.0125, 0), ch, 0.028, C["ink"], rot=(90, 180 if far else 0, 0), bold=True,
+               static=False),
+    ])
+
+
+def shogi():
+    missing = {(r, c) for _, _, r, c, _ in MISSING}
+    kids = [
+        box("Board", (0, 0.42, 0), (0.45, 0.2, 0.45), "#d9a95b", texture=WOOD, tiling=(1, 1)),
+    ]
+    for i, (lx, lz) in enumerate([(-0.17, -0.17), (0.17, -0.17), (-0.17, 0.17), (0.17, 0.17)]):
+        kids.append(box("Leg%d" % i, (lx, 0.16, lz), (0.09, 0.32, 0.09), C["wood_dark"]))
+    for i in range(10):
+        off = (i - 4.5) * CELL
+        kids.append(box("LineX%d" % i, (0, BOARD_TOP + 0.001, off), (9 * CELL, 0.002, 0.003), C["ink"]))
+        kids.append(box("LineZ%d" % i, (off, BOARD_TOP + 0.001, 0), (0.003, 0.002, 9 * CELL), C["ink"]))
+    for r, c, ch, far in _start_position():
+        if (r, c) in missing:
+            continue
+        kids.append(_piece("P%d%d" % (r, c), r, c, ch, far))
+    sites = []
+    for gimmick, item, r, c, ch in MISSING:
+        kids.append(_piece("Placed%s" % gimmick, r, c, ch, True, active=False))
+        x, z = _cell(r, c)
+        sites.append(item_use(gimmick, (x, BOARD_TOP + 0.01, z), (CELL * 0.95, 0.03, CELL * 0.95), gimmick,
+                              item, "BR0ShogiBan", "BR0ShogiBan",
+                              before=[SHOGI + "/Placed%s" % gimmick],
+                              note="the empty square of the far side's %s (row %d, column %d from the "
+                                   "left); the near side has its %s at the same place" % (ch, r + 1, c + 1, ch)))
+    judge = obj("ShogiJudge", components=[
+        {"type": "GimmickClearJudge", "se": "/Audio/SE/Success",
+         "gimmicks": [SHOGI + "/" + g for g, _, _, _, _ in MISSING],
+         "MovePositionName": "BR0TInside",
+         "beforeActiveObjectCondition": False, "BeforeActiveObjects": [],
+         "activeObjectCondition": True, "ActiveObjects": [TABLE_END + "/Drawer/Pai_2"],
+         "deleteObjectCondition": False, "DeleteObjects": [],
+         "openDoor": True, "Doors": [TABLE_END + "/Drawer"]},
+        gimmick_manager("ShogiBan", "GimmickClearJudge")],
+        note="all three pieces placed: the drawer of the cabinet to the left opens, Pai_2 inside")
+    tap = tap_camera_move("ToBoard", (0, 0.42, 0), (0.47, 0.26, 0.47), "BedRoom0", "BR0ShogiBan")
+    return group("Shogi", (-12.6, 0, 3.2), children=kids + sites + [judge, tap])
+
+
+TABLE_END = BEDROOM + "/TableEnd"
+
+
+def table_end():
+    """Cabinet left of the board; its top drawer opens when the board is complete (ShogiBan)."""
+    w, d = 0.7, 0.5
+    wood = C["wood"]
+    body = [
+        box("Lower", (0, 0.3, 0), (w, 0.6, d), wood, texture=WOOD),
+        box("Top", (0, 0.88, 0), (w + 0.02, 0.04, d + 0.02), C["wood_dark"], texture=WOOD_DARK),
+        box("SideL", (-w / 2 + 0.015, 0.73, 0), (0.03, 0.26, d), wood),
+        box("SideR", (w / 2 - 0.015, 0.73, 0), (0.03, 0.26, d), wood),
+        box("Back", (0, 0.73, d / 2 - 0.015), (w, 0.26, 0.03), wood),
+    ]
+    tile = item_get("Pai_2", (0, 0.66, 0.02), (0.09, 0.05, 0.11), "Pai_2", "BR0TInside", active=False,
+                    look=[quad("Tile", (0, 0.003, 0), (0.07, 0.09), sprite="items/Pai_2.svg", rot=(60, 0, 0),
+                               static=False)])
+    drawer = obj("Drawer", components=[door_manager((0, 0, 0), (0, 0, 0), (0, 0, -0.4), (0, 0, 0))], children=[ 
+        box("Front", (0, 0.73, -d / 2 + 0.015), (w - 0.06, 0.24, 0.03), shade(wood, 0.9), static=False),
+        box("Knob", (0, 0.73, -d / 2 - 0.01), (0.1, 0.03, 0.03), C["brass"], static=False),
+        box("Bottom", (0, 0.62, 0), (w - 0.08, 0.02, d - 0.06), C["wood_dark"], static=False),
+        box("InSideL", (-w / 2 + 0.05, 0.68, 0), (0.02, 0.1, d - 0.06), C["wood_dark"], static=False),
+        box("InSideR", (w / 2 - 0.05, 0.68, 0), (0.02, 0.1, d - 0.06), C["wood_dark"], static=False),
+        tile,
+    ], note="opened by ShogiBan")
+    taps = [
+        tap_camera_move("ToTableEnd", (0, 0.45, 0), (w + 0.02, 0.9, d + 0.02), "BedRoom0", "BR0TableEnd"),
+        tap_camera_move("ToInside", (0, 0.92, -0.15), (w, 0.08, 0.2), "BR0TableEnd", "BR0TInside",
+                        door=TABLE_END + "/Drawer", door_open=True),
+    ]
+    return group("TableEnd", (-14.4, 0, 3.18), children=body + [drawer] + taps)
+
+
+# ---------------------------------------------------------------------------------------------
+# The kotatsu (BR1Kotatsu looks almost straight down at x -10.53, z 0.47 with heading 45, so
+# the group is turned by 45: its local +z is the top of the screen, local +x the right).
+
+def kotatsu():
+    kids = [
+        box("Rug", (0, 0.005, 0), (2.3, 0.01, 2.3), "#c9b48a"),
+        box("Quilt", (0, 0.19, 0), (1.12, 0.34, 1.12), "#c0573e"),
+        box("QuiltBand", (0, 0.3, 0), (1.14, 0.04, 1.14), "#8c3a2a"),
+        box("Top", (0, 0.385, 0), (1.0, 0.04, 1.0), C["wood"], texture=WOOD),
+        box("Bowl", (0, 0.42, 0), (0.22, 0.04, 0.22), "#e8e0d0"),
+    ]
+    for i, (ox, oz) in enumerate([(-0.04, -0.03), (0.05, 0.02), (-0.01, 0.06)]):
+        kids.append(box("Mandarin%d" % i, (ox, 0.465, oz), (0.06, 0.05, 0.06), C["orange"]))
+    # Chair at each side: its back stands on the side away from the table.
+    for side, heading, (ox, oz) in [("top", 0, (0, 0.84)), ("right", 90, (0.84, 0)),
+                                    ("bottom", 180, (0, -0.84)), ("left", 270, (-0.84, 0))]:
+        col = C[A.KOTATSU[side]]
+        kids.append(group("Chair_" + side, (ox, 0, oz), (0, heading, 0), children=[
+            box("Seat", (0, 0.06, 0), (0.48, 0.1, 0.42), col),
+            box("Back", (0, 0.32, 0.19), (0.48, 0.46, 0.07), shade(col, 0.88)),
+        ]))
+    kids.append(tap_camera_move("ToKotatsu", (0, 0.3, 0), (1.1, 0.2, 1.1), "BedRoom1", "BR1Kotatsu"))
+    return group("Kotatsu", (-10.53, 0, 0.47), (0, 45, 0), children=kids,
+                 note="clue for Kotatsu: chairs top %s, right %s, bottom %s, left %s (as seen from BR1Kotatsu)"
+                      % tuple(A.KOTATSU[k] for k in A.KOTATSU_ORDER))
+
+
+# ---------------------------------------------------------------------------------------------
+# The locker in the south-east corner (BR3Locker looks along -z from x -10.2): seen from the
+# room, screen right is -x. Its door carries the Wine lock (BR3LockerGimmick at x -10.695).
+
+LOCKER = BEDROOM + "/Locker"
+LOCKER_X, LOCKER_Z = -10.25, -7.59      # centre of the carcass (front z -7.24, back -7.94)
+LOCKER_W, LOCKER_D, LOCKER_H = 1.6, 0.7, 2.7
+METAL = "#9eabb3"
+
+
+def _bottle_face(kind):
+    """A wine-lock dial face in the dial's space (+x is screen right): an empty holder, or a bottle
+    lying with its neck to the left or right."""
+    kids = [quad("Plate", (0, 0, 0), (0.1, 0.14), "#f1e8d6"),
+            quad("HolderL", (-0.028, -0.03, -0.001), (0.012, 0.03), C["grey"]),
+            quad("HolderR", (0.028, -0.03, -0.001), (0.012, 0.03), C["grey"])]
+    if kind != "empty":
+        s = -1 if kind == "left" else 1
+        kids += [quad("Body", (-s * 0.008, -0.012, -0.002), (0.058, 0.03), "#1f5b33"),
+                 quad("Label", (-s * 0.012, -0.012, -0.003), (0.022, 0.022), "#efe3c4"),
+                 quad("Neck", (s * 0.032, -0.012, -0.002), (0.022, 0.012), "#1f5b33"),
+                 quad("Cap", (s * 0.045, -0.012, -0.002), (0.006, 0.014), "#8a1c2b")]
+    return group("F", children=kids)
+
+
+def _duck(name, x):
+    return group(name, (x, 1.215, 0.0), children=[
+        box("Body", (0, 0.035, 0), (0.1, 0.065, 0.075), "#f4d22c"),
+        box("Head", (0.035, 0.095, 0), (0.05, 0.05, 0.05), "#f4d22c"),
+        box("Beak", (0.035, 0.09, -0.035), (0.03, 0.014, 0.025), "#f08a24"),
+        box("Eye", (0.035, 0.105, -0.026), (0.01, 0.01, 0.004), C["ink"]),
+    ])
+
+
+def _pigeon(name, x):
+    return group(name, (x, 1.215, 0.0), children=[
+        box("Body", (0, 0.04, 0.005), (0.11, 0.07, 0.07), "#8d949c"),
+        box("Tail", (-0.06, 0.05, 0.005), (0.04, 0.025, 0.05), "#6c7279"),
+        box("Neck", (0.04, 0.085, 0), (0.045, 0.035, 0.05), "#6f8f78"),
+        box("Head", (0.045, 0.115, 0), (0.04, 0.035, 0.04), "#7a8189"),
+        box("Beak", (0.045, 0.11, -0.026), (0.012, 0.01, 0.015), "#3a3a3a"),
+    ])
+
+
+def _five_box_diagram(name, pos, rot, digits, box_w, gap, label=None):
+    """Diagram of five boxes in a row, some holding a digit; faces -z in its own space."""
+    kids = []
+    pitch = box_w + gap
+    total = 5 * box_w + 4 * gap
+    kids.append(quad("Plate", (0, 0, 0.001), (total + 2 * gap, box_w + 2 * gap + (box_w * 0.5 if label else 0)),
+                     "#f7f3e8"))
+    for i, d in enumerate(digits):
+        x = (i - 2) * pitch
+        kids.append(quad("Frame%d" % i, (x, 0, 0), (box_w, box_w), C["ink"]))
+        kids.append(quad("Box%d" % i, (x, 0, -0.0005), (box_w * 0.86, box_w * 0.86), "#ffffff"))
+        if d is not None:
+            kids.append(text3d("Digit%d" % i, (x, 0, -0.001), str(d), box_w * 0.7, C["ink"], bold=True))
+    if label:
+        kids.append(text3d("Label", (0, box_w * 0.78, -0.001), label, box_w * 0.32, C["ink"]))
+    return group(name, pos, rot, children=kids)
+
+
+def locker():
+    hw, hd = LOCKER_W / 2, LOCKER_D / 2
+    carcass = [
+        box("SideL", (hw - 0.015, LOCKER_H / 2, 0), (0.03, LOCKER_H, LOCKER_D), METAL),
+        box("SideR", (-hw + 0.015, LOCKER_H / 2, 0), (0.03, LOCKER_H, LOCKER_D), METAL),
+        box("Back", (0, LOCKER_H / 2, -hd + 0.015), (LOCKER_W, LOCKER_H, 0.03), "#c9d2d7"),
+        box("Top", (0, LOCKER_H - 0.015, 0), (LOCKER_W, 0.03, LOCKER_D), METAL),
+        box("Bottom", (0, 0.05, 0), (LOCKER_W, 0.1, LOCKER_D), shade(METAL, 0.8)),
+        box("Shelf", (0, 1.2, 0), (LOCKER_W - 0.06, 0.03, LOCKER_D - 0.04), "#b7c1c7"),
+        box("UpperShelf", (0, 1.95, 0), (LOCKER_W - 0.06, 0.03, LOCKER_D - 0.04), "#b7c1c7"),
+    ]
+    # Ducks and pigeons mixed on the shelf, screen left to right (= +x to -x).
+    n = A.DUCKS + A.PIGEONS
+    order, d_left = [], A.DUCKS
+    for i in range(n):   # spread the ducks evenly among the pigeons
+        want = round((i + 1) * A.DUCKS / n)
+        if A.DUCKS - d_left < want:
+            order.append("duck")
+            d_left -= 1
+        else:
+            order.append("pigeon")
+    pitch = 0.13
+    animals = []
+    for i, kind in enumerate(order):
+        x = ((n - 1) / 2 - i) * pitch
+        animals.append((_duck if kind == "duck" else _pigeon)("%s%d" % (kind.capitalize(), i), x))
+    diagram = _five_box_diagram("DiagramA", (0.05, 2.3, -hd + 0.032), (0, 180, 0), A.LOCKER_DIGITS, 0.1, 0.015)
+
+    # The door: hinge on the screen-left edge (+x); the leaf runs along local -x. It swings out
+    # into the room, towards +z.
+    lock_x = -10.695 - (LOCKER_X + hw)            # the lock's place in the hinge's space
+    dials = []
+    for i in range(5):
+        faces = [_bottle_face(k) for k in A.WINE_FACES]
+        dials.append(dial("Dial%d" % i, (lock_x + (2 - i) * 0.11, 1.86, 0.05), "BR3LockerGimmick", faces,
+                          size=(0.1, 0.14, 0.02), rot=(0, 180, 0)))
+    leaf = [
+        box("Leaf", (-hw, LOCKER_H / 2, 0.015), (LOCKER_W, LOCKER_H, 0.03), METAL, static=False),
+        box("Handle", (-LOCKER_W + 0.08, 1.3, 0.05), (0.03, 0.3, 0.03), "#5b636a", static=False),
+        box("LockPlate", (lock_x, 1.86, 0.035), (0.62, 0.24, 0.01), "#4a3526", static=False),
+        text3d("LockTitle", (lock_x, 2.01, 0.045), "ワイン", 0.035, C["white"], rot=(0, 180, 0), static=False),
+    ]
+    for i in range(4):
+        leaf.append(box("Vent%d" % i, (-hw, 2.45 - i * 0.06, 0.032), (0.5, 0.02, 0.005), "#6f7a82",
+                        static=False))
+    door = obj("Door", (hw, 0, hd), components=[
+        door_manager((hw, 0, hd), (0, 0, 0), (hw, 0, hd), (0, 100, 0)),
+        dial_judge("OpenJudge", [LOCKER + "/Door/Dial%d" % i for i in range(5)], A.WINE_ANSWER, "BR3Locker"),
+        gimmick_manager("Wine", "OpenJudge")],
+        children=leaf + dials,
+        note="Wine — answer: %s (the wine bottles on the living-room wall, left to right)" % ", ".join(A.WINE))
+    front = hd + 0.06
+    taps = [
+        tap_camera_move("ToLocker", (0, LOCKER_H / 2, 0), (LOCKER_W, LOCKER_H, LOCKER_D + 0.1), "BedRoom3",
+                        "BR3Locker"),
+        tap_camera_move("ToLock", (lock_x + hw, 1.86, front), (0.64, 0.3, 0.04), "BR3Locker", "BR3LockerGimmick",
+                        door=LOCKER + "/Door", door_open=False),
+        tap_camera_move("ToSmallObjects", (0, 1.3, 0), (LOCKER_W - 0.1, 0.35, LOCKER_D - 0.1), "BR3Locker",
+                        "BR3LSmallObjects", door=LOCKER + "/Door", door_open=True),
+        tap_camera_move("ToNumberPanel", (0.05, 2.3, -hd + 0.1), (0.7, 0.3, 0.1), "BR3Locker", "BR3LNumberPanelA",
+                        door=LOCKER + "/Door", door_open=True),
+    ]
+    return group("Locker", (LOCKER_X, 0, LOCKER_Z), children=carcass + animals + [diagram, door] + taps,
+                 note="inside: %d yellow toy ducks and %d grey pigeons (DuckAndPigeon), diagram A %s"
+                      % (A.DUCKS, A.PIGEONS, A.LOCKER_DIGITS))
+
+
+def mirror():
+    return group("Mirror", children=[
+        box("Frame", (-9.05, 1.5, -5.6), (0.03, 1.9, 0.9), C["wood_dark"]),
+        quad("Glass", (-9.07, 1.5, -5.6), (0.8, 1.8), "#cfdce4", rot=(0, 90, 0)),
+        quad("Shine", (-9.075, 1.8, -5.75), (0.08, 0.6), "#eef4f8", rot=(0, 90, 15)),
+    ])
+
+
+# ---------------------------------------------------------------------------------------------
+# The picture on the south wall (BR4Picture looks along -z, slightly up, at y 2.72): a smiling
+# sun with its title on a plate underneath.
+
+def picture():
+    kids = [
+        box("Frame", (0, 2.87, 0.015), (0.8, 0.64, 0.03), C["wood_dark"]),
+        quad("Canvas", (0, 2.87, -0.002), (0.7, 0.54), "#a9d8f2"),
+        quad("Hill", (0, 2.66, -0.003), (0.7, 0.12), "#7cbf6a"),
+        quad("Sun", (0, 2.9, -0.004), (0.26, 0.26), "#f7cf3a"),
+        quad("EyeL", (-0.055, 2.95, -0.005), (0.035, 0.05), C["ink"]),
+        quad("EyeR", (0.055, 2.95, -0.005), (0.035, 0.05), C["ink"]),
+        quad("Mouth", (0, 2.84, -0.005), (0.12, 0.025), C["ink"]),
+        quad("MouthL", (-0.07, 2.86, -0.005), (0.025, 0.04), C["ink"]),
+        quad("MouthR", (0.07, 2.86, -0.005), (0.025, 0.04), C["ink"]),
+        box("TitlePlate", (0, 2.4, 0.01), (0.46, 0.13, 0.02), C["brass"]),
+        text3d("Title", (0, 2.4, -0.003), A.PICTURE_TITLE, 0.08, C["ink"], bold=True),
+    ]
+    for i, (dx, dy) in enumerate([(0, 0.19), (0, -0.19), (0.19, 0), (-0.19, 0),
+                                  (0.14, 0.14), (-0.14, 0.14), (0.14, -0.14), (-0.14, -0.14)]):
+        kids.append(quad("Ray%d" % i, (dx, 2.9 + dy, -0.0035), (0.04, 0.04), C["orange"]))
+    kids.append(tap_camera_move("ToPicture", (0, 2.7, -0.05), (0.82, 0.95, 0.1), "BedRoom4", "BR4Picture"))
+    return group("Picture", (-13.5, 0, -7.93), (0, 180, 0), children=kids,
+                 note="clue for PictureName: the title plate reads %s" % A.PICTURE_TITLE)
+
+
+# ---------------------------------------------------------------------------------------------
+# The white six-drawer cabinet in the south-west corner (BR5Dresser looks along -x at z -7.32).
+# The group is turned to heading 270: local +x is screen right (+z), local -z faces the room.
+
+DRESSER = BEDROOM + "/Dresser"
+DRAWER_ROWS = [1.05, 0.65, 0.25]
+DRAWER_COLS = [-0.28, 0.28]
+
+
+def dresser():
+    white, inner = "#f4f3ee", "#6b5a4a"
+    kids = [
+        box("Top", (0, 1.285, 0), (1.14, 0.03, 0.52), white),
+        box("SideL", (-0.555, 0.64, 0), (0.03, 1.28, 0.5), white),
+        box("SideR", (0.555, 0.64, 0), (0.03, 1.28, 0.5), white),
+        box("Back", (0, 0.64, 0.235), (1.1, 1.28, 0.03), "#e2e0d8"),
+        box("Plinth", (0, 0.025, 0), (1.1, 0.05, 0.5), "#d9d6cc"),
+        box("Divider", (0, 0.66, -0.05), (0.02, 1.2, 0.4), "#e2e0d8"),
+    ]
+    drawers = []
+    for r, y in enumerate(DRAWER_ROWS):
+        for c, x in enumerate(DRAWER_COLS):
+            drawers.append(obj("Drawer%d%d" % (r, c), (x, y, 0), components=[
+                door_manager((x, y, 0), (0, 0, 0), (x, y, -0.3), (0, 0, 0)),
+                collider((0.52, 0.36, 0.05), (0, 0, -0.24)),
+                {"type": "TapDoorOpen", "EnableCameraPositionName": "BR5Dresser", "isNeedGimmickClear": False}],
+                children=[
+                    box("Front", (0, 0, -0.235), (0.52, 0.36, 0.03), white, static=False),
+                    box("Knob", (0, 0, -0.262), (0.1, 0.03, 0.025), "#9a9a9a", static=False),
+                    box("Bottom", (0, -0.15, 0), (0.48, 0.02, 0.44), inner, static=False),
+                    box("InBack", (0, -0.08, 0.21), (0.48, 0.14, 0.02), inner, static=False),
+                    box("InL", (-0.235, -0.08, 0), (0.02, 0.14, 0.44), inner, static=False),
+                    box("InR", (0.235, -0.08, 0), (0.02, 0.14, 0.44), inner, static=False),
+                ]))
+    ring = item_get("Ring", (0, 0.1, 0), (0.12, 0.08, 0.12), "Ring", "BR5DRingCase", active=False,
+                    look=[box("Band", (0, 0.0, 0), (0.07, 0.015, 0.07), C["brass"], static=False),
+                          box("Hole", (0, 0.004, 0), (0.045, 0.012, 0.045), "#8b1e3f", static=False),
+                          box("Gem", (0, 0.02, -0.03), (0.025, 0.025, 0.025), "#bfe8ff", static=False)])
+    case = group("RingCase", (0, 1.3, 0.1), children=[
+        box("Base", (0, 0.04, 0), (0.2, 0.08, 0.2), "#8b1e3f"),
+        box("Cushion", (0, 0.082, 0), (0.17, 0.006, 0.17), "#5e1029"),
+        box("ClosedLid", (0, 0.1, 0), (0.21, 0.04, 0.21), "#a12a4d", static=False),
+        box("OpenLid", (0, 0.19, 0.115), (0.21, 0.2, 0.03), "#a12a4d", active=False, static=False),
+        ring,
+        tap_camera_move("ToRingCase", (0, 0.08, 0), (0.26, 0.2, 0.26), "BR5Dresser", "BR5DRingCase"),
+    ])
+    pattern = ", ".join("%s %s" % ("top middle bottom".split()[i // 2] + (" left" if i % 2 == 0 else " right"),
+                                   "open" if o else "shut") for i, o in enumerate(A.TV_DRAWERS))
+    judge = obj("TVMonitorJudge", components=[
+        {"type": "DoorsOpenJugde", "se": "/Audio/SE/Success",
+         "DoorManagers": [DRESSER + "/Drawer%d%d" % (r, c) for r in range(3) for c in range(2)],
+         "AnserIndexes": list(A.TV_DRAWERS), "OpenPositionName": "BR5DRingCase",
+         "activeObjectCondition": True,
+         "ActiveObjects": [DRESSER + "/RingCase/OpenLid", DRESSER + "/RingCase/Ring"],
+         "deleteObjectCondition": True, "DeleteObjects": [DRESSER + "/RingCase/ClosedLid"]},
+        gimmick_manager("TVMonitor", "DoorOpenJugde")],
+        note="TVMonitor — answer: %s (the cabinet on the living-room TV)" % pattern)
+    tap = tap_camera_move("ToDresser", (0, 0.65, -0.1), (1.14, 1.3, 0.3), "BedRoom5", "BR5Dresser")
+    return group("Dresser", (-17.69, 0, -7.32), (0, 270, 0), children=kids + drawers + [case, judge, tap])
+
+
+# ---------------------------------------------------------------------------------------------
+# The small wooden cabinet at the foot of the bed (BR6SideTable looks along -x at z -2.5):
+# heading 270 again, local -z faces the room. Upper drawer locked (UseKey), lower drawer open.
+
+SIDE = BEDROOM + "/SideTable"
+
+
+def side_table():
+    wood = C["wood"]
+    w, d, h = 0.7, 0.36, 0.95
+    body = [
+        box("Top", (0, h - 0.015, 0), (w + 0.02, 0.03, d + 0.02), C["wood_dark"], texture=WOOD_DARK),
+        box("SideL", (-w / 2 + 0.015, h / 2, 0), (0.03, h, d), wood, texture=WOOD),
+        box("SideR", (w / 2 - 0.015, h / 2, 0), (0.03, h, d), wood, texture=WOOD),
+        box("Back", (0, h / 2, d / 2 - 0.015), (w, h, 0.03), wood),
+        box("Rail", (0, 0.5, 0), (w - 0.04, 0.03, d), wood),
+        box("Base", (0, 0.04, 0), (w - 0.04, 0.08, d), C["wood_dark"]),
+    ]
+
+    def drawer_parts(fh):
+        inner = C["wood_dark"]
+        return [
+            box("Front", (0, 0, -d / 2 + 0.015), (w - 0.06, fh, 0.03), shade(wood, 0.92), texture=WOOD, static=False),
+            box("Bottom", (0, -fh / 2 + 0.03, 0), (w - 0.1, 0.02, d - 0.06), inner, static=False),
+            box("InL", (-w / 2 + 0.06, -fh / 2 + 0.08, 0), (0.02, 0.1, d - 0.06), inner, static=False),
+            box("InR", (w / 2 - 0.06, -fh / 2 + 0.08, 0), (0.02, 0.1, d - 0.06), inner, static=False),
+        ]
+
+    kin = item_get("Koma_Kin", (0, -0.09, 0.07), (0.07, 0.04, 0.08), "Koma_Kin", "BR6STopInside", active=False,
+                   look=[quad("Piece", (0, 0.005, 0), (0.07, 0.08), sprite="items/Koma_Kin.svg", rot=(90, 0, 0),
+                              static=False)])
+    top = obj("TopDrawer", (0, 0.71, 0), components=[door_manager((0, 0.71, 0), (0, 0, 0), (0, 0.71, -0.28),
+                                                                    (0, 0, 0))],
+              children=drawer_parts(0.3) + [
+                  quad("KeyPlate", (0, 0.03, -d / 2 - 0.002), (0.06, 0.09), C["brass"], static=False),
+                  quad("KeyHole", (0, 0.035, -d / 2 - 0.004), (0.014, 0.035), C["ink"], static=False),
+                  quad("KeyHoleRound", (0, 0.052, -d / 2 - 0.004), (0.024, 0.02), C["ink"], static=False),
+                  kin],
+              note="locked; opened by UseKey")
+    key_a = item_get("BrokenKeyA", (0, -0.13, 0.09), (0.1, 0.04, 0.08), "BrokenKeyA", "BR6SBottomInside",
+                     look=[quad("Half", (0, 0.004, 0), (0.09, 0.06), sprite="items/BrokenKeyA.svg",
+                                rot=(90, 0, 0), static=False)])
+    bottom = group("BottomDrawer", (0, 0.28, -0.26), children=drawer_parts(0.36) + [
+        box("Knob", (0, 0, -d / 2 - 0.01), (0.1, 0.03, 0.025), C["brass"], static=False), key_a])
+    use_key = item_use("UseKey", (0, 0.74, -d / 2 - 0.01), (0.14, 0.14, 0.04), "UseKey", "Key", "BR6STopLock",
+                       "BR6STopInside", active=[SIDE + "/TopDrawer/Koma_Kin"], doors=[SIDE + "/TopDrawer"],
+                       note="UseKey: the glued key opens the upper drawer; Koma_Kin inside")
+    taps = [
+        tap_camera_move("ToSideTable", (0, h - 0.1, 0), (w + 0.02, 0.3, d + 0.02), "BedRoom6", "BR6SideTable"),
+        tap_camera_move("ToTopLock", (0, 0.71, -d / 2 - 0.03), (w - 0.06, 0.3, 0.04), "BR6SideTable", "BR6STopLock",
+                        door=SIDE + "/TopDrawer", door_open=False),
+        tap_camera_move("ToTopInside", (0, 0.71, -d / 2 - 0.31), (w - 0.06, 0.3, 0.04), "BR6SideTable",
+                        "BR6STopInside", door=SIDE + "/TopDrawer", door_open=True),
+        tap_camera_move("ToBottomInside", (0.2, 0.3, -d / 2 - 0.25), (0.28, 0.3, 0.1), "BR6SideTable",
+                        "BR6SBottomInside"),
+    ]
+    return group("SideTable", (-17.76, 0, -2.5), (0, 270, 0), children=body + [top, bottom, use_key] + taps)
+
+
+# ---------------------------------------------------------------------------------------------
+# The bed against the north wall in the north-west corner (BR7Bed looks north-west); the pillow
+# at x -17.55, z 2.9 (BR7BUnderPillow), hint card 1 sticking out from under it (BR7BUHintCard).
+
+BED = BEDROOM + "/Bed"
+
+
+def bed():
+    kids = [
+        box("Frame", (-17.39, 0.2, 2.17), (1.1, 0.4, 2.54), C["wood"], texture=WOOD),
+        box("Mattress", (-17.39, 0.5, 2.17), (1.04, 0.2, 2.46), "#f7f4ec"),
+        box("Blanket", (-17.39, 0.62, 1.5), (1.08, 0.05, 1.36), "#5f7fb8"),
+        box("BlanketFold", (-17.39, 0.655, 2.14), (1.08, 0.03, 0.16), "#7f9bd0"),
+        box("Headboard", (-17.39, 0.65, 3.41), (1.1, 1.3, 0.06), C["wood_dark"], texture=WOOD_DARK),
+        box("Pillow", (-17.55, 0.67, 2.9), (0.55, 0.13, 0.36), "#fbfbff"),
+        hint_card("HintCard1", (-17.34, 0.606, 2.6), (90, 0, 0), 1, A.THREE_CARDS[1], size=(0.17, 0.2)),
+    ]
+    under = obj("UnderThePillow", (-17.45, 0.66, 2.75), components=[
+        collider((0.6, 0.16, 0.5)),
+        {"type": "TapGimmickClear", "EnableCameraPositionName": "BR7BUnderPillow",
+         "MovePositionName": "BR7BUHintCard", "doorConditions": False, "gimmickConditions": False,
+         "myDoorOpen": False, "myGimmickIsClear": False, "clearGimmick": BED + "/UnderThePillow"},
+        gimmick_manager("UnderThePillow", "TapGimmickClear")],
+        note="UnderThePillow: looking under the pillow clears it; hint card 1 lies there")
+    taps = [
+        tap_camera_move("ToBed", (-17.45, 0.5, 2.0), (1.1, 0.5, 2.4), "BedRoom7", "BR7Bed"),
+        tap_camera_move("ToPillow", (-17.5, 0.67, 2.8), (0.6, 0.16, 0.5), "BR7Bed", "BR7BUnderPillow"),
+    ]
+    return group("Bed", children=kids + [under] + taps)
+
+
+def build():
+    return [shogi(), table_end(), kotatsu(), locker(), mirror(), picture(), dresser(), side_table(), bed()]
