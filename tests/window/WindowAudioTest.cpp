@@ -28,15 +28,6 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     EXPECT_TRUE(audio.KnowsClip("button"));
     EXPECT_FALSE(audio.KnowsClip("no_such_clip"));
 
-    GameObject* o = engine.CreateObject("SE");
-    auto* click = o->AddComponent<AudioSource>();
-    click->clip = "button";
-    click->Play();
-    click->Play();  // quick taps overlap
-    EXPECT_EQ(audio.ChannelsPlaying(*click), 2);
-    click->Stop();
-    EXPECT_EQ(audio.ChannelsPlaying(*click), 0);
-
     auto* bgm = engine.CreateObject("BGM")->AddComponent<AudioSource>();
     bgm->clip = "bgm_title";
     bgm->loop = true;
@@ -48,6 +39,15 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     ASSERT_TRUE(audio.AllClipsReady());
     audio.Pump();
     EXPECT_EQ(audio.ChannelsPlaying(*bgm), 1);
+    GameObject* o = engine.CreateObject("SE");
+    auto* click = o->AddComponent<AudioSource>();
+    click->clip = "button";
+    click->Play();
+    click->Play();  // quick taps overlap
+    EXPECT_EQ(audio.ChannelsPlaying(*click), 2);
+    click->Stop();
+    EXPECT_EQ(audio.ChannelsPlaying(*click), 0);
+
     bgm->Play();  // a tune never plays twice over itself
     EXPECT_EQ(audio.ChannelsPlaying(*bgm), 1);
     bgm->SetVolume(0.25f);

@@ -46,6 +46,8 @@ public:
     };
     const Stats& stats() const { return stats_; }
 
+    PictureCache& pictures() { return pictures_; }
+
     // Width in pixels of a line of UI text at a pixel size (tests, layout checks).
     int MeasureText(const std::string& text, int pixelSize);
 

@@ -14,8 +14,6 @@
 
 namespace {
 constexpr int kMixChannels = 24;
-// Tunes longer than this are synthesised off the main thread.
-constexpr float kSyncSeconds = 2.5f;
 }  // namespace
 
 SdlAudio::~SdlAudio() {
@@ -58,15 +56,11 @@ void SdlAudio::Open(const std::string& soundsFile) {
     owners_.assign(kMixChannels, nullptr);
     open_ = true;
 
-    std::vector<std::pair<std::string, SoundClip>> later;
-    for (const auto& [name, clip] : clips_) {
-        if (ClipLength(clip) <= kSyncSeconds) {
-            const auto pcm = Synthesize(clip, rate_);
-            MakeChunk(name, pcm);
-        } else {
-            later.emplace_back(name, clip);
-        }
-    }
+    // Everything is synthesised off the main thread, the short effects first, so start-up does
+    // not wait for the tunes.
+    std::vector<std::pair<std::string, SoundClip>> later(clips_.begin(), clips_.end());
+    std::stable_sort(later.begin(), later.end(),
+                     [](const auto& a, const auto& b) { return ClipLength(a.second) < ClipLength(b.second); });
     if (!later.empty()) {
         const int rate = rate_;
         worker_ = std::thread([this, rate, later = std::move(later)] {

@@ -1,7 +1,8 @@
 #pragma once
-// Sound through SDL_mixer. Clips come from assets/sounds.json and are synthesised at start-up:
-// the short effects at once, the long tunes on a worker thread (a tune asked for before it is
-// ready starts as soon as it is). Without a sound device everything is accepted and silent.
+// Sound through SDL_mixer. Clips come from assets/sounds.json and are synthesised at start-up on
+// a worker thread, shortest first (a tune asked for before it is ready starts as soon as it is;
+// an effect asked for in the first few milliseconds is skipped). Without a sound device
+// everything is accepted and silent.
 #include <map>
 #include <memory>
 #include <mutex>

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -32,6 +34,8 @@ struct SdlBackend::Impl {
     Vec2 pointer{};
     std::string rendererName;
     bool imageInit = false;
+    std::string firstFrameScene;  // FIVEROOMS_FIRST_FRAME: report this scene's first frame and quit
+    bool quitAfterFirstFrame = false;
 
     void UpdateSize() {
         int w = 0, h = 0, ww = 0, wh = 0;
@@ -111,6 +115,9 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without a Wayland session, probing for one only prints noise before our own message.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if ((!requested || !*requested) && (!wayland || !*wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     const char* noDisplay = "no display: run with --headless, or set DISPLAY / use xvfb-run";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = noDisplay;
@@ -126,6 +133,9 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     m.fonts = std::make_unique<FontLibrary>();
     if (!m.fonts->Open(options.fontPath, error)) return nullptr;
 
+    // Pictures rasterise on worker threads while the window and GL start up.
+    m.renderer = std::make_unique<GlRenderer>(*m.fonts, options.assetsDir + "/pictures");
+    m.renderer->pictures().Preload(PictureCache::ListPictures(options.assetsDir + "/pictures"));
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -157,13 +167,13 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         m.frameInterval = 1.0 / mode.refresh_rate;
 
     m.imageInit = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    m.renderer = std::make_unique<GlRenderer>(*m.fonts, options.assetsDir + "/pictures");
     if (!m.renderer->Init(m.gles, error)) {
         error = "OpenGL renderer: " + error;
         return nullptr;
     }
     Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : ""));
 
+    if (const char* s = SDL_getenv("FIVEROOMS_FIRST_FRAME")) m.firstFrameScene = s;
     m.audio = std::make_unique<SdlAudio>();
     if (options.audio) m.audio->Open(options.assetsDir + "/sounds.json");
     return backend;
@@ -187,7 +197,7 @@ bool SdlBackend::PollEvents(Engine& engine) {
     Impl& m = *impl_;
     if (m.engine != &engine) Attach(engine);
     m.audio->Pump();
-    bool open = true;
+    bool open = !m.quitAfterFirstFrame;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -238,7 +248,21 @@ void SdlBackend::Render(Engine& engine) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m.window, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised
-    if (m.renderer->Draw(engine, w, h, m.forceDraw)) SDL_GL_SwapWindow(m.window);
+    if (m.renderer->Draw(engine, w, h, m.forceDraw)) {
+        SDL_GL_SwapWindow(m.window);
+        // Start-up timing (scripts/bench-window): the wall clock when a scene first shows.
+        if (!m.firstFrameScene.empty() && engine.ActiveSceneName() == m.firstFrameScene) {
+            unsigned char px[4];
+            gl::glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);  // the frame is really done
+            timespec ts{};
+            clock_gettime(CLOCK_REALTIME, &ts);
+            std::printf("first-frame %s %lld\n", m.firstFrameScene.c_str(),
+                        static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+            std::fflush(stdout);
+            m.firstFrameScene.clear();
+            m.quitAfterFirstFrame = true;
+        }
+    }
     m.forceDraw = false;
 }
 

@@ -85,7 +85,8 @@ SvgDocument SplitSvgText(const std::string& svg) {
         const std::smatch& m = *it;
         rest += svg.substr(last, static_cast<std::size_t>(m.position(0)) - last);
         last = static_cast<std::size_t>(m.position(0) + m.length(0));
-        const std::string attrs = " " + m[1].str();
+        std::string attrs(1, ' ');
+        attrs += m[1].str();  // a leading space lets attribute patterns anchor on whitespace
         std::string body = m[2].str();
         // Nested markup (<tspan>) is flattened to its characters.
         body = std::regex_replace(body, std::regex("<[^>]*>"), "");
@@ -128,7 +129,8 @@ SvgDocument SplitSvgText(const std::string& svg) {
     static const std::regex svgTagRe("<svg\\b([^>]*)>");
     std::smatch m;
     if (std::regex_search(doc.markup, m, svgTagRe)) {
-        const std::string attrs = " " + m[1].str();
+        std::string attrs(1, ' ');
+        attrs += m[1].str();  // a leading space lets attribute patterns anchor on whitespace
         const std::string viewBox = Attribute(attrs, "viewBox");
         if (!viewBox.empty()) {
             std::string v = viewBox;
