@@ -1,5 +1,671 @@
-"""Furniture, clues and gimmicks of the living room: filled in below."""
+"""The living room. Heading 0: the four-lock cabinet (Kotatsu, DuckAndPigeon, Clock, Mugcups)
+with a shogi knight on top; 90: the bookshelf (books, hand figure, big box); 135: the wall TV
+and the table with the chess board and five mugs; 180: the clock and the sofa (iron pipe under
+it); 225: the desk with the computer (power button, graph, five-digit drawer) and the side table
+(grid lock, dresser); 270: the red door and the candle; 315: the wine bottles, the drawer
+furniture under them (Books) and the refrigerator (PCMonitor, cans inside).
+"""
+
+import answers as A
+from common import (C, LIVING, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box, collider,
+                    color_face, dial, dial_judge, door_manager, gimmick_manager, group,
+                    hinged_door, item_get, item_use, obj, quad, shade, tap_camera_move, text3d,
+                    text_face)
+
+FLAT = 90  # pitch that lays a quad/text flat, facing up
+
+
+def colour_plate_faces(names, size=(0.08, 0.08)):
+    out = []
+    for n in names:
+        if n == "empty":
+            out.append(color_face(C["empty"], size, "なし", C["ink"]))
+        else:
+            out.append(color_face(C[n], size))
+    return out
+
+
+def drawer(name, pos, size, color, pull, front_children=None, inside=None, components=None,
+           axis="z", note=None):
+    """An open-topped drawer box centred at `pos` (closed). `pull` is the offset of the open pose.
+    Its front is on the -z side (axis "z") or the +x side (axis "x"). DoorManager on it."""
+    w, h, d = size
+    t = 0.015
+    if axis == "z":
+        parts = [box("Front", (0, 0, -d / 2 + t / 2), (w, h, t), color, static=False),
+                 box("Back", (0, 0, d / 2 - t / 2), (w, h, t), shade(color, 0.7), static=False),
+                 box("SideL", (-w / 2 + t / 2, 0, 0), (t, h, d), shade(color, 0.75), static=False),
+                 box("SideR", (w / 2 - t / 2, 0, 0), (t, h, d), shade(color, 0.75), static=False),
+                 box("Bottom", (0, -h / 2 + t / 2, 0), (w, t, d), shade(color, 0.6), static=False),
+                 box("Handle", (0, h * 0.3, -d / 2 - 0.01), (w * 0.3, 0.02, 0.02), C["brass"], static=False)]
+    else:
+        parts = [box("Front", (d / 2 - t / 2, 0, 0), (t, h, w), color, static=False),
+                 box("Back", (-d / 2 + t / 2, 0, 0), (t, h, w), shade(color, 0.7), static=False),
+                 box("SideL", (0, 0, -w / 2 + t / 2), (d, h, t), shade(color, 0.75), static=False),
+                 box("SideR", (0, 0, w / 2 - t / 2), (d, h, t), shade(color, 0.75), static=False),
+                 box("Bottom", (0, -h / 2 + t / 2, 0), (d, t, w), shade(color, 0.6), static=False),
+                 box("Handle", (d / 2 + 0.01, h * 0.3, 0), (0.02, 0.02, w * 0.3), C["brass"], static=False)]
+    after = (pos[0] + pull[0], pos[1] + pull[1], pos[2] + pull[2])
+    comps = [door_manager(pos, (0, 0, 0), after, (0, 0, 0))] + list(components or [])
+    return obj(name, pos, (0, 0, 0), (1, 1, 1), comps, parts + list(front_children or []) + list(inside or []),
+               note=note)
+
+
+# ---------------------------------------------------------------------------------------------
+# Heading 0: the four-lock cabinet between the refrigerator and the green door.
+
+CAB_Z0, CAB_Z1, CAB_H = 2.8, 3.4, 0.8
+SECTIONS = {"L": -4.85, "C": -4.0, "R": -3.14}
+
+
+def four_lock_cabinet():
+    P = LIVING + "/FourLockCabinet"
+    zc = (CAB_Z0 + CAB_Z1) / 2
+    col = "#c9a27a"
+    body = [box("Top", (-4.0, CAB_H - 0.02, zc), (2.64, 0.04, 0.62), C["wood_dark"], texture=WOOD_DARK),
+            box("Base", (-4.0, 0.025, zc), (2.6, 0.05, 0.6), shade(col, 0.6)),
+            box("Back", (-4.0, CAB_H / 2, CAB_Z1 - 0.01), (2.6, CAB_H, 0.02), shade(col, 0.7)),
+            box("SideL", (-5.3, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
+            box("SideR", (-2.7, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
+            box("Div1", (-4.43, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
+            box("Div2", (-3.57, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
+            box("ShelfL", (-4.86, 0.05, zc), (0.84, 0.01, 0.58), shade(col, 0.5)),
+            box("ShelfR", (-3.14, 0.05, zc), (0.84, 0.01, 0.58), shade(col, 0.5))]
+
+    # Left door: Kotatsu, four colour dials round a square (top, right, bottom, left).
+    kdials = []
+    offs = {"top": (0, 0.11), "right": (0.11, 0), "bottom": (0, -0.11), "left": (-0.11, 0)}
+    for i, where in enumerate(A.KOTATSU_ORDER):
+        dx, dy = offs[where]
+        faces = colour_plate_faces(A.COLOR_FACES, (0.08, 0.08))
+        kdials.append(dial("Dial%d" % i, (0.42 + dx, 0.37 + dy, -0.05), "LR0LGimmick", faces, (0.08, 0.08, 0.02)))
+    kdeco = [box("LockPlate", (0.42, 0.37, -0.035), (0.36, 0.36, 0.01), "#fbf3e6", static=False),
+             box("Table", (0.42, 0.37, -0.042), (0.11, 0.11, 0.01), "#8a5a3a", static=False),
+             text3d("TableLabel", (0.42, 0.37, -0.05), "こたつ", 0.022, C["white"], static=False),
+             tap_camera_move("ToLock", (0.42, 0.37, -0.07), (0.4, 0.4, 0.04), "LR0Left", "LR0LGimmick",
+                             door=P + "/LeftDoor", door_open=False),
+             tap_camera_move("ToInside", (0.42, 0.37, 0.05), (0.7, 0.6, 0.04), "LR0Left", "LR0LInside",
+                             door=P + "/LeftDoor", door_open=True)]
+    kjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(4)], A.KOTATSU_ANSWER, "LR0Left")
+    left = hinged_door("LeftDoor", (-5.28, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=90,
+                       thickness=0.02, extra_children=kdials + kdeco,
+                       components=[kjudge, gimmick_manager("Kotatsu", "OpenJudge")],
+                       note="answer: %s (the four floor chairs round the bedroom kotatsu: top, right, bottom, left)"
+                       % ", ".join(A.KOTATSU[k] for k in A.KOTATSU_ORDER))
+
+    # Right door: Mugcups, five colour dials in a row.
+    mdials = []
+    for i in range(5):
+        faces = colour_plate_faces(A.COLOR_FACES, (0.085, 0.11))
+        mdials.append(dial("Dial%d" % i, (-0.7 + 0.14 * i, 0.4, -0.05), "LR0RGimmick", faces, (0.085, 0.11, 0.02)))
+    mdeco = [box("LockPlate", (-0.42, 0.4, -0.035), (0.78, 0.2, 0.01), "#fbf3e6", static=False),
+             text3d("Cups", (-0.42, 0.55, -0.045), "マグカップ", 0.04, C["ink"], static=False),
+             tap_camera_move("ToLock", (-0.42, 0.4, -0.07), (0.8, 0.4, 0.04), "LR0Right", "LR0RGimmick",
+                             door=P + "/MugLock", door_open=False),
+             tap_camera_move("ToInside", (-0.42, 0.37, 0.05), (0.7, 0.6, 0.04), "LR0Right", "LR0RInside",
+                             door=P + "/MugLock", door_open=True)]
+    mjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.MUGS_ANSWER, "LR0Right")
+    right = hinged_door("MugLock", (-2.72, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=-90,
+                        thickness=0.02, knob_side=-1, extra_children=mdials + mdeco,
+                        components=[mjudge, gimmick_manager("Mugcups", "OpenJudge")],
+                        note="answer: %s (the five mugs on the table, left to right)" % ", ".join(A.MUGS))
+
+    # Centre: two drawers. Upper: DuckAndPigeon (two digit dials); lower: Clock (hour, minutes).
+    dz = zc
+    ddials = []
+    for i, (label, colour) in enumerate([("アヒル", C["yellow"]), ("ハト", C["grey"])]):
+        faces = [text_face(d, size=(0.07, 0.09), height=0.06) for d in A.DIGITS]
+        ddials.append(dial("Dial%d" % i, (-0.1 + 0.2 * i, -0.04, -0.33), "LR0CTopGimmick", faces, (0.07, 0.09, 0.02)))
+        ddials.append(quad("Sign%d" % i, (-0.1 + 0.2 * i, 0.08, -0.315), (0.13, 0.05), colour, static=False))
+        ddials.append(text3d("SignText%d" % i, (-0.1 + 0.2 * i, 0.08, -0.318), label, 0.03,
+                             C["ink"], static=False))
+    hisha = item_get("Hisha", (0, -0.1, 0), (0.09, 0.04, 0.1), "Koma_Hisha", "LR0CTopInside",
+                     look=[quad("Piece", (0, 0.021, 0), (0.08, 0.09), sprite="items/Koma_Hisha.svg", rot=(FLAT, 0, 0),
+                                static=False),
+                           box("Body", (0, 0, 0), (0.07, 0.02, 0.08), "#e0b974", static=False)])
+    top_taps = [tap_camera_move("ToLock", (0, 0, -0.34), (0.8, 0.3, 0.04), "LR0Center", "LR0CTopGimmick",
+                                door=P + "/DuckPigeonLock", door_open=False),
+                tap_camera_move("ToInside", (0, 0, -0.1), (0.8, 0.3, 0.5), "LR0Center", "LR0CTopInside",
+                                door=P + "/DuckPigeonLock", door_open=True)]
+    djudge = dial_judge("OpenJudge", ["@self/Dial0", "@self/Dial1"], A.DUCK_PIGEON_ANSWER, "LR0Center")
+    top = drawer("DuckPigeonLock", (-4.0, 0.59, dz), (0.8, 0.3, 0.6), col, (0, 0, -0.35),
+                 front_children=ddials + top_taps, inside=[hisha],
+                 components=[djudge, gimmick_manager("DuckAndPigeon", "OpenJudge")],
+                 note="answer: %d ducks, %d pigeons (the toy ducks and pigeon figures in the bedroom locker)"
+                 % (A.DUCKS, A.PIGEONS))
+
+    cdials = [dial("Dial0", (-0.045, 0.0, -0.33), "LR0CBottomGimmick",
+                   [text_face(h, size=(0.075, 0.075), height=0.045) for h in A.HOUR_FACES], (0.075, 0.075, 0.02)),
+              dial("Dial1", (0.045, 0.0, -0.33), "LR0CBottomGimmick",
+                   [text_face(m, size=(0.075, 0.075), height=0.045) for m in A.MINUTE_FACES], (0.075, 0.075, 0.02)),
+              text3d("Colon", (0, 0.0, -0.325), ":", 0.05, C["ink"], static=False),
+              text3d("ClockSign", (0, 0.09, -0.318), "時刻", 0.03, C["ink"], static=False)]
+    match = item_get("MatchBou", (0, -0.11, -0.1), (0.14, 0.03, 0.06), "MatchBou", "LR0CBottomInside",
+                     look=[box("Stick", (0, 0, 0), (0.12, 0.01, 0.01), "#e6c48a", static=False),
+                           box("Head", (0.065, 0, 0), (0.02, 0.016, 0.016), C["red"], static=False)])
+    bottom_taps = [tap_camera_move("ToLock", (0, 0, -0.34), (0.8, 0.3, 0.04), "LR0Center", "LR0CBottomGimmick",
+                                   door=P + "/ClockLock", door_open=False),
+                   tap_camera_move("ToInside", (0, 0, -0.1), (0.8, 0.3, 0.5), "LR0Center", "LR0CBottomInside",
+                                   door=P + "/ClockLock", door_open=True)]
+    cjudge = dial_judge("OpenJudge", ["@self/Dial0", "@self/Dial1"], A.CLOCK_ANSWER, "LR0Center")
+    bottom = drawer("ClockLock", (-4.0, 0.24, dz), (0.8, 0.32, 0.6), col, (0, 0, -0.4),
+                    front_children=cdials + bottom_taps, inside=[match],
+                    components=[cjudge, gimmick_manager("Clock", "OpenJudge")],
+                    note="answer: %d:%02d (the clock on the wall behind the sofa)" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
+
+    glue = item_get("Glue", (-4.85, 0.1, 3.1), (0.16, 0.06, 0.08), "Glue", "LR0LInside",
+                    look=[box("Tube", (0, 0, 0), (0.13, 0.045, 0.06), C["yellow"], static=False),
+                          box("Cap", (0.08, 0, 0), (0.03, 0.03, 0.03), C["blue"], static=False)])
+    remote = item_get("Remote", (-3.14, 0.08, 3.1), (0.22, 0.04, 0.08), "TvRemoteController", "LR0RInside",
+                      look=[box("Body", (0, 0, 0), (0.2, 0.025, 0.06), "#2a2a30", static=False),
+                            box("Power", (0.07, 0.014, 0), (0.02, 0.005, 0.02), C["red"], static=False),
+                            box("Keys", (-0.02, 0.014, 0), (0.08, 0.005, 0.04), "#8a8a96", static=False)])
+    kei = item_get("Kei", (-4.0, CAB_H + 0.02, 3.05), (0.1, 0.05, 0.11), "Koma_Kei", "LR0Center",
+                   look=[box("Body", (0, 0, 0), (0.08, 0.02, 0.09), "#e0b974", static=False),
+                         quad("Piece", (0, 0.011, 0), (0.08, 0.09), sprite="items/Koma_Kei.svg", rot=(FLAT, 0, 0),
+                              static=False)],
+                   note="shogi knight (桂) for the bedroom board")
+
+    taps = [tap_camera_move("To" + k, (x, 0.4, CAB_Z0 - 0.05), (0.86, 0.8, 0.06), "LivingRoom0", "LR0" + w)
+            for k, x, w in [("Left", SECTIONS["L"], "Left"), ("Center", SECTIONS["C"], "Center"),
+                            ("Right", SECTIONS["R"], "Right")]]
+    return group("FourLockCabinet", children=body + [left, right, top, bottom, glue, remote, kei] + taps)
+
+
+# ---------------------------------------------------------------------------------------------
+# Heading 90: the bookshelf on the +x wall, the hand figure and the big box below it.
+
+def bookshelf():
+    P = LIVING + "/Bookshelf"
+    x_face = -0.3
+    col = C["wood_dark"]
+    kids = [box("Side1", (-0.18, 2.1, -1.4), (0.24, 1.6, 0.03), col, texture=WOOD_DARK),
+            box("Side2", (-0.18, 2.1, -3.3), (0.24, 1.6, 0.03), col, texture=WOOD_DARK),
+            box("Board1", (-0.18, 1.3, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
+            box("Board2", (-0.18, 1.7, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
+            box("Board3", (-0.18, 2.3, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
+            box("Board4", (-0.18, 2.9, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
+            box("BackBoard", (-0.065, 2.1, -2.35), (0.01, 1.6, 1.9), "#d9c6a8")]
+    # The five places of the book clue (seen along +x: screen-right is -z), with dividers.
+    z0 = -1.87
+    for i, b in enumerate(A.BOOKS):
+        z = z0 + (2 - i) * 0.052
+        if b != "empty":
+            kids.append(box("Book%d_%s" % (i, b), (-0.17, 2.415, z), (0.2, 0.2, 0.04), C[b]))
+            kids.append(box("BookBand%d" % i, (-0.27, 2.47, z), (0.005, 0.015, 0.041), "#f3e7c0"))
+    for i in range(6):
+        kids.append(box("Divider%d" % i, (-0.17, 2.42, z0 + (2.5 - i) * 0.052), (0.22, 0.22, 0.006), "#3a2616"))
+    # Other books on the shelves, away from the clue.
+    import random
+    rnd = random.Random(7)
+    zz = -2.15
+    while zz > -3.2:
+        w = rnd.choice([0.05, 0.06, 0.07])
+        hgt = rnd.choice([0.22, 0.26, 0.3])
+        kids.append(box("Filler%d" % int(-zz * 100), (-0.17, 2.315 + hgt / 2, zz - w / 2), (0.2, hgt, w - 0.005),
+                        rnd.choice(["#6b4f3a", "#38525e", "#7d6a4a", "#4f3b52", "#55683e"])))
+        zz -= w
+    kids.append(tap_camera_move("ToBooks", (-0.25, 2.42, -1.87), (0.12, 0.3, 0.32), "LivingRoom2", "LR2Books"))
+
+    # The hand figure on the middle shelf, palm towards the room.
+    hand_z, hand_y = -2.78, 1.715
+    skin = "#f0c9a8"
+    hand = [box("Stand", (-0.13, hand_y + 0.01, hand_z), (0.06, 0.02, 0.08), C["black"]),
+            box("Wrist", (-0.13, hand_y + 0.05, hand_z), (0.02, 0.06, 0.035), skin),
+            box("Palm", (-0.13, hand_y + 0.1, hand_z), (0.02, 0.06, 0.06), skin)]
+    for i, (dz, ln) in enumerate([(0.022, 0.05), (0.008, 0.06), (-0.007, 0.058), (-0.022, 0.048)]):
+        hand.append(box("Finger%d" % i, (-0.13, hand_y + 0.13 + ln / 2, hand_z + dz), (0.016, ln, 0.012), skin))
+    hand.append(box("Thumb", (-0.13, hand_y + 0.1, hand_z + 0.04), (0.016, 0.03, 0.02), skin, rot=(30, 0, 0)))
+    ring = group("Ring", active=False, children=[
+        box("Band", (-0.13, hand_y + 0.145, hand_z - 0.007), (0.022, 0.008, 0.016), "#e8c040", static=False),
+        box("Stone", (-0.142, hand_y + 0.152, hand_z - 0.007), (0.008, 0.01, 0.01), "#cfefff", unlit=True, static=False),
+    ])
+    use_ring = item_use("UseRing", (-0.13, hand_y + 0.1, hand_z), (0.1, 0.16, 0.12), "UseRing", "Ring", "LR2Hand",
+                        "LR2TreasureChest", before=["@self/Ring"], doors=[P + "/Chest/Lid"],
+                        children=[ring], note="the ring goes on the hand; the big box below opens")
+    kids += [group("Hand", children=hand + [use_ring]),
+             tap_camera_move("ToHand", (-0.15, hand_y + 0.1, hand_z), (0.12, 0.22, 0.2), "LivingRoom2", "LR2Hand")]
+
+    # The big box on the floor below (opened by UseRing), the axe inside.
+    cx, cz = -0.36, -2.78
+    cw, ch, cd = 0.52, 0.5, 0.75
+    chest_col = "#8a4b2a"
+    chest = [box("Bottom", (cx, 0.03, cz), (cw, 0.06, cd), shade(chest_col, 0.6)),
+             box("Front", (cx - cw / 2 + 0.02, ch / 2, cz), (0.04, ch, cd), chest_col),
+             box("Rear", (cx + cw / 2 - 0.02, ch / 2, cz), (0.04, ch, cd), chest_col),
+             box("SideA", (cx, ch / 2, cz - cd / 2 + 0.02), (cw, ch, 0.04), chest_col),
+             box("SideB", (cx, ch / 2, cz + cd / 2 - 0.02), (cw, ch, 0.04), chest_col),
+             box("BandF", (cx - cw / 2 + 0.0, ch * 0.7, cz), (0.01, 0.05, cd + 0.01), C["brass"]),
+             box("Lock", (cx - cw / 2 - 0.005, ch * 0.8, cz), (0.02, 0.07, 0.06), C["brass"])]
+    # Lid hinged along its back edge (+x): it stands up against the wall when open.
+    lid_parts = [box("Board", (-cw / 2, 0.025, 0), (cw + 0.02, 0.05, cd + 0.02), shade(chest_col, 0.85),
+                     static=False),
+                 box("Band", (-cw / 2, 0.052, 0), (0.05, 0.005, cd + 0.02), C["brass"], static=False)]
+    hinge = (cx + cw / 2, ch, cz)
+    lid = obj("Lid", hinge, components=[door_manager(hinge, (0, 0, 0), (hinge[0] - 0.02, hinge[1], hinge[2]),
+                                                     (0, 0, -100))], children=lid_parts)
+    axe = item_get("Axe", (cx, 0.09, cz), (0.3, 0.06, 0.55), "Axe", "LR2TreasureChest",
+                   look=[box("Handle", (0, 0, 0.05), (0.04, 0.03, 0.45), "#b07a48", static=False),
+                         box("Head", (0, 0, -0.2), (0.16, 0.035, 0.09), C["red"], static=False),
+                         box("Edge", (-0.085, 0, -0.2), (0.02, 0.036, 0.09), "#e6eef2", static=False)])
+    chest_taps = [tap_camera_move("ToChest", (cx, ch / 2, cz), (cw, ch + 0.05, cd), "LivingRoom2", "LR2TreasureChest")]
+    kids.append(group("Chest", children=chest + [lid, axe] + chest_taps))
+    _ = x_face
+    return group("Bookshelf", children=kids)
+
+
+# ---------------------------------------------------------------------------------------------
+# Heading 135: the TV on the +x wall and the table between it and the sofa.
+
+TV_Z = -6.78
+
+
+def tv():
+    P = LIVING + "/TV"
+    kids = [box("Frame", (-0.06, 2.2, TV_Z), (0.06, 1.0, 1.7), "#161618"),
+            quad("Off", (-0.095, 2.2, TV_Z), (1.6, 0.9), C["screen_off"], rot=(0, 90, 0)),
+            box("Cabinet", (-0.3, 0.25, TV_Z), (0.5, 0.5, 2.0), C["wood_dark"], texture=WOOD_DARK),
+            box("Speaker", (-0.3, 0.58, TV_Z), (0.3, 0.15, 0.9), "#202024")]
+    # The picture: the white cabinet with 3 x 2 drawers (TV_DRAWERS, row by row, left first).
+    # Screen axes: local +x of a quad turned to heading 90 is world -z (screen right).
+    pic = [quad("Screen", (0, 0, 0), (1.6, 0.9), "#b9d3e8")]
+    pic.append(quad("Floor", (0, -0.34, -0.001), (1.6, 0.22), "#c8a67e"))
+    pic.append(quad("Cabinet", (0, 0.0, -0.002), (0.62, 0.66), "#fbfbf8"))
+    pic.append(quad("CabinetEdge", (0, 0.0, -0.0015), (0.66, 0.7), "#9aa3ab"))
+    pic.append(quad("Box", (0, 0.39, -0.002), (0.16, 0.09), "#e7b7c8"))
+    for i, is_open in enumerate(A.TV_DRAWERS):
+        r, c = divmod(i, 2)
+        x = (c - 0.5) * 0.29
+        y = 0.21 - r * 0.21
+        if is_open:
+            pic.append(quad("Hole%d" % i, (x, y + 0.02, -0.003), (0.26, 0.15), "#26282b"))
+            pic.append(quad("Pulled%d" % i, (x, y - 0.05, -0.004), (0.3, 0.09), "#ffffff"))
+            pic.append(quad("PulledEdge%d" % i, (x, y - 0.05, -0.0035), (0.31, 0.1), "#7c848c"))
+            pic.append(quad("Knob%d" % i, (x, y - 0.05, -0.005), (0.05, 0.02), "#9aa3ab"))
+        else:
+            pic.append(quad("Front%d" % i, (x, y, -0.003), (0.26, 0.18), "#eef0f0"))
+            pic.append(quad("FrontEdge%d" % i, (x, y, -0.0025), (0.27, 0.19), "#b6bcc2"))
+            pic.append(quad("Knob%d" % i, (x, y, -0.004), (0.05, 0.02), "#9aa3ab"))
+    picture = group("Picture", (-0.1, 2.2, TV_Z), (0, 90, 0), children=pic, active=False)
+    use = item_use("UseRemote", (-0.1, 2.2, TV_Z), (0.1, 0.95, 1.65), "UseTvRemoteController", "TvRemoteController",
+                   "LR3Monitor", "LR3Monitor", before=[P + "/Picture"],
+                   note="the remote turns the TV on: it shows the white six-drawer cabinet, drawers %s" %
+                   ", ".join("open" if o else "shut" for o in A.TV_DRAWERS))
+    tap = tap_camera_move("ToTV", (-0.12, 2.2, TV_Z), (0.1, 1.0, 1.7), "LivingRoom3", "LR3Monitor")
+    return group("TV", children=kids + [picture, use, tap])
+
+
+def table():
+    tx, tz, top = -1.72, -6.62, 0.7
+    kids = [box("Top", (tx, top - 0.02, tz), (1.3, 0.04, 1.9), C["wood"], texture=WOOD),
+            box("Leg1", (tx - 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
+            box("Leg2", (tx + 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
+            box("Leg3", (tx - 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
+            box("Leg4", (tx + 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"])]
+    # Chess board (clue for Chess): rows as seen from LR3TChess (heading 135).
+    cell = 0.11
+    board = [box("Base", (0, -0.01, 0), (cell * 4 + 0.06, 0.02, cell * 4 + 0.06), "#4a2e1c", static=False)]
+    for r, row in enumerate(A.CHESS):
+        for c, ch in enumerate(row):
+            lx, lz = (c - 1.5) * cell, (1.5 - r) * cell
+            light = (r + c) % 2 == 0
+            board.append(box("Sq%d%d" % (r, c), (lx, 0.001, lz), (cell, 0.004, cell),
+                             "#d8b98a" if light else "#9a6a44", static=False))
+            if ch != ".":
+                colour = C["white"] if ch == "W" else C["black"]
+                board.append(box("Piece%d%d" % (r, c), (lx, 0.03, lz), (cell * 0.6, 0.05, cell * 0.6), colour,
+                                 static=False))
+                board.append(box("PieceTop%d%d" % (r, c), (lx, 0.07, lz), (cell * 0.35, 0.03, cell * 0.35), colour,
+                                 static=False))
+    kids.append(group("ChessBoard", (-1.9, top, -6.23), (0, 135, 0), children=board,
+                      note="clue for Chess: %s" % " / ".join(A.CHESS)))
+    # Five mugs in a row (seen from LR3TMugcups, heading 180: screen-right is -x).
+    for i, m in enumerate(A.MUGS):
+        x = -1.705 + (2 - i) * 0.13
+        kids += [box("Mug%d_%s" % (i, m), (x, top + 0.05, -7.2), (0.085, 0.1, 0.085), C[m]),
+                 box("Coffee%d" % i, (x, top + 0.1, -7.2), (0.065, 0.003, 0.065), "#3b2414"),
+                 box("MugHandle%d" % i, (x, top + 0.05, -7.2 + 0.055), (0.015, 0.06, 0.03), C[m])]
+    kids += [tap_camera_move("ToTable", (tx, top + 0.1, tz), (1.3, 0.25, 1.9), "LivingRoom3", "LR3Table"),
+             tap_camera_move("ToChess", (-1.9, top + 0.05, -6.23), (0.5, 0.12, 0.5), "LR3Table", "LR3TChess"),
+             tap_camera_move("ToMugs", (-1.705, top + 0.06, -7.2), (0.7, 0.14, 0.14), "LR3Table", "LR3TMugcups")]
+    return group("Table", children=kids)
+
+
+# ---------------------------------------------------------------------------------------------
+# Heading 180: the clock high on the -z wall, the sofa with the iron pipe under it.
+
+def clock():
+    import math
+    cz = -8.93
+    face = [box("Rim", (0, 0, 0.02), (0.66, 0.66, 0.04), "#5a3b26", static=True),
+            quad("Face", (0, 0, -0.001), (0.6, 0.6), "#fffdf5")]
+    for h in range(1, 13):
+        a = math.radians(h * 30)
+        face.append(text3d("N%d" % h, (0.235 * math.sin(a), 0.235 * math.cos(a), -0.004), str(h), 0.07, C["ink"],
+                           bold=True))
+    # Hands: thin boxes from the centre, turned clockwise on the face by their angle.
+    hour_a = (A.CLOCK_HOUR % 12 + A.CLOCK_MINUTE / 60) * 30
+    min_a = A.CLOCK_MINUTE * 6
+    for name, ang, ln, wd, col in [("HourHand", hour_a, 0.15, 0.03, C["ink"]),
+                                   ("MinuteHand", min_a, 0.23, 0.018, "#30303a")]:
+        a = math.radians(ang)
+        face.append(box(name, (ln / 2 * math.sin(a), ln / 2 * math.cos(a), -0.008 if name == "HourHand" else -0.01),
+                        (wd, ln, 0.004), col, rot=(0, 0, -ang)))
+    face.append(box("Pin", (0, 0, -0.012), (0.03, 0.03, 0.005), C["red"]))
+    return group("Clock", (-3.75, 2.8, cz), (0, 180, 0),
+                 children=face + [tap_camera_move("ToClock", (0, 0, -0.05), (0.7, 0.7, 0.1), "LivingRoom4",
+                                                  "LR4Clock")],
+                 note="clue for Clock: %d:%02d" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
+
+
+def sofa():
+    col = "#5b7fa6"
+    x0, x1, z_back, z_front = -4.7, -2.5, -4.4, -5.3
+    xc, zc = (x0 + x1) / 2, (z_back + z_front) / 2
+    w, d = x1 - x0, z_back - z_front
+    kids = [box("Seat", (xc, 0.32, zc), (w, 0.3, d), col),
+            box("Back", (xc, 0.7, z_back - 0.1), (w, 0.55, 0.2), shade(col, 0.85)),
+            box("ArmL", (x0 + 0.08, 0.55, zc), (0.16, 0.35, d), shade(col, 0.8)),
+            box("ArmR", (x1 - 0.08, 0.55, zc), (0.16, 0.35, d), shade(col, 0.8)),
+            box("Cushion1", (xc - 0.5, 0.5, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1)),
+            box("Cushion2", (xc + 0.5, 0.5, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1))]
+    for i, (lx, lz) in enumerate([(x0 + 0.1, z_back - 0.1), (x1 - 0.1, z_back - 0.1),
+                                  (x0 + 0.1, z_front + 0.1), (x1 - 0.1, z_front + 0.1)]):
+        kids.append(box("Leg%d" % i, (lx, 0.085, lz), (0.06, 0.17, 0.06), C["wood_dark"]))
+    pipe = item_get("IronPipe", (-3.88, 0.06, -4.75), (0.9, 0.1, 0.2), "IronPipe", "LR4UnderSofa",
+                    look=[box("Pipe", (0, 0, 0), (0.8, 0.045, 0.045), "#7c8288", static=False),
+                          box("Collar", (0.38, 0, 0), (0.05, 0.06, 0.06), "#5a5f64", static=False)])
+    kids += [pipe, tap_camera_move("ToUnderSofa", (xc, 0.6, z_back + 0.02), (w, 0.7, 0.05), "LivingRoom4",
+                                   "LR4UnderSofa")]
+    return group("Sofa", children=kids)
+
+
+# ---------------------------------------------------------------------------------------------
+# Heading 225: the desk with the computer, the side table with the grid lock and the dresser.
+
+DESK_FRONT = -7.9
+
+
+def desk():
+    P = LIVING + "/Desk"
+    top_y = 1.0
+    col = "#e8e2d6"
+    kids = [box("Top", (-8.45, top_y - 0.02, -6.9), (1.1, 0.04, 2.2), col),
+            box("LegA", (-8.45, (top_y - 0.04) / 2, -7.95), (1.0, top_y - 0.04, 0.04), shade(col, 0.8)),
+            box("Unit", (-8.2, 0.3, -6.3), (0.6, 0.5, 0.6), shade(col, 0.9)),
+            box("UnitLine", (DESK_FRONT - 0.005, 0.3, -6.3), (0.01, 0.01, 0.5), "#9a948a"),
+            box("UnitFrame", (-8.2, 0.77, -6.3 - 0.29), (0.6, 0.42, 0.02), shade(col, 0.9)),
+            box("UnitFrame2", (-8.2, 0.77, -6.3 + 0.29), (0.6, 0.42, 0.02), shade(col, 0.9))]
+    # Monitor facing +x (the room); its screen shows the graph once the PC is on.
+    mx, my, mz = -8.55, 1.62, -7.28
+    kids += [box("MonitorStand", (mx - 0.05, top_y + 0.15, mz), (0.12, 0.3, 0.08), "#2a2a2e"),
+             box("MonitorFoot", (mx - 0.05, top_y + 0.01, mz), (0.25, 0.02, 0.3), "#2a2a2e"),
+             box("Monitor", (mx, my, mz), (0.05, 0.6, 0.95), "#1d1d20"),
+             quad("ScreenOff", (mx + 0.03, my, mz), (0.88, 0.53), C["screen_off"], rot=(0, 270, 0))]
+    graph = [quad("Bg", (0, 0, 0), (0.88, 0.53), "#f4f8fc")]
+    graph.append(text3d("Title", (0, 0.21, -0.002), "グラフ", 0.05, C["ink"], bold=True))
+    base_y, unit = -0.2, 0.065
+    graph.append(quad("Axis", (0, base_y - 0.005, -0.002), (0.7, 0.01), C["ink"]))
+    for n in range(1, 6):
+        graph.append(quad("Grid%d" % n, (0, base_y + n * unit, -0.0015), (0.7, 0.004), "#c4ccd6"))
+        graph.append(text3d("Tick%d" % n, (-0.39, base_y + n * unit, -0.002), str(n), 0.035, C["ink"]))
+    for i, (colour, ln) in enumerate(zip(A.BAR_COLORS, A.BAR_LENGTHS)):
+        x = -0.24 + i * 0.16
+        graph.append(quad("Bar%d_%s_%d" % (i, colour, ln), (x, base_y + ln * unit / 2, -0.003), (0.1, ln * unit),
+                          C[colour]))
+    kids.append(group("Graph", (mx + 0.031, my, mz), (0, 270, 0), children=graph, active=False,
+                      note="clue for PCMonitor: bars %s" % ", ".join(
+                          "%s %d" % (c, n) for c, n in zip(A.BAR_COLORS, A.BAR_LENGTHS))))
+    # The computer right of the monitor (towards +z), with its blue power button.
+    px, py, pz = -8.45, top_y + 0.23, -6.62
+    faces = [group("Off", children=[quad("Button", (0, 0, 0), (0.06, 0.06), "#1d3f8a"),
+                                    text3d("Mark", (0, 0, -0.002), "⏻", 0.035, "#9fb4e0")]),
+             group("On", children=[quad("Glow", (0, 0, 0.001), (0.085, 0.085), "#9fd0ff"),
+                                   quad("Button", (0, 0, 0), (0.06, 0.06), "#3f8cff"),
+                                   text3d("Mark", (0, 0, -0.002), "⏻", 0.035, C["white"])])]
+    power_dial = dial("Dial0", (px + 0.26, py + 0.12, pz), "LR5DPC", faces, (0.07, 0.07, 0.02), rot=(0, 270, 0))
+    pjudge = dial_judge("ChangeObjectJugde", ["@self/Dial0"], A.POWER_ANSWER, "LR5DMonitor",
+                        active=[P + "/Graph"], delete=[P + "/ScreenOff"])
+    pc = group("PC", children=[
+        box("Case", (px, py, pz), (0.5, 0.45, 0.2), "#35373c"),
+        box("Slot", (px + 0.251, py - 0.05, pz), (0.005, 0.02, 0.12), "#15161a"),
+        box("Led", (px + 0.251, py + 0.17, pz + 0.06), (0.005, 0.015, 0.015), "#3fe07a", unlit=True),
+        obj("PowerButton", components=[pjudge, gimmick_manager("ComputerPowerSupply", "ChangeObjectJugde")],
+            children=[power_dial], note="answer: press the blue button (face on)"),
+    ])
+    kids.append(pc)
+    # The five-digit drawer at the lower right (LockerAndRestroomTips), Pai_1 inside.
+    dz = -6.305
+    digit_dials = [dial("Dial%d" % i, (0.305, 0.0, -0.17 + 0.085 * i), "LR5DDrawerGimmick",
+                        [text_face(d, size=(0.075, 0.1), height=0.065) for d in A.DIGITS], (0.075, 0.1, 0.02),
+                        rot=(0, 270, 0)) for i in range(5)]
+    plate = [box("LockPlate", (0.3, 0.0, 0), (0.01, 0.15, 0.46), "#26303b", static=False),
+             tap_camera_move("ToLock", (0.32, 0.0, 0), (0.04, 0.3, 0.6), "LR5Desk", "LR5DDrawerGimmick",
+                             door=P + "/DrawerLock", door_open=False),
+             tap_camera_move("ToInside", (0.1, 0.0, 0), (0.5, 0.3, 0.6), "LR5Desk", "LR5DDrawerInside",
+                             door=P + "/DrawerLock", door_open=True)]
+    pai = item_get("Pai1", (0, -0.1, 0), (0.08, 0.04, 0.1), "Pai_1", "LR5DDrawerInside",
+                   look=[box("Block", (0, 0, 0), (0.06, 0.025, 0.08), "#f4efdc", static=False),
+                         quad("Face", (0, 0.013, 0), (0.056, 0.076), sprite="items/Pai_1.svg", rot=(FLAT, 270, 0),
+                              static=False)])
+    djudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.FIVE_DIGITS_ANSWER, "LR5Desk")
+    kids.append(drawer("DrawerLock", (-8.2, 0.77, dz), (0.56, 0.32, 0.6), shade(col, 0.95), (0.6, 0, 0),
+                       front_children=digit_dials + plate, inside=[pai], axis="x",
+                       components=[djudge, gimmick_manager("LockerAndRestroomTips", "OpenJudge")],
+                       note="answer: %s (bedroom locker diagram + toilet cover diagram)" %
+                       "".join(map(str, A.FIVE_DIGITS_ANSWER))))
+    kids += [tap_camera_move("ToDesk", (-8.3, 0.9, -6.9), (1.2, 1.8, 2.2), "LivingRoom5", "LR5Desk"),
+             tap_camera_move("ToMonitor", (mx + 0.05, my, mz), (0.06, 0.62, 0.97), "LR5Desk", "LR5DMonitor"),
+             tap_camera_move("ToPC", (px + 0.05, py, pz), (0.45, 0.47, 0.22), "LR5Desk", "LR5DPC")]
+    return group("Desk", children=kids)
+
+
+def side_table():
+    P = LIVING + "/SideTable"
+    col = "#caa57e"
+    z, top = -4.73, 1.0
+    kids = [box("Top", (-8.45, top - 0.02, z), (1.1, 0.04, 1.15), col, texture=WOOD),
+            box("Upper", (-8.45, 0.78, z), (1.0, 0.36, 1.1), shade(col, 0.85)),
+            box("SideA", (-8.45, 0.3, z - 0.56), (1.0, 0.6, 0.02), shade(col, 0.8)),
+            box("SideB", (-8.45, 0.3, z + 0.56), (1.0, 0.6, 0.02), shade(col, 0.8)),
+            box("Back", (-8.97, 0.3, z), (0.02, 0.6, 1.1), shade(col, 0.7)),
+            box("UpperFront", (DESK_FRONT - 0.005, 0.78, z), (0.01, 0.33, 1.05), col),
+            box("UpperHandle", (DESK_FRONT - 0.02, 0.82, z), (0.02, 0.02, 0.3), C["brass"])]
+    # The grid lock on top: 4 x 4 cells, rows top to bottom of the LR5STOthello view (screen-up
+    # is -x, screen-right is +z).
+    cell, gx = 0.11, -8.11
+    dials = []
+    board = [box("Board", (gx, top + 0.005, z), (cell * 4 + 0.05, 0.01, cell * 4 + 0.05), "#1f6b3a")]
+    for r in range(4):
+        for c in range(4):
+            x = gx - (1.5 - r) * cell
+            zz = z + (c - 1.5) * cell
+            board.append(box("Line%d%d" % (r, c), (x, top + 0.011, zz), (cell - 0.008, 0.002, cell - 0.008), "#2e8a4e"))
+            faces = [group("Empty", children=[quad("Dot", (0, 0, 0), (0.02, 0.02), "#2e8a4e")]),
+                     group("White", children=[quad("Disc", (0, 0, 0), (0.075, 0.075), C["white"])]),
+                     group("Black", children=[quad("Disc", (0, 0, 0), (0.075, 0.075), C["black"])])]
+            dials.append(dial("Dial%d" % (r * 4 + c), (x, top + 0.016, zz), "LR5STOthello", faces,
+                              (cell - 0.01, cell - 0.01, 0.02), rot=(FLAT, 270, 0)))
+    match_box = item_get("MatchBako", (-0.2, -0.12, 0), (0.14, 0.05, 0.1), "MatchBako", "LR5STDresser",
+                         look=[box("Box", (0, 0, 0), (0.12, 0.035, 0.08), C["red"], static=False),
+                               box("Striker", (0, 0, 0.041), (0.12, 0.03, 0.003), "#5a3b26", static=False)])
+    lower = drawer("LowerDrawer", (-8.45, 0.3, z), (1.0, 0.36, 0.9), col, (0.45, 0, 0), inside=[match_box],
+                   axis="x", note="opened by Chess: the match box lies inside")
+    judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(16)], A.CHESS_ANSWER, "LR5SideTable",
+                       doors=[P + "/LowerDrawer"])
+    lock = obj("ChessLock", components=[door_manager(), judge, gimmick_manager("Chess", "OpenJudge")],
+               children=dials, note="answer: %s (the chess board on the table between TV and sofa)" %
+               " / ".join(A.CHESS))
+    kids += board + [lower, lock,
+                     tap_camera_move("ToSideTable", (-8.4, 0.5, z - 0.3), (1.1, 1.1, 0.5), "LivingRoom5", "LR5SideTable"),
+                     tap_camera_move("ToGrid", (gx, top + 0.03, z), (0.5, 0.06, 0.5), "LR5SideTable", "LR5STOthello"),
+                     tap_camera_move("ToDresser", (-7.7, 0.3, z), (0.3, 0.4, 1.0), "LR5SideTable", "LR5STDresser",
+                                     door=P + "/LowerDrawer", door_open=True)]
+    return group("SideTable", children=kids)
+
+
+# ---------------------------------------------------------------------------------------------
+# Heading 270: the candle beside the red door.
+
+def candle():
+    P = LIVING + "/Candle"
+    x, z = -8.75, -1.2
+    flame = group("Flame", active=False, children=[
+        box("Outer", (x, 1.56, z), (0.05, 0.08, 0.05), "#ffb43a", unlit=True, static=False),
+        box("Inner", (x, 1.55, z), (0.025, 0.05, 0.025), "#fff6c0", unlit=True, static=False)])
+    kids = [box("Stand", (x, 0.6, z), (0.35, 1.2, 0.35), C["wood_dark"], texture=WOOD_DARK),
+            box("Dish", (x, 1.22, z), (0.2, 0.03, 0.2), C["brass"]),
+            box("Stem", (x, 1.28, z), (0.04, 0.1, 0.04), C["brass"]),
+            box("Wax", (x, 1.42, z), (0.07, 0.2, 0.07), "#fbfaf2"),
+            box("Wick", (x, 1.53, z), (0.008, 0.03, 0.008), C["ink"]),
+            flame,
+            item_use("UseMatches", (x, 1.42, z), (0.2, 0.35, 0.2), "UseMatchSet", "MatchSet", "LR6Candle",
+                     "LivingRoom6", before=[P + "/Flame"], doors=[RED_DOOR],
+                     note="light the white candle with the matches: the red door opens"),
+            tap_camera_move("ToCandle", (x, 0.9, z), (0.4, 1.8, 0.4), "LivingRoom6", "LR6Candle")]
+    return group("Candle", children=kids)
+
+
+# ---------------------------------------------------------------------------------------------
+# Heading 315: the wine bottles, the drawer furniture under them, the refrigerator.
+
+def wine_rack():
+    kids = []
+    y = 2.62
+    for i, w in enumerate(A.WINE):
+        z = 0.35 + 0.33 * i            # screen-right is +z when looking along -x
+        kids.append(box("Holder%d" % i, (-8.9, y - 0.07, z), (0.1, 0.03, 0.28), C["wood_dark"]))
+        kids.append(box("HolderBack%d" % i, (-8.93, y, z), (0.02, 0.2, 0.3), "#6b4a2f"))
+        if w != "empty":
+            s = -1 if w == "left" else 1
+            kids += [box("Bottle%d_%s" % (i, w), (-8.86, y, z - s * 0.03), (0.09, 0.09, 0.2), "#2f5a2a"),
+                     box("Shoulder%d" % i, (-8.86, y, z + s * 0.09), (0.07, 0.07, 0.04), "#2f5a2a"),
+                     box("Neck%d" % i, (-8.86, y, z + s * 0.13), (0.035, 0.035, 0.07), "#2f5a2a"),
+                     box("Cap%d" % i, (-8.86, y, z + s * 0.17), (0.04, 0.04, 0.02), "#8a1f2a"),
+                     box("Label%d" % i, (-8.81, y, z - s * 0.04), (0.005, 0.06, 0.09), "#f3e7c0")]
+    kids.append(tap_camera_move("ToWine", (-8.85, y, 1.0), (0.2, 0.4, 1.7), "LivingRoom7", "LR7WineBottles"))
+    return group("WineBottles", children=kids,
+                 note="clue for Wine: %s (left to right; neck direction)" % ", ".join(A.WINE))
+
+
+def wine_cabinet():
+    P = LIVING + "/WineCabinet"
+    col = "#a8744a"
+    z, top = 0.87, 1.0
+    front = -8.4
+    kids = [box("Top", (-8.69, top - 0.02, z), (0.62, 0.04, 1.38), C["wood_dark"], texture=WOOD_DARK),
+            box("Upper", (-8.7, 0.73, z), (0.6, 0.5, 1.35), col),
+            box("UpperLine", (front - 0.005, 0.73, z), (0.01, 0.01, 1.2), shade(col, 0.6)),
+            box("Knob1", (front - 0.02, 0.85, z - 0.3), (0.02, 0.04, 0.04), C["brass"]),
+            box("Knob2", (front - 0.02, 0.85, z + 0.3), (0.02, 0.04, 0.04), C["brass"]),
+            box("Back", (-8.98, 0.25, z), (0.02, 0.5, 1.35), shade(col, 0.6)),
+            box("Foot", (-8.7, 0.04, z), (0.6, 0.08, 1.35), shade(col, 0.5))]
+    # Books lock on the top: five colour dials (screen-right is +z when looking down along -x).
+    dials = []
+    for i in range(5):
+        faces = colour_plate_faces(A.BOOK_FACES, (0.09, 0.11))
+        dials.append(dial("Dial%d" % i, (-8.28, top + 0.012, z - 0.24 + 0.12 * i), "LR7CGimmick", faces,
+                          (0.09, 0.11, 0.02), rot=(FLAT, 270, 0)))
+    deco = [box("ShelfPlate", (-8.28, top + 0.003, z), (0.2, 0.006, 0.66), "#3a2616"),
+            text3d("Label", (-8.42, top + 0.008, z), "本棚の本", 0.035, "#f3e7c0", rot=(FLAT, 270, 0))]
+    key = item_get("BrokenKeyB", (-0.1, -0.13, 0), (0.14, 0.04, 0.08), "BrokenKeyB", "LR7CInside",
+                   look=[box("Shaft", (0, 0, 0), (0.09, 0.012, 0.02), C["brass"], static=False),
+                         box("Bit", (0.05, 0, 0.015), (0.03, 0.012, 0.03), C["brass"], static=False)])
+    lower = drawer("LowerDrawer", (-8.7, 0.28, z), (1.3, 0.34, 0.58), col, (0.4, 0, 0), inside=[key], axis="x",
+                   note="opened by Books: the broken key half B lies inside")
+    judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.BOOKS_ANSWER, "LR7Cabinet",
+                       doors=[P + "/LowerDrawer"])
+    lock = obj("BooksLock", components=[door_manager(), judge, gimmick_manager("Books", "OpenJudge")],
+               children=dials, note="answer: %s (the books on the shelf, left to right)" % ", ".join(A.BOOKS))
+    kids += deco + [lower, lock,
+                    tap_camera_move("ToCabinet", (-8.7, 0.5, z), (0.62, 1.0, 1.38), "LivingRoom7", "LR7Cabinet"),
+                    tap_camera_move("ToLock", (-8.28, top + 0.02, z), (0.25, 0.05, 0.7), "LR7Cabinet", "LR7CGimmick"),
+                    tap_camera_move("ToInside", (-8.0, 0.28, z), (0.3, 0.36, 1.3), "LR7Cabinet", "LR7CInside",
+                                    door=P + "/LowerDrawer", door_open=True)]
+    return group("WineCabinet", children=kids)
+
+
+def fridge():
+    P = LIVING + "/Fridge"
+    col = "#eef1f3"
+    fx0, fx1, fz0, fz1, fh = -9.0, -7.8, 2.2, 3.4, 2.2
+    xc, zc = (fx0 + fx1) / 2, (fz0 + fz1) / 2
+    kids = [box("BodyBack", (fx0 + 0.03, fh / 2, zc), (0.06, fh, fz1 - fz0), col),
+            box("BodyTop", (xc, fh - 0.03, zc), (fx1 - fx0, 0.06, fz1 - fz0), col),
+            box("BodySide1", (xc, fh / 2, fz0 + 0.02), (fx1 - fx0, fh, 0.04), col),
+            box("BodySide2", (xc, fh / 2, fz1 - 0.02), (fx1 - fx0, fh, 0.04), col),
+            box("Inside", (xc + 0.1, 1.3, zc), (0.9, 1.5, 1.1), "#dfe8ee"),
+            box("Shelf", (xc + 0.1, 1.2, zc), (0.95, 0.02, 1.1), "#c8d6e0"),
+            box("Milk", (xc + 0.3, 1.33, zc - 0.2), (0.1, 0.24, 0.1), "#ffffff"),
+            box("Divider", (xc, 0.5, zc), (fx1 - fx0, 0.04, fz1 - fz0), shade(col, 0.9))]
+    door_h = fh - 0.55
+    # Left door: the bar-length lock on its front, two red cans in its pocket (inner side, +z).
+    bars = []
+    for i, colour in enumerate(A.BAR_COLORS):
+        faces = []
+        for n in A.BAR_FACES:
+            faces.append(group("F", children=[
+                quad("Bar", (0, -0.125 + n * 0.025, 0), (0.045, n * 0.05), C[colour])]))
+        bars.append(dial("Dial%d" % i, (0.21 + 0.07 * i, 1.35, -0.05), "LR7RGimmick", faces, (0.055, 0.27, 0.02)))
+    bar_deco = [box("LockPlate", (0.315, 1.35, -0.035), (0.36, 0.34, 0.01), "#26303b", static=False),
+                text3d("LockTitle", (0.315, 1.55, -0.036), "グラフ", 0.035, C["ink"], static=False)]
+    for n in range(1, 6):
+        bar_deco.append(text3d("Scale%d" % n, (0.155, 1.225 + n * 0.05 - 0.025, -0.045), str(n), 0.025, C["white"],
+                               static=False))
+    left_inner = [box("Pocket", (0.3, 1.15, 0.08), (0.5, 0.03, 0.12), "#c8d6e0", static=False),
+                  box("PocketLip", (0.3, 1.2, 0.14), (0.5, 0.09, 0.01), "#b7c9d6", static=False)]
+    for i in range(A.CANS[0][2]):
+        left_inner.append(box("RedCan%d" % i, (0.2 + 0.15 * i, 1.23, 0.08), (0.07, 0.13, 0.07), C[A.CANS[0][0]],
+                              static=False))
+    left_taps = [tap_camera_move("ToLock", (0.315, 1.35, -0.06), (0.4, 0.4, 0.04), "LR7Refrigerator", "LR7RGimmick",
+                                 door=P + "/Door", door_open=False),
+                 tap_camera_move("ToPocket", (0.3, 1.2, 0.1), (0.55, 0.3, 0.15), "LR7Refrigerator", "LR7RLeft",
+                                 door=P + "/Door", door_open=True)]
+    pjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(4)], A.PCMONITOR_ANSWER, "LR7Refrigerator",
+                        doors=[P + "/RightDoor", P + "/Bottom"])
+    left = hinged_door("Door", (fx1, 0.55, fz0 + 0.01), 0.59, door_h, col, heading=270, swing=90, thickness=0.04,
+                       extra_children=bars + bar_deco + left_inner + left_taps,
+                       components=[pjudge, gimmick_manager("PCMonitor", "OpenJudge")],
+                       note="answer: bars %s (the graph on the computer)" % ", ".join(
+                           "%s %d" % (c, n) for c, n in zip(A.BAR_COLORS, A.BAR_LENGTHS)))
+    right_inner = [box("Pocket", (-0.3, 1.15, 0.08), (0.5, 0.03, 0.12), "#c8d6e0", static=False),
+                   box("PocketLip", (-0.3, 1.2, 0.14), (0.5, 0.09, 0.01), "#b7c9d6", static=False)]
+    for i in range(A.CANS[2][2]):
+        right_inner.append(box("BlueCan%d" % i, (-0.3 + 0.15 * i, 1.23, 0.08), (0.07, 0.13, 0.07), C[A.CANS[2][0]],
+                               static=False))
+    right_taps = [tap_camera_move("ToPocket", (-0.3, 1.2, 0.1), (0.55, 0.3, 0.15), "LR7Refrigerator", "LR7RRight",
+                                  door=P + "/RightDoor", door_open=True)]
+    right = hinged_door("RightDoor", (fx1, 0.55, fz1 - 0.01), 0.59, door_h, col, heading=270, swing=-90,
+                        thickness=0.04, knob_side=-1, extra_children=right_inner + right_taps)
+    cans = []
+    for i in range(A.CANS[1][2]):
+        r, c = divmod(i, 2)
+        cans.append(box("GreenCan%d" % i, (0.3 - r * 0.16, -0.08, -0.1 + c * 0.2), (0.09, 0.14, 0.09),
+                        C[A.CANS[1][0]], static=False))
+    bottom = drawer("Bottom", (xc, 0.27, zc), (1.1, 0.4, 1.1), col, (0.6, 0, 0), inside=cans, axis="x",
+                    front_children=[tap_camera_move("ToBottom", (0.3, 0, 0), (0.6, 0.4, 1.0), "LR7Refrigerator",
+                                                    "LR7RBottom", door=P + "/Bottom", door_open=True)])
+    kids += [left, right, bottom,
+             tap_camera_move("ToFridge", (fx1 + 0.05, 1.1, zc), (0.1, 2.2, 1.2), "LivingRoom7", "LR7Refrigerator")]
+    return group("Fridge", children=kids,
+                 note="clue for RefrigeratorCans: %s" % ", ".join("%d %s cans (%s)" % (n, c, w) for c, w, n in A.CANS))
+
+
+# ---------------------------------------------------------------------------------------------
+
+def decor():
+    return group("Decor", static=True, children=[
+        box("Rug", (-3.6, 0.005, -3.4), (3.2, 0.01, 2.4), "#c9b58f"),
+        box("RugEdge", (-3.6, 0.004, -3.4), (3.3, 0.008, 2.5), "#8a6a46"),
+        box("Plant", (-0.4, 0.25, 1.0), (0.35, 0.5, 0.35), "#a0583a"),
+        box("PlantLeaves", (-0.4, 0.8, 1.0), (0.55, 0.7, 0.55), "#3f8a3a"),
+        box("Window", (-5.5, 1.9, -8.93), (1.6, 1.1, 0.02), "#bfe0f5", unlit=True),
+        box("WindowFrame", (-5.5, 1.9, -8.94), (1.7, 1.2, 0.02), "#f4f4f0"),
+        box("FloorLamp", (-0.5, 0.8, -8.5), (0.05, 1.6, 0.05), C["ink"]),
+        box("FloorLampShade", (-0.5, 1.7, -8.5), (0.35, 0.3, 0.35), "#f8eccc", unlit=True),
+    ])
 
 
 def build():
-    return []
+    return [four_lock_cabinet(), bookshelf(), tv(), table(), clock(), sofa(), desk(), side_table(), candle(),
+            wine_rack(), wine_cabinet(), fridge(), decor()]
