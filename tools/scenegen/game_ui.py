@@ -9,7 +9,7 @@ back arrow just above it, the left/right arrows at mid height on the screen edge
 button in the top-right corner.
 """
 
-from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, GOLD, LEFT, RIGHT, SOFT_WHITE, TOP_RIGHT,
+from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, GOLD, LEFT, RIGHT, SOFT_WHITE, TOP,
                        button, canvas, group, icon_button, image, label, modal, stretch, text,
                        volume_row, widget)
 
@@ -28,6 +28,12 @@ SLOT_SIZE = 150
 SLOT_GAP = 16
 SLOTS_PER_ROW = 6
 BOX_PADDING = 16
+
+
+def _column(name, components=None, children=None, note=None):
+    """The 9:16 column in the middle of the canvas: the part of the window the game camera draws
+    (its aspect keeper pillarboxes wider windows), full height."""
+    return widget(name, (0.5, 0), (0, 0), (1080, 0), components, children, anchor_max=(0.5, 1), note=note)
 
 
 def _slot_rows(slot_count):
@@ -69,16 +75,16 @@ def _item_box(slot_count):
         widget(f"Back{i}", CENTER, _slot_position(i, slot_count), (SLOT_SIZE, SLOT_SIZE),
                [image("ui/slot_empty.svg")]) for i in range(slot_count)])
     slots = [_slot(i, slot_count) for i in range(slot_count)]
-    return widget("ItemBox", (0, 0), (0, BANNER_HEIGHT), (0, height), [
+    return widget("ItemBox", (0.5, 0), (0, BANNER_HEIGHT), (1080, height), [
         image(None, [0.07, 0.06, 0.08, 0.82], raycast=True),
         {"type": "ItemBox", "itemSlots": [f"{ITEM_BOX}/Slot{i}" for i in range(slot_count)]},
-    ], [backs] + slots, anchor_max=(1, 0), pivot=(0.5, 0),
+    ], [backs] + slots, pivot=(0.5, 0),
         note="Taps on the plate between slots stop here instead of reaching the room behind.")
 
 
 def _navigation(slot_count):
     back_y = BANNER_HEIGHT + item_box_height(slot_count) + 30 + 80
-    return group("Navigation", children=[
+    return _column("Navigation", children=[
         icon_button("ButtonLeft", "ui/arrow_left.svg", LEFT, (100, 40), 160),
         icon_button("ButtonRight", "ui/arrow_right.svg", RIGHT, (-100, 40), 160),
         icon_button("ButtonBack", "ui/arrow_back.svg", BOTTOM, (0, back_y), 160),
@@ -140,7 +146,7 @@ def _sound_panel():
 
 
 def _menu():
-    return stretch("Menu", [{
+    return _column("Menu", [{
         "type": "MenuManager",
         "seYes": SE_BUTTON,
         "menuPanel": f"{MENU}/MenuPanel",
@@ -181,8 +187,8 @@ def _union_panel():
 
 def _banner_space():
     # Behind the ad strip: keeps the room from showing (and being tapped) under the banner.
-    return widget("BannerSpace", (0, 0), (0, 0), (0, BANNER_HEIGHT),
-                  [image(None, [0.05, 0.05, 0.06, 1], raycast=True)], anchor_max=(1, 0), pivot=(0.5, 0))
+    return widget("BannerSpace", (0.5, 0), (0, 0), (1080, BANNER_HEIGHT),
+                  [image(None, [0.05, 0.05, 0.06, 1], raycast=True)], pivot=(0.5, 0))
 
 
 def game_ui(slot_count: int) -> list:
@@ -193,7 +199,7 @@ def game_ui(slot_count: int) -> list:
         _banner_space(),
         _navigation(slot_count),
         _item_box(slot_count),
-        icon_button("MenuButton", "ui/menu.svg", TOP_RIGHT, (-100, -100), 160,
+        icon_button("MenuButton", "ui/menu.svg", TOP, (440, -100), 160,
                     [(MENU, "OnMenuButton")]),
         _union_panel(),
         _menu(),
