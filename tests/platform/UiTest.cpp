@@ -390,6 +390,29 @@ TEST_F(UiScroll, WheelScrollsBySensitivity) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 60.0f / 600, 1e-4);
 }
 
+TEST_F(UiScroll, PressThatTurnsIntoAScrollIsNoClickOnTheButtonItStartedOn) {
+    GameObject* b = Widget("Row", {300, 100}, {0, 0}, content);  // a row inside the scrolled column
+    b->GetComponent<RectTransform>()->anchorMin = b->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};
+    b->GetComponent<RectTransform>()->SetAnchoredPosition({0, -200});  // canvas y 910..1010, inside the view
+    int clicks = 0;
+    b->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    engine.Frame(1.0f / 60);
+
+    // A small wobble is still a click.
+    Send(K::Down, Px(540, 960));
+    Send(K::Move, Px(540, 964));
+    Send(K::Up, Px(540, 964));
+    EXPECT_EQ(clicks, 1);
+    const float before = scroll->verticalNormalizedPosition();
+
+    // A drag scrolls the column and the release on the (moved) row is no click.
+    Send(K::Down, Px(540, 940));
+    Send(K::Move, Px(540, 1000));
+    Send(K::Up, Px(540, 1000));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), before);
+}
+
 TEST_F(UiScroll, WidgetsScrolledOutOfTheViewCannotBeClicked) {
     GameObject* b = engine.CreateObject("Last", content);
     auto* rt = b->AddComponent<RectTransform>();
