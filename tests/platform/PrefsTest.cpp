@@ -6,6 +6,9 @@
 #include <limits>
 #include <regex>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "EngineTestSupport.h"
 #include "platform/PreferenceStore.h"
 
@@ -73,6 +76,25 @@ TEST_F(Prefs, ASecondStoreOnThePathReadsWhatTheFirstSaved) {
     EXPECT_EQ(second.GetInt("volume", -1), -1);  // the type survives the file
     EXPECT_FALSE(second.movedAside().has_value());
     EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(Prefs, AnotherProcessReadsWhatThisOneSaved) {
+    // The writer is a separate process that ends right after Save returns.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PreferenceStore writer(File());
+        writer.SetInt("cleared", 1);
+        writer.SetFloat("volume", 0.7f);
+        _exit(writer.Save() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    PreferenceStore reader(File());
+    EXPECT_EQ(reader.GetInt("cleared"), 1);
+    EXPECT_EQ(reader.GetFloat("volume"), 0.7f);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"prefs.json"});
 }
 
 TEST_F(Prefs, KeysWithAnyCharactersSurvive) {
