@@ -76,7 +76,7 @@ def _item_box(slot_count):
                [image("ui/slot_empty.svg")]) for i in range(slot_count)])
     slots = [_slot(i, slot_count) for i in range(slot_count)]
     return widget("ItemBox", (0.5, 0), (0, BANNER_HEIGHT), (1080, height), [
-        image(None, [0.07, 0.06, 0.08, 0.82], raycast=True),
+        image(None, [0.07, 0.06, 0.08, 0.9], raycast=True),
         {"type": "ItemBox", "itemSlots": [f"{ITEM_BOX}/Slot{i}" for i in range(slot_count)]},
     ], [backs] + slots, pivot=(0.5, 0),
         note="Taps on the plate between slots stop here instead of reaching the room behind.")
@@ -164,7 +164,7 @@ def _menu():
 def _reward_panel():
     # Hints run up to nine short lines; the card leaves room for them at this size.
     return modal("RewardPanel", (920, 1200), (0, 60), [
-        _title("ヒント", 590),
+        _title("ヒント", 555),
         widget("Card", CENTER, (0, 130), (820, 640), [image(None, [1, 0.97, 0.9, 0.96])]),
         widget("RewardText", CENTER, (0, 130), (780, 600),
                [text("", 42, "#3b2a1a", "MiddleCenter")]),
