@@ -1,0 +1,167 @@
+"""The bathroom: a photo stand on the counter, the bathtub behind a frosted glass door with the
+six-dot figure and three digit dials (ThreeCardsTips; Pai_3 in the drain), and the dark showcase
+with its can lock below (RefrigeratorCans; hint card 3 inside once it lights up).
+"""
+
+import answers as A
+from common import (BATHROOM, C, SE_SUCCESS, WOOD, box, dial, dial_judge, gimmick_manager, group,
+                    hint_card, item_get, obj, quad, tap_camera_move, text3d)
+
+# Inner wall faces: west x -18.44, north z 13.44.
+FROSTED = "#dbe8ee"
+
+
+def photo_stand():
+    """F0PhotoStand looks along -x and down 40 degrees from (-17.15, 1.55, 5)."""
+    rot = (0, 270, 0)
+    return group("PhotoStand", children=[
+        box("Counter", (-18.17, 0.42, 5.0), (0.54, 0.84, 1.4), "#e7e1d6"),
+        box("CounterTop", (-18.16, 0.855, 5.0), (0.56, 0.03, 1.42), "#c7bfae"),
+        box("Soap", (-18.1, 0.9, 5.45), (0.1, 0.05, 0.07), "#f2a7c3"),
+        box("Cup", (-18.2, 0.93, 4.55), (0.08, 0.12, 0.08), "#7fc1d8"),
+        group("Photo", (-18.05, 0.99, 5.0), (-25, 270, 0), children=[
+            quad("Frame", (0, 0, 0.002), (0.26, 0.2), C["wood_dark"]),
+            quad("Sky", (0, 0.025, 0), (0.22, 0.11), "#8fc8ef"),
+            quad("Sea", (0, -0.045, -0.0005), (0.22, 0.05), "#3c7fc0"),
+            quad("Sun", (0.06, 0.05, -0.001), (0.035, 0.035), "#f7cf3a"),
+            quad("Boat", (-0.04, -0.03, -0.001), (0.05, 0.015), "#ffffff"),
+            quad("Sail", (-0.04, -0.005, -0.001), (0.012, 0.035), "#ffffff"),
+        ]),
+        box("Stand", (-18.09, 0.93, 5.0), (0.02, 0.1, 0.04), C["wood_dark"]),
+        tap_camera_move("ToPhoto", (-18.05, 0.99, 5.0), (0.1, 0.25, 0.3), "BathRoom0", "F0PhotoStand", rot=rot),
+    ])
+
+
+# ---------------------------------------------------------------------------------------------
+# The bathtub in the north-west corner behind a frosted glass door (plane x -17.2). The door's
+# hinge is at z 10.05; turned to heading -90 its local +x runs along +z (screen right from
+# F1BathUnitFront) and its local -z faces the room.
+
+BATH = BATHROOM + "/BathUnit"
+HINGE = (-17.2, 0.0, 10.05)
+LOCK_U = 11.24 - HINGE[2]          # the lock's place along the door (F1BathUnitFront looks at z 11.24)
+
+
+def _digit_face(d, bg, fg):
+    return group("F", children=[quad("Plate", (0, 0, 0), (0.12, 0.16), bg),
+                                text3d("Digit", (0, 0, -0.002), str(d), 0.11, fg, bold=True)])
+
+
+def _glass_door():
+    leaf = [
+        box("Leaf", (0.78, 1.1, 0), (1.56, 2.2, 0.04), FROSTED, static=False),
+        box("FrameTop", (0.78, 2.21, 0), (1.58, 0.04, 0.05), C["metal"], static=False),
+        box("FrameFree", (1.56, 1.1, 0), (0.04, 2.2, 0.05), C["metal"], static=False),
+        box("Handle", (1.48, 1.05, -0.04), (0.03, 0.3, 0.03), C["metal"], static=False),
+        quad("FigurePlate", (LOCK_U, 2.51, -0.025), (0.32, 0.38), "#ffffff", static=False),
+        quad("LockPlate", (LOCK_U, 2.08, -0.025), (0.58, 0.22), "#3d4650", static=False),
+    ]
+    # The six-dot figure, two columns by three rows, above the dials.
+    for r, row in enumerate(A.THREE_CARDS_DOTS):
+        for c, colour in enumerate(row):
+            leaf.append(quad("Dot%d%d" % (r, c), (LOCK_U + (c - 0.5) * 0.13, 2.62 - r * 0.11, -0.027), (0.07, 0.07),
+                             C[colour], static=False))
+    dials = []
+    for i in range(3):
+        faces = [_digit_face(d, "#f7f3e8", C["ink"]) for d in range(10)]
+        dials.append(dial("Dial%d" % i, (LOCK_U + (i - 1) * 0.17, 2.08, -0.035), "F1BathUnitFront", faces,
+                          size=(0.12, 0.16, 0.02)))
+    return group("GlassDoor", HINGE, (0, -90, 0), children=leaf + dials,
+                 note="ThreeCardsTips — answer %s: joining the dots in each card's colour order draws "
+                      "2, 5 and 7" % "".join(str(d) for d in A.THREE_CARDS_ANSWER))
+
+
+def bath_unit():
+    tub = [
+        box("TubBase", (-17.88, 0.075, 12.24), (1.12, 0.15, 2.4), "#f7f7f4"),
+        box("RimW", (-18.39, 0.35, 12.24), (0.1, 0.4, 2.4), "#f7f7f4"),
+        box("RimE", (-17.37, 0.35, 12.24), (0.1, 0.4, 2.4), "#f7f7f4"),
+        box("RimS", (-17.88, 0.35, 11.08), (1.12, 0.4, 0.08), "#f7f7f4"),
+        box("RimN", (-17.88, 0.35, 13.4), (1.12, 0.4, 0.08), "#f7f7f4"),
+        box("Inner", (-17.88, 0.151, 12.24), (0.9, 0.002, 2.2), "#e6f1f4"),
+        box("Drain", (-17.86, 0.153, 12.9), (0.09, 0.004, 0.09), "#55606a"),
+        box("DrainCross", (-17.86, 0.156, 12.9), (0.09, 0.004, 0.015), "#9aa5ad"),
+        box("Tap", (-18.4, 0.75, 12.3), (0.06, 0.06, 0.2), C["metal"]),
+        box("Shower", (-18.41, 1.9, 12.0), (0.04, 0.5, 0.04), C["metal"]),
+        box("Partition", (-17.85, 1.2, 10.0), (1.3, 2.4, 0.06), "#cfe3ea"),
+        box("FixedGlass", (-17.2, 1.1, 12.55), (0.04, 2.2, 1.9), FROSTED),
+        box("Header", (-17.2, 2.3, 11.75), (0.06, 0.1, 3.5), C["metal"]),
+    ]
+    pai3 = item_get("Pai_3", (-17.86, 0.19, 12.88), (0.08, 0.06, 0.1), "Pai_3", "F1BUIDrain", active=False,
+                    look=[quad("Tile", (0, 0, 0), (0.06, 0.08), sprite="items/Pai_3.svg", rot=(45, 315, 0),
+                               static=False)])
+    opened = group("GlassDoorOpen", HINGE, (0, 10, 0), active=False, children=[
+        box("Leaf", (0.78, 1.1, 0), (1.56, 2.2, 0.04), FROSTED, static=False),
+        box("FrameTop", (0.78, 2.21, 0), (1.58, 0.04, 0.05), C["metal"], static=False),
+        box("FrameFree", (1.56, 1.1, 0), (0.04, 2.2, 0.05), C["metal"], static=False),
+    ])
+    judge = obj("BathLock", components=[
+        dial_judge("ChangeObjectJugde", [BATH + "/GlassDoor/Dial%d" % i for i in range(3)], A.THREE_CARDS_ANSWER,
+                   "F1BathUnitInside", se=SE_SUCCESS,
+                   active=[BATH + "/GlassDoorOpen", BATH + "/Pai_3"], delete=[BATH + "/GlassDoor"]),
+        gimmick_manager("ThreeCardsTips", "ChangeObjectJugde")],
+        note="ThreeCardsTips: cards 1, 2, 3 give the dials left to right; the glass door opens, Pai_3 in the drain")
+    taps = [
+        tap_camera_move("ToFront", (-17.15, 1.5, 11.0), (0.1, 1.2, 1.4), "BathRoom1", "F1BathUnitFront",
+                        gimmick=BATH + "/BathLock", gimmick_clear=False),
+        tap_camera_move("ToInside", (-17.3, 1.2, 11.6), (0.1, 1.2, 1.0), "BathRoom1", "F1BathUnitInside",
+                        gimmick=BATH + "/BathLock", gimmick_clear=True),
+        tap_camera_move("ToDrain", (-17.8, 0.2, 12.6), (0.5, 0.1, 0.8), "F1BathUnitInside", "F1BUIDrain"),
+    ]
+    return group("BathUnit", children=tub + [_glass_door(), opened, pai3, judge] + taps)
+
+
+# ---------------------------------------------------------------------------------------------
+# The showcase against the north wall (F2Showcase looks north from x -12.1): a lower cabinet with
+# the can lock on its front (F2SGimmick) and a glass case above, dark until the lock is solved.
+
+CASE = BATHROOM + "/Showcase"
+
+
+def showcase():
+    kids = [
+        box("Lower", (-12.1, 0.625, 13.15), (1.3, 1.25, 0.58), C["wood"], texture=WOOD),
+        box("CaseFloor", (-12.1, 1.255, 13.15), (1.3, 0.01, 0.58), "#e9e2d2"),
+        box("CaseBack", (-12.1, 1.78, 13.42), (1.3, 1.06, 0.04), "#3a3a40"),
+        box("CaseTop", (-12.1, 2.33, 13.15), (1.32, 0.06, 0.6), C["wood_dark"]),
+        box("PostL", (-12.73, 1.78, 12.88), (0.04, 1.06, 0.04), C["wood_dark"]),
+        box("PostR", (-11.47, 1.78, 12.88), (0.04, 1.06, 0.04), C["wood_dark"]),
+        box("SideL", (-12.73, 1.78, 13.15), (0.04, 1.06, 0.56), "#c9dde6"),
+        box("SideR", (-11.47, 1.78, 13.15), (0.04, 1.06, 0.56), "#c9dde6"),
+        box("Dark", (-12.1, 1.79, 13.15), (1.22, 1.04, 0.5), "#0d0d10", unlit=True, static=False),
+        group("Lit", active=False, children=[
+            quad("Glow", (-12.1, 1.78, 13.395), (1.2, 1.0), "#fff7dc", static=False),
+            box("Lamp", (-12.1, 2.28, 13.1), (0.9, 0.03, 0.08), "#ffffff", unlit=True, static=False),
+            box("ShipHull", (-12.45, 1.32, 13.25), (0.3, 0.1, 0.08), C["brown"], static=False),
+            box("ShipMast", (-12.45, 1.47, 13.25), (0.015, 0.22, 0.015), C["wood_dark"], static=False),
+            box("ShipSail", (-12.43, 1.49, 13.24), (0.12, 0.14, 0.005), "#fdfcf6", static=False),
+            box("Vase", (-11.72, 1.38, 13.25), (0.12, 0.24, 0.12), "#3f7bbf", static=False),
+        ]),
+        hint_card("HintCard3", (-12.1, 1.262, 13.24), (90, 0, 0), 3, A.THREE_CARDS[3], active=False, size=(0.17, 0.2)),
+        box("LockPlate", (-12.1, 1.02, 12.855), (0.62, 0.3, 0.01), "#3d4650"),
+        text3d("LockTitle", (-12.1, 1.14, 12.847), "缶", 0.045, C["white"]),
+    ]
+    dials = []
+    for i, (colour, _, _) in enumerate(A.CANS):
+        faces = [_digit_face(d, C[colour], C["white"]) for d in range(10)]
+        dials.append(dial("Dial%d" % i, (-12.1 + (i - 1) * 0.17, 1.0, 12.845), "F2SGimmick", faces,
+                          size=(0.12, 0.16, 0.02)))
+    judge = obj("CansLock", components=[
+        dial_judge("ChangeObjectJugde", [CASE + "/CansLock/Dial%d" % i for i in range(3)], A.CANS_ANSWER, "F2SFront",
+                   se=SE_SUCCESS, active=[CASE + "/Lit", CASE + "/HintCard3"], delete=[CASE + "/Dark"]),
+        gimmick_manager("RefrigeratorCans", "ChangeObjectJugde")],
+        children=dials,
+        note="RefrigeratorCans — answer %s: %s" % ("".join(map(str, A.CANS_ANSWER)),
+                                                   ", ".join("%d %s cans in the %s" % (n, c, w) for c, w, n in A.CANS)))
+    taps = [
+        tap_camera_move("ToShowcase", (-12.1, 1.3, 12.95), (1.3, 2.3, 0.1), "BathRoom2", "F2Showcase"),
+        tap_camera_move("ToLock", (-12.1, 1.02, 12.83), (0.62, 0.3, 0.04), "F2Showcase", "F2SGimmick"),
+        tap_camera_move("ToCase", (-12.1, 1.8, 12.86), (1.2, 0.9, 0.04), "F2Showcase", "F2SFront"),
+        tap_camera_move("ToInside", (-12.1, 1.6, 12.86), (1.2, 0.6, 0.04), "F2SFront", "F2SInside",
+                        gimmick=CASE + "/CansLock", gimmick_clear=True),
+    ]
+    return group("Showcase", children=kids + [judge] + taps)
+
+
+def build():
+    return [photo_stand(), bath_unit(), showcase()]
