@@ -35,8 +35,21 @@ void TapItemUse::RemoveCollider() {
     Engine::Get().Destroy(c);
 }
 
+namespace {
+// Lets the target be used again when its routine is cut short before the item was consumed.
+struct UsingHold {
+    Ref<TapItemUse> target;
+    bool* flag;
+    bool finished = false;
+    ~UsingHold() {
+        if (!finished && target) *flag = false;
+    }
+};
+}  // namespace
+
 Routine TapItemUse::RightItem(Ref<ItemSlot> mySlot) {
     InputLockHold lock;  // released early if this routine is cut short
+    UsingHold using_{this, &isUsing};
     if (beforeActiveObjectCondition) ActivateAll(BeforeActiveObjects);
     if (auto* s = se.get()) s->Play();
     co_await WaitSeconds{1.0f};
@@ -58,6 +71,7 @@ Routine TapItemUse::RightItem(Ref<ItemSlot> mySlot) {
     if (progress) progress->SaveItemStatus(correctItemType, 2);
     if (ItemBox* box = ItemBox::instance.get()) box->DeleteItem(mySlot.get());
     RemoveCollider();
+    using_.finished = true;
     lock.Release();
 }
 

@@ -109,6 +109,29 @@ TEST_F(TapItemUseTest, WithoutRegistryEntryTheItemIsStillConsumedAndTheLockRelea
     EXPECT_EQ(o->GetComponent<BoxCollider>(), nullptr);
 }
 
+TEST_F(TapItemUseTest, UseCutShortReleasesTheLockAndCanBeTriedAgain) {
+    TapItemUse* t = AddUse();
+    Give(ItemType::Axe);
+    Frame();
+    box->OnSelectSlot(0);
+    Tap(t->gameObject());
+    Wait(0.5);
+    t->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_FALSE(lock->GetIsControlStop());
+    EXPECT_EQ(SlotType(0), ItemType::Axe) << "the item was not consumed";
+    EXPECT_FALSE(prefs().HasKey("UseAxe"));
+    t->gameObject()->SetActive(true);
+    camera->ChangeCameraPosition(std::string("LivingRoom1"));
+    Frame();
+    camera->ChangeCameraPosition(std::string("LivingRoom0"));
+    Frame();
+    ASSERT_TRUE(Tap(t->gameObject()));
+    EXPECT_NEAR(LockedFor(), 1.5, kFrameSlack);
+    EXPECT_EQ(Pref(GimmickName::Type::UseAxe), 1);
+    EXPECT_TRUE(box->itemSlots[0]->IsEmpty());
+}
+
 TEST_F(TapItemUseTest, RestoreAppliesTheEndStateAndRemovesTheCollider) {
     SaveCleared(GimmickName::Type::UseAxe);
     prefs().SetInt("Axe", 2);

@@ -181,6 +181,10 @@ TEST_F(TapActionsTest, ExitFadesToTheResultSceneAfterTwoSecondsAndIgnoresFurther
     EXPECT_EQ(SceneFader::Instance().requestsAccepted(), before + 1);
     EXPECT_TRUE(SceneFader::Instance().fading());
     EXPECT_EQ(prefs().saveCount(), 0) << "the clear is recorded by the result scene";
+    Wait(1.9);
+    EXPECT_EQ(engine->ActiveSceneName(), "Game");
+    Wait(0.2);
+    EXPECT_EQ(engine->ActiveSceneName(), "Result");
 }
 
 }  // namespace
