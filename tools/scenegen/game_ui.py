@@ -139,8 +139,8 @@ def _title_panel():
 def _sound_panel():
     return modal("SoundPanel", (900, 900), (0, 60), [
         _title("サウンド", 400),
-        *volume_row("BGMLabel", "BGM", 230, "BGMSlider"),
-        *volume_row("SELabel", "効果音", 60, "SESlider"),
+        *volume_row("BGMLabel", "BGM", 240, "BGMSlider"),
+        *volume_row("SELabel", "効果音", 50, "SESlider"),
         _back_button(-220),
     ])
 

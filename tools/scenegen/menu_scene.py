@@ -164,8 +164,8 @@ def credit_panel():
 def option_panel():
     return modal("OptionPanel", (900, 900), (0, 60), [
         label("Title", "オプション", CENTER, (0, 400), (760, 110), 64, GOLD, bold=True),
-        *volume_row("BGMLabel", "BGM", 230, "BGMSlider"),
-        *volume_row("SELabel", "効果音", 60, "SESlider"),
+        *volume_row("BGMLabel", "BGM", 240, "BGMSlider"),
+        *volume_row("SELabel", "効果音", 50, "SESlider"),
         button("BackButton", "もどる", CENTER, (0, -220), (520, 150), [(MSM, "OnOptionBackButton")]),
     ])
 

@@ -127,7 +127,7 @@ def icon_button(name, sprite, anchor, pos, size=160, on_click=()):
 def volume_row(key, caption, y, slider_name):
     """A caption on the left and a volume slider to its right, centred on a 900-wide plate."""
     return [label(key, caption, CENTER, (-300, y), (200, 90), 46, WHITE, "MiddleLeft", True),
-            slider(slider_name, CENTER, (110, y), (560, 100))]
+            slider(slider_name, CENTER, (110, y), (560, 140))]
 
 
 def slider(name, anchor=CENTER, pos=(0, 0), size=(620, 90), value=0.5):
