@@ -48,7 +48,8 @@ bool GimmickClearManager::Restore() {
     }
     switch (gimmickType) {
         case Type::TapItemUse:
-            if (auto* t = Lookup<TapItemUse>(o, "GimmickClearManager : TapItemUse Component is Null")) t->PlayContinue();
+            if (auto* t = Lookup<TapItemUse>(o, "GimmickClearManager : TapItemUse Component is Null"))
+                t->PlayContinue();
             break;
         case Type::OpenJudge:
             if (auto* t = Lookup<OpenJudge>(o, "GimmickClearManager : OpenJudge Component is Null")) t->PlayContinue();

@@ -8,7 +8,8 @@ namespace {
 // "items.json: itemList[3] (\"Axe\")"
 std::string EntryName(const std::string& file, const std::string& list, std::size_t i, const Json& e) {
     std::string s = file + ": " + list + "[" + std::to_string(i) + "]";
-    if (e.is_object() && e.contains("type") && e["type"].is_string()) s += " (\"" + e["type"].get<std::string>() + "\")";
+    if (e.is_object() && e.contains("type") && e["type"].is_string())
+        s += " (\"" + e["type"].get<std::string>() + "\")";
     return s;
 }
 

@@ -28,7 +28,8 @@ void ItemUnion::Union(ItemRef item) {
         for (auto& s : box->itemSlots)
             if (ItemSlot* slot = s.get(); slot && slot->myItem && slot->myItem->unionGroup == entry->group) ++count;
     ItemRef result;
-    if (ItemGenerater* gen = ItemGenerater::instance.get()) result = gen->StringToItem(std::string(EnumName(entry->group)));
+    if (ItemGenerater* gen = ItemGenerater::instance.get())
+        result = gen->StringToItem(std::string(EnumName(entry->group)));
     if (!result) {
         Log::Info("Union Error 02");
         return;

@@ -16,9 +16,9 @@ class ItemUnion : public Component {
 public:
     // Scene-configured as a data file path relative to the assets folder ("unions.json").
     std::shared_ptr<UnionItemListEntity> unionItemListEntity;
-    Sprite defaultSprite;                       // neutral picture of idle panel images
-    Ref<GameObject> unionPanel;                 // shown only during a combination
-    Ref<GameObject> newItemImageObjects;        // the result picture (a single widget)
+    Sprite defaultSprite;                            // neutral picture of idle panel images
+    Ref<GameObject> unionPanel;                      // shown only during a combination
+    Ref<GameObject> newItemImageObjects;             // the result picture (a single widget)
     std::vector<Ref<GameObject>> unionImageObjects;  // member pictures: left, right, below, above
     Ref<AudioSource> seDecideUnion;
     Ref<AudioSource> seSucceseUnion;

@@ -7,6 +7,7 @@ namespace {
 constexpr const char* kNo = nullptr;  // absent link
 
 // name, position (x, y, z), rotate (pitch, heading, roll), Left, Right, Back
+// clang-format off
 const std::vector<CameraPositionRow> kRows = {
     {"テンプレート",          {0.0f, 2.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, "", "", ""},
     // Room headings: one standing point per room, pitch 10, Left -45 and Right +45 degrees.
@@ -115,6 +116,7 @@ const std::vector<CameraPositionRow> kRows = {
     {"F2SFront",              {-12.1f, 1.86f, 11.6f}, {10.0f, 0.0f, 0.0f}, kNo, kNo, "F2Showcase"},
     {"F2SInside",             {-12.1f, 1.72f, 12.86f}, {50.0f, 0.0f, 0.0f}, kNo, kNo, "F2SFront"},
 };
+// clang-format on
 
 std::optional<std::string> Link(const char* s) {
     if (!s) return std::nullopt;

@@ -55,9 +55,7 @@ protected:
     }
 
     ControlStopper* AddLock() { return engine->CreateObject("ControlStopper")->AddComponent<ControlStopper>(); }
-    ContinueManager* AddProgress() {
-        return engine->CreateObject("ContinueManager")->AddComponent<ContinueManager>();
-    }
+    ContinueManager* AddProgress() { return engine->CreateObject("ContinueManager")->AddComponent<ContinueManager>(); }
     // The camera with its manager, three buttons and the two gating doors (closed).
     CameraManager* AddCamera(const std::string& defaultPosition = "LivingRoom0") {
         GameObject* cam = engine->CreateObject("Camera");

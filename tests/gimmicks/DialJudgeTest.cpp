@@ -10,8 +10,8 @@ using gametest::kFrameSlack;
 class DialJudgeTest : public GimmickTest {
 protected:
     ChangeObjectJugde* AddObjectJudge(bool withEntry = true) {
-        auto* j = AddJudge<ChangeObjectJugde>("Judge", GimmickName::Type::Books, GimmickKind::ChangeObjectJugde,
-                                              withEntry);
+        auto* j =
+            AddJudge<ChangeObjectJugde>("Judge", GimmickName::Type::Books, GimmickKind::ChangeObjectJugde, withEntry);
         dial0 = AddDial("Dial0");
         dial1 = AddDial("Dial1");
         j->TapChanges = {dial0, dial1};

@@ -11,7 +11,8 @@ class DoorPatternTest : public GimmickTest {
 protected:
     DoorsOpenJugde* AddPattern(std::vector<bool> answer) {
         auto* j = AddJudge<DoorsOpenJugde>("Pattern", GimmickName::Type::TVMonitor, GimmickKind::DoorOpenJugde);
-        for (std::size_t i = 0; i < answer.size(); ++i) j->DoorManagers.push_back(AddDoor("Drawer" + std::to_string(i)));
+        for (std::size_t i = 0; i < answer.size(); ++i)
+            j->DoorManagers.push_back(AddDoor("Drawer" + std::to_string(i)));
         j->AnserIndexes = answer;
         j->OpenPositionName = "BR3Locker";
         shown = AddObject("Shown", false);
@@ -154,8 +155,8 @@ TEST_F(CompositeTest, ContinuedWithOwnGimmickSavedAppliesTheEndStateAndNeverFire
 TEST_F(CompositeTest, ContinuedWithOnlyTheWatchedGimmicksSavedFiresWithItsFullRoutine) {
     SaveCleared(GimmickName::Type::UseHisha);
     SaveCleared(GimmickName::Type::UseKin);
-    GimmickClearJudge* j = AddComposite(
-        {Watched("A", GimmickName::Type::UseHisha), Watched("B", GimmickName::Type::UseKin)});
+    GimmickClearJudge* j =
+        AddComposite({Watched("A", GimmickName::Type::UseHisha), Watched("B", GimmickName::Type::UseKin)});
     Frame();
     EXPECT_TRUE(j->isClear);
     EXPECT_EQ(j->se->playCount(), 1);

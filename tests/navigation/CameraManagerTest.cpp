@@ -37,11 +37,10 @@ TEST_F(CameraManagerTest, ButtonsShowTheMovesOfThePosition) {
         const char* buttons;
     };
     const Case cases[] = {
-        {"Hallway0", false, false, "L"},     {"Hallway0", true, false, "LB"},
-        {"LivingRoom2", false, false, "LR"}, {"LivingRoom2", false, true, "LRB"},
-        {"LivingRoom2", true, false, "LR"},  {"BedRoom6", false, false, "LRB"},
-        {"LR7CGimmick", false, false, "B"},  {"Hallway4", false, false, "R"},
-        {"ToiletRoom0", false, false, "RB"}, {"テンプレート", false, false, "LRB"},
+        {"Hallway0", false, false, "L"},       {"Hallway0", true, false, "LB"},    {"LivingRoom2", false, false, "LR"},
+        {"LivingRoom2", false, true, "LRB"},   {"LivingRoom2", true, false, "LR"}, {"BedRoom6", false, false, "LRB"},
+        {"LR7CGimmick", false, false, "B"},    {"Hallway4", false, false, "R"},    {"ToiletRoom0", false, false, "RB"},
+        {"テンプレート", false, false, "LRB"},
     };
     for (const Case& c : cases) {
         livingRoomDoor->setDoorOpen(c.livingRoomOpen);

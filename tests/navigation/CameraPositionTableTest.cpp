@@ -1,13 +1,12 @@
 // The camera position table: size and order, links that lead somewhere, rings that wrap, chain
 // ends without links, close-ups with only Back that reach a room heading within three steps,
 // and poses that look where the names say.
-#include "navigation/CameraPositionTable.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
+#include "navigation/CameraPositionTable.h"
 #include "platform/Math.h"
 
 namespace {
@@ -59,15 +58,20 @@ TEST_F(TableTest, EveryLinkNamesAnEntryAndNoneLeadsToTheTemplate) {
 TEST_F(TableTest, RingsWrapAndChainEndsHaveNoLink) {
     struct Case {
         const char* from;
-        const char* left;   // nullptr: absent
+        const char* left;  // nullptr: absent
         const char* right;
     };
     const Case cases[] = {
-        {"LivingRoom7", "LivingRoom6", "LivingRoom0"}, {"LivingRoom0", "LivingRoom7", "LivingRoom1"},
-        {"BedRoom7", "BedRoom6", "BedRoom0"},          {"BedRoom0", "BedRoom7", "BedRoom1"},
-        {"Hallway4", nullptr, "Hallway5"},             {"Hallway0", "Hallway7", nullptr},
-        {"ToiletRoom0", nullptr, "ToiletRoom1"},       {"ToiletRoom2", "ToiletRoom1", nullptr},
-        {"BathRoom0", nullptr, "BathRoom1"},           {"BathRoom2", "BathRoom1", nullptr},
+        {"LivingRoom7", "LivingRoom6", "LivingRoom0"},
+        {"LivingRoom0", "LivingRoom7", "LivingRoom1"},
+        {"BedRoom7", "BedRoom6", "BedRoom0"},
+        {"BedRoom0", "BedRoom7", "BedRoom1"},
+        {"Hallway4", nullptr, "Hallway5"},
+        {"Hallway0", "Hallway7", nullptr},
+        {"ToiletRoom0", nullptr, "ToiletRoom1"},
+        {"ToiletRoom2", "ToiletRoom1", nullptr},
+        {"BathRoom0", nullptr, "BathRoom1"},
+        {"BathRoom2", "BathRoom1", nullptr},
     };
     for (const Case& c : cases) {
         const MoveNames& m = Links(c.from);
@@ -95,8 +99,8 @@ TEST_F(TableTest, HeadingsTurnFortyFiveDegreesPerStep) {
 
 TEST_F(TableTest, BackLinksOutOfRooms) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Hallway0", "LivingRoom1"},    {"LivingRoom2", "BedRoom2"},   {"BedRoom6", "LivingRoom6"},
-        {"ToiletRoom0", "Hallway5"},    {"ToiletRoom2", "Hallway5"},   {"BathRoom1", "ToiletRoom0"},
+        {"Hallway0", "LivingRoom1"}, {"LivingRoom2", "BedRoom2"}, {"BedRoom6", "LivingRoom6"},
+        {"ToiletRoom0", "Hallway5"}, {"ToiletRoom2", "Hallway5"}, {"BathRoom1", "ToiletRoom0"},
     };
     for (auto [from, to] : cases) {
         ASSERT_TRUE(Links(from).Back) << from;
