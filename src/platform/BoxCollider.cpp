@@ -16,6 +16,9 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray) const {
     const Vec3 o = inv.MultiplyPoint(ray.origin);
     const Vec3 d = inv.MultiplyVector(ray.direction);
     const Vec3 lo = center - size * 0.5f, hi = center + size * 0.5f;
+    // A box around the ray's origin (a room volume around the camera) is not hit from inside:
+    // it would otherwise win every tap at distance 0 and hide everything in it.
+    if (o.x > lo.x && o.x < hi.x && o.y > lo.y && o.y < hi.y && o.z > lo.z && o.z < hi.z) return std::nullopt;
     float tmin = 0, tmax = std::numeric_limits<float>::max();
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(d[i]) < 1e-9f) {
