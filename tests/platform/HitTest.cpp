@@ -111,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                     bar->transform().SetLocalEulerAngles({0, 90, 0});
                 },
                 kCentre, {"Near"}},
+        HitCase{"ColliderAroundTheCameraIsNotHitFromInside",
+                [](HitScene& s, GameObject&, GameObject&) {
+                    s.Box("Room", {0, 0, 0})->GetComponent<BoxCollider>()->size = {40, 40, 40};
+                },
+                kCentre, {"Near"}},
         HitCase{"RaycastUiWidgetBlocksTheScene",
                 [](HitScene& s, GameObject&, GameObject&) { s.UiBlock({200, 200}, true); }, kCentre, {}},
         HitCase{"UiWidgetWithoutRaycastTargetLetsThrough",
