@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"NextFrameThreeTimes", 1.0f / 60, 3, {kNextFrame, kNextFrame, kNextFrame}, {0, 1, 2, 3}},
         TimingCase{"ZeroWaitStillWaitsAFrame", 1.0f / 60, 3, {0.0f, 0.0f}, {0, 1, 2}},
         TimingCase{"WaitEndingBetweenFrames", 0.1f, 2, {0.25f, 0.05f}, {0, 3, 4}},
+        TimingCase{"ShortWaitsAt60Fps", 1.0f / 60, 4, {0.1f, 0.3f, 0.02f, 2.0f}, {0, 6, 24, 26, 146}},
         TimingCase{"MixedWaits", 1.0f / 60, 5, {kNextFrame, 0.5f, kNextFrame}, {0, 1, 31, 32}}),
     [](const auto& info) { return std::string(info.param.name); });
 
