@@ -105,7 +105,10 @@ def ui():
 
 
 def build():
-    objects = [main_camera(), systems(), audio(), apartment()] + ui()
+    # The camera comes after the apartment: its start step shows the navigation buttons, and in a
+    # continued game the doors must already be open again by then (the green door gates Back at
+    # Hallway0), which the gimmicks' restore steps do in their own start steps.
+    objects = [systems(), audio(), apartment(), main_camera()] + ui()
     common.resolve_refs(objects)
     return objects
 

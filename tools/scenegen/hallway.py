@@ -102,20 +102,21 @@ def pedestal():
     """FinalDoorGimmick: a small stand under the exit door's knob with three numbered hollows;
     a tile in each (UsePai_1..3) completes FinalDoor, which opens the exit."""
     x, top, z = 0.61, 1.1, 13.45
+    hz = 13.5   # the hollows sit where the close-up looks
     kids = [box("Column", (x, (top - 0.06) / 2, z), (0.16, top - 0.06, 0.14), C["wood_dark"]),
             box("Top", (x, top - 0.03, z), (0.3, 0.06, 0.24), "#3c2a1e")]
     sprites = {1: "items/Pai_1.svg", 2: "items/Pai_2.svg", 3: "items/Pai_3.svg"}
     for n in (1, 2, 3):
-        hx = x + (n - 2) * 0.075
+        hx = x + (n - 2) * 0.05
         tile = group("Tile", active=False, children=[
-            box("Block", (0, 0.012, 0), (0.046, 0.024, 0.062), "#f4efdc", static=False),
-            quad("Face", (0, 0.0245, 0), (0.044, 0.06), sprite=sprites[n], rot=(90, 0, 0), static=False),
+            box("Block", (0, 0.01, 0), (0.036, 0.02, 0.05), "#f4efdc", static=False),
+            quad("Face", (0, 0.0205, 0), (0.034, 0.048), sprite=sprites[n], rot=(90, 0, 0), static=False),
         ])
-        hollow_look = [box("Hole", (0, -0.001, 0), (0.054, 0.004, 0.07), "#17110c"),
-                       quad("Outline", (0, 0.0015, 0), (0.04, 0.055), color="#ffffff50", sprite=sprites[n],
+        hollow_look = [box("Hole", (0, -0.001, 0), (0.042, 0.004, 0.056), "#17110c"),
+                       quad("Outline", (0, 0.0015, 0), (0.032, 0.045), color="#ffffff50", sprite=sprites[n],
                             rot=(90, 0, 0)),
-                       text3d("Number", (0, 0.002, -0.052), str(n), 0.026, "#f3cf6a", rot=(90, 0, 0), bold=True)]
-        hollow = item_use("Hollow%d" % n, (hx, top, z + 0.01), (0.06, 0.04, 0.075), "UsePai_%d" % n, "Pai_%d" % n,
+                       text3d("Number", (0, 0.002, -0.045), str(n), 0.022, "#f3cf6a", rot=(90, 0, 0), bold=True)]
+        hollow = item_use("Hollow%d" % n, (hx, top, hz), (0.046, 0.03, 0.06), "UsePai_%d" % n, "Pai_%d" % n,
                           "FinalDoorGimmick", "FinalDoorGimmick", before=["@self/Tile"],
                           children=hollow_look + [tile], note="tile %d goes here" % n)
         kids.append(hollow)

@@ -84,8 +84,7 @@ def four_lock_cabinet():
              text3d("TableLabel", (0.42, 0.37, -0.05), "こたつ", 0.022, C["white"], static=False),
              tap_camera_move("ToLock", (0.42, 0.37, -0.07), (0.4, 0.4, 0.04), "LR0Left", "LR0LGimmick",
                              door=P + "/LeftDoor", door_open=False),
-             tap_camera_move("ToInside", (0.42, 0.37, 0.05), (0.7, 0.6, 0.04), "LR0Left", "LR0LInside",
-                             door=P + "/LeftDoor", door_open=True)]
+]
     kjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(4)], A.KOTATSU_ANSWER, "LR0Left")
     left = hinged_door("LeftDoor", (-5.28, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=90,
                        thickness=0.02, extra_children=kdials + kdeco,
@@ -102,8 +101,7 @@ def four_lock_cabinet():
              text3d("Cups", (-0.42, 0.55, -0.045), "マグカップ", 0.04, C["ink"], static=False),
              tap_camera_move("ToLock", (-0.42, 0.4, -0.07), (0.8, 0.4, 0.04), "LR0Right", "LR0RGimmick",
                              door=P + "/MugLock", door_open=False),
-             tap_camera_move("ToInside", (-0.42, 0.37, 0.05), (0.7, 0.6, 0.04), "LR0Right", "LR0RInside",
-                             door=P + "/MugLock", door_open=True)]
+]
     mjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.MUGS_ANSWER, "LR0Right")
     right = hinged_door("MugLock", (-2.72, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=-90,
                         thickness=0.02, knob_side=-1, extra_children=mdials + mdeco,
@@ -140,23 +138,28 @@ def four_lock_cabinet():
                    [text_face(m, size=(0.075, 0.075), height=0.045) for m in A.MINUTE_FACES], (0.075, 0.075, 0.02)),
               text3d("Colon", (0, 0.0, -0.325), ":", 0.05, C["ink"], static=False),
               text3d("ClockSign", (0, 0.09, -0.318), "時刻", 0.03, C["ink"], static=False)]
-    match = item_get("MatchBou", (0, -0.11, -0.1), (0.14, 0.03, 0.06), "MatchBou", "LR0CBottomInside",
+    match = item_get("MatchBou", (0, -0.11, 0.05), (0.14, 0.03, 0.06), "MatchBou", "LR0CBottomInside",
                      look=[box("Stick", (0, 0, 0), (0.12, 0.01, 0.01), "#e6c48a", static=False),
                            box("Head", (0.065, 0, 0), (0.02, 0.016, 0.016), C["red"], static=False)])
-    bottom_taps = [tap_camera_move("ToLock", (0, 0, -0.34), (0.8, 0.3, 0.04), "LR0Center", "LR0CBottomGimmick",
+    bottom_taps = [tap_camera_move("ToLock", (0.21, 0, -0.34), (0.36, 0.3, 0.04), "LR0Center", "LR0CBottomGimmick",
                                    door=P + "/ClockLock", door_open=False),
-                   tap_camera_move("ToInside", (0, 0, -0.1), (0.8, 0.3, 0.5), "LR0Center", "LR0CBottomInside",
-                                   door=P + "/ClockLock", door_open=True)]
+                   tap_camera_move("ToLockLeft", (-0.21, 0, -0.34), (0.36, 0.3, 0.04), "LR0Center",
+                                   "LR0CBottomGimmick", door=P + "/ClockLock", door_open=False),
+                   # Open, the drawer sits low in the LR0Center view: its two halves take the tap.
+                   tap_camera_move("ToInside", (0.2, 0.16, -0.1), (0.36, 0.08, 0.5), "LR0Center", "LR0CBottomInside",
+                                   door=P + "/ClockLock", door_open=True),
+                   tap_camera_move("ToInsideLeft", (-0.2, 0.16, -0.1), (0.36, 0.08, 0.5), "LR0Center",
+                                   "LR0CBottomInside", door=P + "/ClockLock", door_open=True)]
     cjudge = dial_judge("OpenJudge", ["@self/Dial0", "@self/Dial1"], A.CLOCK_ANSWER, "LR0Center")
     bottom = drawer("ClockLock", (-4.0, 0.24, dz), (0.8, 0.32, 0.6), col, (0, 0, -0.4),
                     front_children=cdials + bottom_taps, inside=[match],
                     components=[cjudge, gimmick_manager("Clock", "OpenJudge")],
                     note="answer: %d:%02d (the clock on the wall behind the sofa)" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
 
-    glue = item_get("Glue", (-4.85, 0.1, 3.1), (0.16, 0.06, 0.08), "Glue", "LR0LInside",
+    glue = item_get("Glue", (-4.8, 0.1, 3.28), (0.16, 0.06, 0.08), "Glue", "LR0LInside",
                     look=[box("Tube", (0, 0, 0), (0.13, 0.045, 0.06), C["yellow"], static=False),
                           box("Cap", (0.08, 0, 0), (0.03, 0.03, 0.03), C["blue"], static=False)])
-    remote = item_get("Remote", (-3.14, 0.08, 3.1), (0.22, 0.04, 0.08), "TvRemoteController", "LR0RInside",
+    remote = item_get("Remote", (-3.1, 0.08, 3.26), (0.22, 0.04, 0.08), "TvRemoteController", "LR0RInside",
                       look=[box("Body", (0, 0, 0), (0.2, 0.025, 0.06), "#2a2a30", static=False),
                             box("Power", (0.07, 0.014, 0), (0.02, 0.005, 0.02), C["red"], static=False),
                             box("Keys", (-0.02, 0.014, 0), (0.08, 0.005, 0.04), "#8a8a96", static=False)])
@@ -166,7 +169,12 @@ def four_lock_cabinet():
                               static=False)],
                    note="shogi knight (桂) for the bedroom board")
 
-    taps = [tap_camera_move("To" + k, (x, 0.4, CAB_Z0 - 0.05), (0.86, 0.8, 0.06), "LivingRoom0", "LR0" + w)
+    # The open side compartments (fixed, not on the swinging doors).
+    taps = [tap_camera_move("ToLeftInside", (SECTIONS["L"], 0.4, 3.0), (0.8, 0.7, 0.5), "LR0Left", "LR0LInside",
+                            door=P + "/LeftDoor", door_open=True),
+            tap_camera_move("ToRightInside", (SECTIONS["R"], 0.4, 3.0), (0.8, 0.7, 0.5), "LR0Right", "LR0RInside",
+                            door=P + "/MugLock", door_open=True)]
+    taps += [tap_camera_move("To" + k, (x, 0.4, CAB_Z0 - 0.05), (0.86, 0.8, 0.06), "LivingRoom0", "LR0" + w)
             for k, x, w in [("Left", SECTIONS["L"], "Left"), ("Center", SECTIONS["C"], "Center"),
                             ("Right", SECTIONS["R"], "Right")]]
     return group("FourLockCabinet", children=body + [left, right, top, bottom, glue, remote, kei] + taps)
@@ -179,13 +187,12 @@ def bookshelf():
     P = LIVING + "/Bookshelf"
     x_face = -0.3
     col = C["wood_dark"]
-    kids = [box("Side1", (-0.18, 2.1, -1.4), (0.24, 1.6, 0.03), col, texture=WOOD_DARK),
-            box("Side2", (-0.18, 2.1, -3.3), (0.24, 1.6, 0.03), col, texture=WOOD_DARK),
-            box("Board1", (-0.18, 1.3, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
-            box("Board2", (-0.18, 1.7, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
+    kids = [box("Side1", (-0.18, 2.33, -1.4), (0.24, 1.15, 0.03), col, texture=WOOD_DARK),
+            box("Side2", (-0.18, 2.33, -3.3), (0.24, 1.15, 0.03), col, texture=WOOD_DARK),
+            box("Board2", (-0.18, 1.75, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
             box("Board3", (-0.18, 2.3, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
             box("Board4", (-0.18, 2.9, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
-            box("BackBoard", (-0.065, 2.1, -2.35), (0.01, 1.6, 1.9), "#d9c6a8")]
+            box("BackBoard", (-0.065, 2.33, -2.35), (0.01, 1.15, 1.9), "#d9c6a8")]
     # The five places of the book clue (seen along +x: screen-right is -z), with dividers.
     z0 = -1.87
     for i, b in enumerate(A.BOOKS):
@@ -208,7 +215,7 @@ def bookshelf():
     kids.append(tap_camera_move("ToBooks", (-0.25, 2.42, -1.87), (0.12, 0.3, 0.32), "LivingRoom2", "LR2Books"))
 
     # The hand figure on the middle shelf, palm towards the room.
-    hand_z, hand_y = -2.78, 1.715
+    hand_z, hand_y = -2.78, 1.765
     skin = "#f0c9a8"
     hand = [box("Stand", (-0.13, hand_y + 0.01, hand_z), (0.06, 0.02, 0.08), C["black"]),
             box("Wrist", (-0.13, hand_y + 0.05, hand_z), (0.02, 0.06, 0.035), skin),
@@ -227,28 +234,31 @@ def bookshelf():
              tap_camera_move("ToHand", (-0.15, hand_y + 0.1, hand_z), (0.12, 0.22, 0.2), "LivingRoom2", "LR2Hand")]
 
     # The big box on the floor below (opened by UseRing), the axe inside.
-    cx, cz = -0.36, -2.78
+    cx, cz = -0.33, -2.78
     cw, ch, cd = 0.52, 0.5, 0.75
+    y0 = 0.45   # the chest stands on a low plinth
     chest_col = "#8a4b2a"
-    chest = [box("Bottom", (cx, 0.03, cz), (cw, 0.06, cd), shade(chest_col, 0.6)),
-             box("Front", (cx - cw / 2 + 0.02, ch / 2, cz), (0.04, ch, cd), chest_col),
-             box("Rear", (cx + cw / 2 - 0.02, ch / 2, cz), (0.04, ch, cd), chest_col),
-             box("SideA", (cx, ch / 2, cz - cd / 2 + 0.02), (cw, ch, 0.04), chest_col),
-             box("SideB", (cx, ch / 2, cz + cd / 2 - 0.02), (cw, ch, 0.04), chest_col),
-             box("BandF", (cx - cw / 2 + 0.0, ch * 0.7, cz), (0.01, 0.05, cd + 0.01), C["brass"]),
-             box("Lock", (cx - cw / 2 - 0.005, ch * 0.8, cz), (0.02, 0.07, 0.06), C["brass"])]
+    chest = [box("Plinth", (cx, y0 / 2, cz), (cw + 0.06, y0, cd + 0.06), "#4a3324"),
+             box("Bottom", (cx, y0 + 0.03, cz), (cw, 0.06, cd), shade(chest_col, 0.6)),
+             box("Front", (cx - cw / 2 + 0.02, y0 + ch / 2, cz), (0.04, ch, cd), chest_col),
+             box("Rear", (cx + cw / 2 - 0.02, y0 + ch / 2, cz), (0.04, ch, cd), chest_col),
+             box("SideA", (cx, y0 + ch / 2, cz - cd / 2 + 0.02), (cw, ch, 0.04), chest_col),
+             box("SideB", (cx, y0 + ch / 2, cz + cd / 2 - 0.02), (cw, ch, 0.04), chest_col),
+             box("BandF", (cx - cw / 2 - 0.001, y0 + ch * 0.7, cz), (0.01, 0.05, cd + 0.01), C["brass"]),
+             box("Lock", (cx - cw / 2 - 0.008, y0 + ch * 0.8, cz), (0.02, 0.07, 0.06), C["brass"])]
     # Lid hinged along its back edge (+x): it stands up against the wall when open.
     lid_parts = [box("Board", (-cw / 2, 0.025, 0), (cw + 0.02, 0.05, cd + 0.02), shade(chest_col, 0.85),
                      static=False),
                  box("Band", (-cw / 2, 0.052, 0), (0.05, 0.005, cd + 0.02), C["brass"], static=False)]
-    hinge = (cx + cw / 2, ch, cz)
+    hinge = (cx + cw / 2, y0 + ch, cz)
     lid = obj("Lid", hinge, components=[door_manager(hinge, (0, 0, 0), (hinge[0] - 0.02, hinge[1], hinge[2]),
                                                      (0, 0, -100))], children=lid_parts)
-    axe = item_get("Axe", (cx, 0.09, cz), (0.3, 0.06, 0.55), "Axe", "LR2TreasureChest",
+    axe = item_get("Axe", (cx + 0.05, y0 + 0.09, cz), (0.3, 0.06, 0.55), "Axe", "LR2TreasureChest",
                    look=[box("Handle", (0, 0, 0.05), (0.04, 0.03, 0.45), "#b07a48", static=False),
                          box("Head", (0, 0, -0.2), (0.16, 0.035, 0.09), C["red"], static=False),
                          box("Edge", (-0.085, 0, -0.2), (0.02, 0.036, 0.09), "#e6eef2", static=False)])
-    chest_taps = [tap_camera_move("ToChest", (cx, ch / 2, cz), (cw, ch + 0.05, cd), "LivingRoom2", "LR2TreasureChest")]
+    chest_taps = [tap_camera_move("ToChest", (cx, y0 + ch / 2, cz), (cw, ch + 0.05, cd), "LivingRoom2",
+                                  "LR2TreasureChest")]
     kids.append(group("Chest", children=chest + [lid, axe] + chest_taps))
     _ = x_face
     return group("Bookshelf", children=kids)
@@ -326,7 +336,7 @@ def table():
                  box("Coffee%d" % i, (x, top + 0.1, -7.2), (0.065, 0.003, 0.065), "#3b2414"),
                  box("MugHandle%d" % i, (x, top + 0.05, -7.2 + 0.055), (0.015, 0.06, 0.03), C[m])]
     kids += [tap_camera_move("ToTable", (tx, top + 0.1, tz), (1.3, 0.25, 1.9), "LivingRoom3", "LR3Table"),
-             tap_camera_move("ToChess", (-1.9, top + 0.05, -6.23), (0.5, 0.12, 0.5), "LR3Table", "LR3TChess"),
+             tap_camera_move("ToChess", (-1.69, top + 0.05, -6.44), (0.8, 0.12, 0.8), "LR3Table", "LR3TChess"),
              tap_camera_move("ToMugs", (-1.705, top + 0.06, -7.2), (0.7, 0.14, 0.14), "LR3Table", "LR3TMugcups")]
     return group("Table", children=kids)
 
@@ -363,19 +373,20 @@ def sofa():
     x0, x1, z_back, z_front = -4.7, -2.5, -4.4, -5.3
     xc, zc = (x0 + x1) / 2, (z_back + z_front) / 2
     w, d = x1 - x0, z_back - z_front
-    kids = [box("Seat", (xc, 0.32, zc), (w, 0.3, d), col),
-            box("Back", (xc, 0.7, z_back - 0.1), (w, 0.55, 0.2), shade(col, 0.85)),
-            box("ArmL", (x0 + 0.08, 0.55, zc), (0.16, 0.35, d), shade(col, 0.8)),
-            box("ArmR", (x1 - 0.08, 0.55, zc), (0.16, 0.35, d), shade(col, 0.8)),
-            box("Cushion1", (xc - 0.5, 0.5, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1)),
-            box("Cushion2", (xc + 0.5, 0.5, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1))]
+    leg = 0.28   # high legs: there is room to see under it
+    kids = [box("Seat", (xc, leg + 0.15, zc), (w, 0.3, d), col),
+            box("Back", (xc, (leg + 1.4) / 2, z_back - 0.1), (w, 1.4 - leg, 0.2), shade(col, 0.85)),
+            box("ArmL", (x0 + 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8)),
+            box("ArmR", (x1 - 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8)),
+            box("Cushion1", (xc - 0.5, leg + 0.33, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1)),
+            box("Cushion2", (xc + 0.5, leg + 0.33, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1))]
     for i, (lx, lz) in enumerate([(x0 + 0.1, z_back - 0.1), (x1 - 0.1, z_back - 0.1),
                                   (x0 + 0.1, z_front + 0.1), (x1 - 0.1, z_front + 0.1)]):
-        kids.append(box("Leg%d" % i, (lx, 0.085, lz), (0.06, 0.17, 0.06), C["wood_dark"]))
-    pipe = item_get("IronPipe", (-3.88, 0.06, -4.75), (0.9, 0.1, 0.2), "IronPipe", "LR4UnderSofa",
+        kids.append(box("Leg%d" % i, (lx, leg / 2, lz), (0.06, leg, 0.06), C["wood_dark"]))
+    pipe = item_get("IronPipe", (-4.05, 0.03, -5.0), (0.9, 0.1, 0.2), "IronPipe", "LR4UnderSofa",
                     look=[box("Pipe", (0, 0, 0), (0.8, 0.045, 0.045), "#7c8288", static=False),
                           box("Collar", (0.38, 0, 0), (0.05, 0.06, 0.06), "#5a5f64", static=False)])
-    kids += [pipe, tap_camera_move("ToUnderSofa", (xc, 0.6, z_back + 0.02), (w, 0.7, 0.05), "LivingRoom4",
+    kids += [pipe, tap_camera_move("ToUnderSofa", (xc, 1.22, z_back + 0.02), (w, 0.36, 0.05), "LivingRoom4",
                                    "LR4UnderSofa")]
     return group("Sofa", children=kids)
 
@@ -417,19 +428,19 @@ def desk():
                       note="clue for PCMonitor: bars %s" % ", ".join(
                           "%s %d" % (c, n) for c, n in zip(A.BAR_COLORS, A.BAR_LENGTHS))))
     # The computer right of the monitor (towards +z), with its blue power button.
-    px, py, pz = -8.45, top_y + 0.23, -6.62
+    px, py, pz = -8.45, top_y + 0.275, -6.62
     faces = [group("Off", children=[quad("Button", (0, 0, 0), (0.06, 0.06), "#1d3f8a"),
                                     text3d("Mark", (0, 0, -0.002), "⏻", 0.035, "#9fb4e0")]),
              group("On", children=[quad("Glow", (0, 0, 0.001), (0.085, 0.085), "#9fd0ff"),
                                    quad("Button", (0, 0, 0), (0.06, 0.06), "#3f8cff"),
                                    text3d("Mark", (0, 0, -0.002), "⏻", 0.035, C["white"])])]
-    power_dial = dial("Dial0", (px + 0.26, py + 0.12, pz), "LR5DPC", faces, (0.07, 0.07, 0.02), rot=(0, 270, 0))
+    power_dial = dial("Dial0", (px + 0.26, py + 0.2, pz), "LR5DPC", faces, (0.07, 0.07, 0.02), rot=(0, 270, 0))
     pjudge = dial_judge("ChangeObjectJugde", ["@self/Dial0"], A.POWER_ANSWER, "LR5DMonitor",
                         active=[P + "/Graph"], delete=[P + "/ScreenOff"])
     pc = group("PC", children=[
-        box("Case", (px, py, pz), (0.5, 0.45, 0.2), "#35373c"),
+        box("Case", (px, py, pz), (0.5, 0.55, 0.2), "#35373c"),
         box("Slot", (px + 0.251, py - 0.05, pz), (0.005, 0.02, 0.12), "#15161a"),
-        box("Led", (px + 0.251, py + 0.17, pz + 0.06), (0.005, 0.015, 0.015), "#3fe07a", unlit=True),
+        box("Led", (px + 0.251, py + 0.2, pz + 0.07), (0.005, 0.015, 0.015), "#3fe07a", unlit=True),
         obj("PowerButton", components=[pjudge, gimmick_manager("ComputerPowerSupply", "ChangeObjectJugde")],
             children=[power_dial], note="answer: press the blue button (face on)"),
     ])
@@ -456,7 +467,7 @@ def desk():
                        "".join(map(str, A.FIVE_DIGITS_ANSWER))))
     kids += [tap_camera_move("ToDesk", (-8.3, 0.9, -6.9), (1.2, 1.8, 2.2), "LivingRoom5", "LR5Desk"),
              tap_camera_move("ToMonitor", (mx + 0.05, my, mz), (0.06, 0.62, 0.97), "LR5Desk", "LR5DMonitor"),
-             tap_camera_move("ToPC", (px + 0.05, py, pz), (0.45, 0.47, 0.22), "LR5Desk", "LR5DPC")]
+             tap_camera_move("ToPC", (px + 0.05, py, pz), (0.45, 0.57, 0.22), "LR5Desk", "LR5DPC")]
     return group("Desk", children=kids)
 
 
@@ -499,7 +510,7 @@ def side_table():
     kids += board + [lower, lock,
                      tap_camera_move("ToSideTable", (-8.4, 0.5, z - 0.3), (1.1, 1.1, 0.5), "LivingRoom5", "LR5SideTable"),
                      tap_camera_move("ToGrid", (gx, top + 0.03, z), (0.5, 0.06, 0.5), "LR5SideTable", "LR5STOthello"),
-                     tap_camera_move("ToDresser", (-7.7, 0.3, z), (0.3, 0.4, 1.0), "LR5SideTable", "LR5STDresser",
+                     tap_camera_move("ToDresser", (-7.88, 0.78, z), (0.04, 0.34, 1.0), "LR5SideTable", "LR5STDresser",
                                      door=P + "/LowerDrawer", door_open=True)]
     return group("SideTable", children=kids)
 
@@ -511,15 +522,15 @@ def candle():
     P = LIVING + "/Candle"
     x, z = -8.75, -1.2
     flame = group("Flame", active=False, children=[
-        box("Outer", (x, 1.56, z), (0.05, 0.08, 0.05), "#ffb43a", unlit=True, static=False),
-        box("Inner", (x, 1.55, z), (0.025, 0.05, 0.025), "#fff6c0", unlit=True, static=False)])
-    kids = [box("Stand", (x, 0.6, z), (0.35, 1.2, 0.35), C["wood_dark"], texture=WOOD_DARK),
-            box("Dish", (x, 1.22, z), (0.2, 0.03, 0.2), C["brass"]),
-            box("Stem", (x, 1.28, z), (0.04, 0.1, 0.04), C["brass"]),
-            box("Wax", (x, 1.42, z), (0.07, 0.2, 0.07), "#fbfaf2"),
-            box("Wick", (x, 1.53, z), (0.008, 0.03, 0.008), C["ink"]),
+        box("Outer", (x, 1.83, z), (0.05, 0.08, 0.05), "#ffb43a", unlit=True, static=False),
+        box("Inner", (x, 1.82, z), (0.025, 0.05, 0.025), "#fff6c0", unlit=True, static=False)])
+    kids = [box("Stand", (x, 0.725, z), (0.35, 1.45, 0.35), C["wood_dark"], texture=WOOD_DARK),
+            box("Dish", (x, 1.47, z), (0.2, 0.03, 0.2), C["brass"]),
+            box("Stem", (x, 1.53, z), (0.04, 0.1, 0.04), C["brass"]),
+            box("Wax", (x, 1.68, z), (0.07, 0.2, 0.07), "#fbfaf2"),
+            box("Wick", (x, 1.795, z), (0.008, 0.03, 0.008), C["ink"]),
             flame,
-            item_use("UseMatches", (x, 1.42, z), (0.2, 0.35, 0.2), "UseMatchSet", "MatchSet", "LR6Candle",
+            item_use("UseMatches", (x, 1.68, z), (0.2, 0.35, 0.2), "UseMatchSet", "MatchSet", "LR6Candle",
                      "LivingRoom6", before=[P + "/Flame"], doors=[RED_DOOR],
                      note="light the white candle with the matches: the red door opens"),
             tap_camera_move("ToCandle", (x, 0.9, z), (0.4, 1.8, 0.4), "LivingRoom6", "LR6Candle")]
@@ -580,7 +591,7 @@ def wine_cabinet():
     kids += deco + [lower, lock,
                     tap_camera_move("ToCabinet", (-8.7, 0.5, z), (0.62, 1.0, 1.38), "LivingRoom7", "LR7Cabinet"),
                     tap_camera_move("ToLock", (-8.28, top + 0.02, z), (0.25, 0.05, 0.7), "LR7Cabinet", "LR7CGimmick"),
-                    tap_camera_move("ToInside", (-8.0, 0.28, z), (0.3, 0.36, 1.3), "LR7Cabinet", "LR7CInside",
+                    tap_camera_move("ToInside", (-8.38, 0.73, z + 0.35), (0.06, 0.45, 0.6), "LR7Cabinet", "LR7CInside",
                                     door=P + "/LowerDrawer", door_open=True)]
     return group("WineCabinet", children=kids)
 
@@ -642,10 +653,11 @@ def fridge():
         r, c = divmod(i, 2)
         cans.append(box("GreenCan%d" % i, (0.3 - r * 0.16, -0.08, -0.1 + c * 0.2), (0.09, 0.14, 0.09),
                         C[A.CANS[1][0]], static=False))
-    bottom = drawer("Bottom", (xc, 0.27, zc), (1.1, 0.4, 1.1), col, (0.6, 0, 0), inside=cans, axis="x",
-                    front_children=[tap_camera_move("ToBottom", (0.3, 0, 0), (0.6, 0.4, 1.0), "LR7Refrigerator",
-                                                    "LR7RBottom", door=P + "/Bottom", door_open=True)])
-    kids += [left, right, bottom,
+    bottom = drawer("Bottom", (xc, 0.27, zc), (1.1, 0.4, 1.1), col, (0.6, 0, 0), inside=cans, axis="x")
+    # The pulled-out drawer sits low in the LR7Refrigerator view; the tap is the fridge's lower part.
+    to_bottom = tap_camera_move("ToBottom", (-7.75, 0.7, 3.05), (0.1, 0.4, 0.6), "LR7Refrigerator", "LR7RBottom",
+                                door=P + "/Bottom", door_open=True)
+    kids += [left, right, bottom, to_bottom,
              tap_camera_move("ToFridge", (fx1 + 0.05, 1.1, zc), (0.1, 2.2, 1.2), "LivingRoom7", "LR7Refrigerator")]
     return group("Fridge", children=kids,
                  note="clue for RefrigeratorCans: %s" % ", ".join("%d %s cans (%s)" % (n, c, w) for c, w, n in A.CANS))
