@@ -192,6 +192,8 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& file, const std::
 
 int PlayScript::Run(Engine& engine, const std::function<void()>& frame, float dt, const GameQueries& q,
                     std::string& failure) const {
+    // The first scene's start steps run before the first command looks at anything.
+    frame();
     for (const auto& c : commands_) {
         const auto& a = c.args;
         const std::string where = file_ + ":" + std::to_string(c.line) + ": ";
@@ -259,6 +261,8 @@ int PlayScript::Run(Engine& engine, const std::function<void()>& frame, float dt
                 ++i;
                 if (stopped()) return 1;
             }
+            // One more frame, so the new scene's start steps have run.
+            if (engine.ActiveSceneName() == a[0]) frame();
             if (engine.ActiveSceneName() != a[0])
                 return fail("scene " + a[0] + " within " + (a.size() > 1 ? a[1] : std::string("10")) + " s",
                             "scene " + engine.ActiveSceneName());

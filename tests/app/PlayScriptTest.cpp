@@ -59,7 +59,7 @@ TEST(PlayScriptRun, FailsAtTheFirstUnmetExpectationWithFileAndLine) {
     const int rc = s->Run(engine, [&] { engine.Frame(1.0f / 60), ++frames; }, 1.0f / 60, GameQueries{}, failure);
     EXPECT_EQ(rc, 1);
     EXPECT_EQ(failure, "t.play:4: expected /A active true, got false");
-    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(frames, 3);  // one start frame, then "frames 2"
 }
 
 TEST(PlayScriptRun, WaitRunsTheFramesOfThatMuchGameTime) {
@@ -71,7 +71,7 @@ TEST(PlayScriptRun, WaitRunsTheFramesOfThatMuchGameTime) {
     ASSERT_TRUE(s);
     int frames = 0;
     EXPECT_EQ(s->Run(engine, [&] { engine.Frame(1.0f / 60), ++frames; }, 1.0f / 60, GameQueries{}, failure), 0);
-    EXPECT_EQ(frames, 120);
+    EXPECT_EQ(frames, 121);  // one start frame, then 90 + 30
 }
 
 }  // namespace
