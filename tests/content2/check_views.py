@@ -102,8 +102,9 @@ def main():
         else:
             x, y, z = pr
             flag = "ok" if abs(x) < 0.95 and abs(y) < 0.95 else "OFF"
-            # The item box covers the bottom quarter, the Back button the middle above it.
-            if flag == "ok" and (y < -0.45 or (abs(x) < 0.17 and y < -0.25)):
+            # The item box covers the bottom quarter, the Back button the middle above it, the Left and
+            # Right buttons the middle of the sides.
+            if flag == "ok" and (y < -0.45 or (abs(x) < 0.17 and y < -0.25) or (abs(x) > 0.6 and abs(y - 0.04) < 0.13 and re.search(r"Room\d$|Hallway\d$", at))):
                 flag = "UI"
             txt = "x %+.2f y %+.2f d %.2f" % (x, y, z)
         print("%-4s %-58s %-16s %-20s %s" % (flag, path, tap["type"], at, txt))

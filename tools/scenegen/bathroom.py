@@ -104,7 +104,7 @@ def bath_unit():
     taps = [
         tap_camera_move("ToFront", (-17.15, 1.5, 11.0), (0.1, 1.2, 1.4), "BathRoom1", "F1BathUnitFront",
                         gimmick=BATH + "/BathLock", gimmick_clear=False),
-        tap_camera_move("ToInside", (-17.3, 1.2, 11.6), (0.1, 1.2, 1.0), "BathRoom1", "F1BathUnitInside",
+        tap_camera_move("ToInside", (-17.15, 1.5, 11.0), (0.1, 1.2, 1.4), "BathRoom1", "F1BathUnitInside",
                         gimmick=BATH + "/BathLock", gimmick_clear=True),
         tap_camera_move("ToDrain", (-17.8, 0.2, 12.6), (0.5, 0.1, 0.8), "F1BathUnitInside", "F1BUIDrain"),
     ]

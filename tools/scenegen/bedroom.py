@@ -271,7 +271,7 @@ def locker():
         note="Wine — answer: %s (the wine bottles on the living-room wall, left to right)" % ", ".join(A.WINE))
     front = hd + 0.06
     taps = [
-        tap_camera_move("ToLocker", (0, LOCKER_H / 2, 0), (LOCKER_W, LOCKER_H, LOCKER_D + 0.1), "BedRoom3",
+        tap_camera_move("ToLocker", (0.5, 1.2, hd + 0.05), (0.5, 1.6, 0.1), "BedRoom3",
                         "BR3Locker"),
         tap_camera_move("ToLock", (lock_x + hw, 1.86, front), (0.64, 0.3, 0.04), "BR3Locker", "BR3LockerGimmick",
                         door=LOCKER + "/Door", door_open=False),

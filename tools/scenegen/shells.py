@@ -191,7 +191,7 @@ def _passages(room):
         ]
     if room == "LivingRoom":
         return [
-            tap_camera_move("ToHallway", (GREEN[3], 1.1, 3.5), (0.9, 2.2, 0.3), "LivingRoom1", "Hallway0",
+            tap_camera_move("ToHallway", (GREEN[3], 1.85, 3.5), (0.9, 0.6, 0.3), "LivingRoom1", "Hallway0",
                             door=GREEN_DOOR, door_open=True),
             tap_camera_move("ToBedRoom", (-9.0, 1.1, RED[3]), (0.3, 2.2, 1.0), "LivingRoom6", "BedRoom6",
                             door=RED_DOOR, door_open=True),
