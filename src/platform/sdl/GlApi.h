@@ -15,6 +15,8 @@
     X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)                                  \
     X(PFNGLDEPTHMASKPROC, glDepthMask)                                                  \
     X(PFNGLDEPTHFUNCPROC, glDepthFunc)                                                  \
+    X(PFNGLCULLFACEPROC, glCullFace)                                                    \
+    X(PFNGLFRONTFACEPROC, glFrontFace)                                                  \
     X(PFNGLGETERRORPROC, glGetError)                                                    \
     X(PFNGLGETSTRINGPROC, glGetString)                                                  \
     X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                              \
@@ -25,8 +27,8 @@
     X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                                \
     X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                                          \
     X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                                          \
-    X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                                        \
     X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                                \
+    X(PFNGLDRAWELEMENTSPROC, glDrawElements)                                            \
     X(PFNGLGENBUFFERSPROC, glGenBuffers)                                                \
     X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                                          \
     X(PFNGLBINDBUFFERPROC, glBindBuffer)                                                \

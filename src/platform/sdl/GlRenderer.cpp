@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "platform/BoxRenderer.h"
 #include "platform/Button.h"
@@ -38,6 +39,7 @@ struct GlRenderer::WorldItem {
     float unlit;
     float depth;  // distance from the camera, for back-to-front blending
     std::uint32_t transparent;
+    std::uint32_t mirrored;  // negative scale: the faces wind the other way
 };
 
 namespace {
@@ -50,15 +52,14 @@ in vec3 aPos;
 in vec3 aNormal;
 in vec2 aUv;
 in vec4 aColor;
-uniform mat4 uViewProj;
-uniform mat4 uModel;
+uniform mat4 uMvp;
 uniform mat3 uNormalMat;
 uniform vec2 uUvScale;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    gl_Position = uViewProj * (uModel * vec4(aPos, 1.0));
+    gl_Position = uMvp * vec4(aPos, 1.0);
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uUvScale;
     vColor = aColor;
@@ -80,7 +81,9 @@ void main() {
     vec4 c = vColor * uTint;
     vec4 t = texture(uTex, vUv);
     vec4 p = t * vec4(c.rgb * c.a, c.a);
+#ifdef CUTOUT
     if (p.a < 0.004) discard;
+#endif
     float n = length(vNormal);
     if (uUnlit < 0.5 && n > 0.5) {
         float d = max(dot(vNormal / n, -uLightDir), 0.0);
@@ -175,6 +178,11 @@ void NormalMatrix(const Mat4& m, float out[9]) {
         for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv.m[r * 4 + c];
 }
 
+float Determinant3(const Mat4& m) {
+    return m.m[0] * (m.m[5] * m.m[10] - m.m[9] * m.m[6]) - m.m[4] * (m.m[1] * m.m[10] - m.m[9] * m.m[2]) +
+           m.m[8] * (m.m[1] * m.m[6] - m.m[5] * m.m[2]);
+}
+
 struct Face {
     Vec3 n, right, up;
 };
@@ -183,25 +191,39 @@ const Face kFaces[6] = {
     {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
     {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
 };
-const float kCorners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+const float kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+const std::uint32_t kFaceIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+struct GlRenderer::Geometry {
+    std::vector<float> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+namespace {
 
 // Appends a face (two triangles) transformed by model; zero normals mark unlit geometry.
-void AppendFace(std::vector<float>& out, const Face& f, bool quad, const Mat4& model, const float nm[9], Vec2 tiling,
+void AppendFace(GlRenderer::Geometry& out, const Face& f, bool quad, const Mat4& model, const float nm[9], Vec2 tiling,
                 Color c, bool unlit) {
     Vec3 n{nm[0] * f.n.x + nm[3] * f.n.y + nm[6] * f.n.z, nm[1] * f.n.x + nm[4] * f.n.y + nm[7] * f.n.z,
            nm[2] * f.n.x + nm[5] * f.n.y + nm[8] * f.n.z};
     n = unlit ? Vec3{} : Normalized(n);
     const Vec3 centre = quad ? Vec3{} : f.n * 0.5f;
+    const bool mirrored = Determinant3(model) < 0;
+    const auto base = static_cast<std::uint32_t>(out.vertices.size() / kWorldFloats);
+    for (int i = 0; i < 6; ++i) out.indices.push_back(base + kFaceIndices[mirrored ? 5 - i : i]);
     for (const auto& k : kCorners) {
         const Vec3 local = centre + f.right * (k[0] - 0.5f) + f.up * (k[1] - 0.5f);
         const Vec3 p = model.MultiplyPoint(local);
         const float v[kWorldFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, k[0] * tiling.x, (1 - k[1]) * tiling.y,
                                        c.r, c.g, c.b, c.a};
-        out.insert(out.end(), v, v + kWorldFloats);
+        out.vertices.insert(out.vertices.end(), v, v + kWorldFloats);
     }
 }
 
 Mat4 Identity() { return Mat4{}; }
+
 
 bool Intersect(std::int32_t a[4], const std::int32_t b[4]) {
     const int x0 = std::max(a[0], b[0]), y0 = std::max(a[1], b[1]);
@@ -227,28 +249,27 @@ GlRenderer::~GlRenderer() {
         if (t.tex.id) glDeleteTextures(1, &t.tex.id);
     for (Mesh* m : {&cube_, &quad_}) {
         if (m->vbo) glDeleteBuffers(1, &m->vbo);
+        if (m->ebo) glDeleteBuffers(1, &m->ebo);
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
     }
     for (Mesh& m : staticMeshes_) {
         glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
         glDeleteVertexArrays(1, &m.vao);
     }
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (white_) glDeleteTextures(1, &white_);
-    if (worldProgram_) glDeleteProgram(worldProgram_);
+    if (opaque_.id) glDeleteProgram(opaque_.id);
+    if (cutout_.id) glDeleteProgram(cutout_.id);
     if (uiProgram_) glDeleteProgram(uiProgram_);
 }
 
 bool GlRenderer::Init(bool gles, std::string& error) {
     const std::string prelude = gles ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
-    worldProgram_ = Link(prelude, kWorldVertex, kWorldFragment, {"aPos", "aNormal", "aUv", "aColor"}, error);
-    if (!worldProgram_) return false;
+    if (!LinkWorld(opaque_, prelude, false, error) || !LinkWorld(cutout_, prelude, true, error)) return false;
     uiProgram_ = Link(prelude, kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
     if (!uiProgram_) return false;
-    auto wl = [&](const char* n) { return glGetUniformLocation(worldProgram_, n); };
-    wu_ = {wl("uViewProj"), wl("uModel"), wl("uNormalMat"), wl("uUvScale"), wl("uTint"),
-           wl("uLightDir"), wl("uLightColor"), wl("uAmbient"), wl("uUnlit"), wl("uTex")};
     uu_ = {glGetUniformLocation(uiProgram_, "uScreen"), glGetUniformLocation(uiProgram_, "uTex")};
 
     const unsigned char px[4] = {255, 255, 255, 255};
@@ -258,13 +279,13 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    std::vector<float> v;
+    Geometry v;
     const float id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     for (const Face& f : kFaces) AppendFace(v, f, false, Identity(), id, {1, 1}, {1, 1, 1, 1}, false);
-    UploadMesh(cube_, v, kWorldFloats);
-    v.clear();
+    UploadMesh(cube_, v);
+    v = {};
     AppendFace(v, kFaces[0], true, Identity(), id, {1, 1}, {1, 1, 1, 1}, false);
-    UploadMesh(quad_, v, kWorldFloats);
+    UploadMesh(quad_, v);
 
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -281,13 +302,28 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
 }
 
-void GlRenderer::UploadMesh(Mesh& mesh, const std::vector<float>& vertices, int floatsPerVertex) {
+bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error) {
+    p.id = Link(prelude + (cutout ? "#define CUTOUT 1\n" : ""), kWorldVertex, kWorldFragment,
+                {"aPos", "aNormal", "aUv", "aColor"}, error);
+    if (!p.id) return false;
+    auto wl = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.mvp = wl("uMvp"), p.normalMat = wl("uNormalMat"), p.uvScale = wl("uUvScale");
+    p.tint = wl("uTint"), p.lightDir = wl("uLightDir"), p.lightColor = wl("uLightColor"), p.ambient = wl("uAmbient");
+    p.unlit = wl("uUnlit"), p.tex = wl("uTex");
+    return true;
+}
+
+void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
     if (!mesh.vao) glGenVertexArrays(1, &mesh.vao);
     if (!mesh.vbo) glGenBuffers(1, &mesh.vbo);
+    if (!mesh.ebo) glGenBuffers(1, &mesh.ebo);
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = floatsPerVertex * static_cast<GLsizei>(sizeof(float));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)), g.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)), g.indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = kWorldFloats * static_cast<GLsizei>(sizeof(float));
     const int sizes[4] = {3, 3, 2, 4};
     std::size_t offset = 0;
     for (GLuint i = 0; i < 4; ++i) {
@@ -296,7 +332,7 @@ void GlRenderer::UploadMesh(Mesh& mesh, const std::vector<float>& vertices, int 
         offset += static_cast<std::size_t>(sizes[i]);
     }
     glBindVertexArray(0);
-    mesh.count = static_cast<int>(vertices.size()) / floatsPerVertex;
+    mesh.count = static_cast<int>(g.indices.size());
 }
 
 int GlRenderer::MeasureText(const std::string& text, int pixelSize) { return fonts_.MeasureWidth(text, pixelSize, false); }
@@ -382,17 +418,18 @@ void GlRenderer::CollectWorld(Engine& engine) {
 
     std::uint64_t staticHash = 1469598103934665603ull;
     std::vector<Ref<Component>> statics;
-    auto addItem = [&](GameObject& o, const Mat4& model, Color tint, Vec2 uv, unsigned tex, unsigned mesh, bool unlit) {
+    auto addItem = [&](GameObject& o, const Mat4& model, Color tint, Vec2 uv, const GlTexture* tex, unsigned mesh, bool unlit) {
         WorldItem it{};
         std::memcpy(it.model, model.m, sizeof it.model);
         NormalMatrix(model, it.normal);
         it.tint[0] = tint.r, it.tint[1] = tint.g, it.tint[2] = tint.b, it.tint[3] = tint.a;
         it.uvScale[0] = uv.x, it.uvScale[1] = uv.y;
-        it.tex = tex ? tex : white_;
+        it.tex = tex && tex->id ? tex->id : white_;
         it.mesh = mesh;
         it.unlit = unlit ? 1.0f : 0.0f;
         it.depth = Distance(o.transform().position(), camPos);
-        it.transparent = tint.a < 0.999f || mesh == 1;
+        it.transparent = tint.a < 0.999f || mesh == 1 || (tex && tex->translucent);
+        it.mirrored = Determinant3(model) < 0;
         items_.push_back(it);
     };
     auto visit = [&](GameObject& o) {
@@ -401,7 +438,8 @@ void GlRenderer::CollectWorld(Engine& engine) {
             Component* c = comp.get();
             if (!c->enabled) continue;
             if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
-                if (o.isStatic) {
+                // See-through boxes are sorted and blended one by one, never batched.
+                if (o.isStatic && box->color.a >= 0.999f) {
                     statics.emplace_back(c);
                     HashValue(staticHash, c);
                     HashValue(staticHash, box->color);
@@ -410,7 +448,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
                     HashBytes(staticHash, box->texture.path.data(), box->texture.path.size());
                     continue;
                 }
-                const unsigned tex = box->texture.empty() ? 0 : pictures_.Get(box->texture.path).id;
+                const GlTexture* tex = box->texture.empty() ? nullptr : &pictures_.Get(box->texture.path);
                 addItem(o, o.transform().localToWorld(), box->color, box->tiling, tex, 0, box->unlit);
             } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
                 if (o.isStatic) {
@@ -421,7 +459,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
                     HashBytes(staticHash, quad->sprite.path.data(), quad->sprite.path.size());
                     continue;
                 }
-                const unsigned tex = quad->sprite.empty() ? 0 : pictures_.Get(quad->sprite.path).id;
+                const GlTexture* tex = quad->sprite.empty() ? nullptr : &pictures_.Get(quad->sprite.path);
                 addItem(o, o.transform().localToWorld(), quad->color, {1, 1}, tex, 1, quad->unlit);
             } else if (auto* text = dynamic_cast<TextMesh*>(c)) {
                 if (text->text.empty()) continue;
@@ -431,7 +469,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
                 const float scale = text->height / std::max(1.0f, lineSkip);
                 const Mat4 model = o.transform().localToWorld() *
                                    Mat4::TRS({}, {}, {static_cast<float>(e.tex.width) * scale, static_cast<float>(e.tex.height) * scale, 1});
-                addItem(o, model, text->color, {1, 1}, e.tex.id, 1, true);
+                addItem(o, model, text->color, {1, 1}, &e.tex, 1, true);
             }
         }
     };
@@ -449,42 +487,45 @@ void GlRenderer::CollectWorld(Engine& engine) {
 void GlRenderer::RebuildStatic() {
     staticDirty_ = false;
     ++stats_.staticRebuilds;
-    std::unordered_map<unsigned, std::vector<float>> byTexture;
-    std::vector<unsigned> order;
+    // One buffer per picture and kind: opaque boxes, or cut-outs (quads, see-through pictures).
+    std::map<std::pair<unsigned, bool>, Geometry> groups;
+    std::vector<std::pair<unsigned, bool>> order;
     int objects = 0;
+    auto target = [&](unsigned tex, bool cutout) -> Geometry& {
+        const auto key = std::make_pair(tex, cutout);
+        if (!groups.count(key)) order.push_back(key);
+        return groups[key];
+    };
     for (const Ref<Component>& ref : staticRenderers_) {
         Component* c = ref.get();
         if (!c) continue;
         const Mat4 model = c->transform().localToWorld();
         float nm[9];
         NormalMatrix(model, nm);
-        unsigned tex = white_;
-        auto target = [&](unsigned t) -> std::vector<float>& {
-            if (!byTexture.count(t)) order.push_back(t);
-            return byTexture[t];
-        };
         if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
-            if (!box->texture.empty())
-                if (unsigned id = pictures_.Get(box->texture.path).id) tex = id;
-            std::vector<float>& out = target(tex);
+            const GlTexture* t = box->texture.empty() ? nullptr : &pictures_.Get(box->texture.path);
+            Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
             for (const Face& f : kFaces) AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit);
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
-            if (!quad->sprite.empty())
-                if (unsigned id = pictures_.Get(quad->sprite.path).id) tex = id;
-            AppendFace(target(tex), kFaces[0], true, model, nm, {1, 1}, quad->color, quad->unlit);
+            const GlTexture* t = quad->sprite.empty() ? nullptr : &pictures_.Get(quad->sprite.path);
+            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color, quad->unlit);
         }
         ++objects;
     }
+    // Opaque groups first: they are drawn before everything blended.
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     // Keep buffers that can be refilled; drop the rest.
     while (staticMeshes_.size() > order.size()) {
         glDeleteBuffers(1, &staticMeshes_.back().vbo);
+        glDeleteBuffers(1, &staticMeshes_.back().ebo);
         glDeleteVertexArrays(1, &staticMeshes_.back().vao);
         staticMeshes_.pop_back();
     }
     staticMeshes_.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        UploadMesh(staticMeshes_[i], byTexture[order[i]], kWorldFloats);
-        staticMeshes_[i].tex = order[i];
+        UploadMesh(staticMeshes_[i], groups[order[i]]);
+        staticMeshes_[i].tex = order[i].first;
+        staticMeshes_[i].cutout = order[i].second;
     }
     stats_.staticObjects = objects;
     stats_.staticBatches = static_cast<int>(staticMeshes_.size());
@@ -623,54 +664,72 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
-    glUseProgram(worldProgram_);
-    glUniformMatrix4fv(wu_.viewProj, 1, GL_FALSE, viewProj_);
-    const auto& s = engine.settings();
-    const Vec3 light = Normalized(s.lightDirection);
-    glUniform3f(wu_.lightDir, light.x, light.y, light.z);
-    glUniform3f(wu_.lightColor, s.lightColor.r, s.lightColor.g, s.lightColor.b);
-    glUniform3f(wu_.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
-    glUniform1i(wu_.tex, 0);
-    glActiveTexture(GL_TEXTURE0);
-
-    const Mat4 id;
     const float nid[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    glUniformMatrix4fv(wu_.model, 1, GL_FALSE, id.m);
-    glUniformMatrix3fv(wu_.normalMat, 1, GL_FALSE, nid);
-    glUniform2f(wu_.uvScale, 1, 1);
-    glUniform4f(wu_.tint, 1, 1, 1, 1);
-    glUniform1f(wu_.unlit, 0);
-    for (const Mesh& m : staticMeshes_) {
-        if (!m.count) continue;
-        glBindTexture(GL_TEXTURE_2D, m.tex);
+    auto drawStatic = [&](const WorldProgram& p, bool cutout) {
+        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, viewProj_);
+        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, nid);
+        glUniform2f(p.uvScale, 1, 1);
+        glUniform4f(p.tint, 1, 1, 1, 1);
+        glUniform1f(p.unlit, 0);
+        for (const Mesh& m : staticMeshes_) {
+            if (!m.count || m.cutout != cutout) continue;
+            glBindTexture(GL_TEXTURE_2D, m.tex);
+            glBindVertexArray(m.vao);
+            glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+            ++stats_.drawCalls;
+        }
+    };
+    auto drawItem = [&](const WorldProgram& p, const WorldItem& it) {
+        Mat4 model, viewProj;
+        std::memcpy(model.m, it.model, sizeof model.m);
+        std::memcpy(viewProj.m, viewProj_, sizeof viewProj.m);
+        const Mat4 mvp = viewProj * model;
+        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp.m);
+        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, it.normal);
+        glUniform2f(p.uvScale, it.uvScale[0], it.uvScale[1]);
+        glUniform4f(p.tint, it.tint[0], it.tint[1], it.tint[2], it.tint[3]);
+        glUniform1f(p.unlit, it.unlit);
+        glBindTexture(GL_TEXTURE_2D, it.tex);
+        const Mesh& m = it.mesh == 0 ? cube_ : quad_;
+        if (it.mirrored) glFrontFace(GL_CW);
         glBindVertexArray(m.vao);
-        glDrawArrays(GL_TRIANGLES, 0, m.count);
+        glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+        if (it.mirrored) glFrontFace(GL_CCW);
         ++stats_.drawCalls;
-    }
+    };
 
-    std::vector<const WorldItem*> order;
-    order.reserve(items_.size());
+    // Opaque: no blending, back faces culled (boxes are closed), no discard.
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    UseWorld(opaque_, engine);
+    drawStatic(opaque_, false);
     for (const WorldItem& it : items_)
-        if (!it.transparent) order.push_back(&it);
-    const std::size_t opaque = order.size();
+        if (!it.transparent) drawItem(opaque_, it);
+
+    // Blended, two-sided, far to near.
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    UseWorld(cutout_, engine);
+    drawStatic(cutout_, true);
+    std::vector<const WorldItem*> order;
     for (const WorldItem& it : items_)
         if (it.transparent) order.push_back(&it);
-    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(opaque), order.end(),
-                     [](const WorldItem* a, const WorldItem* b) { return a->depth > b->depth; });
-    for (const WorldItem* it : order) {
-        glUniformMatrix4fv(wu_.model, 1, GL_FALSE, it->model);
-        glUniformMatrix3fv(wu_.normalMat, 1, GL_FALSE, it->normal);
-        glUniform2f(wu_.uvScale, it->uvScale[0], it->uvScale[1]);
-        glUniform4f(wu_.tint, it->tint[0], it->tint[1], it->tint[2], it->tint[3]);
-        glUniform1f(wu_.unlit, it->unlit);
-        glBindTexture(GL_TEXTURE_2D, it->tex);
-        const Mesh& m = it->mesh == 0 ? cube_ : quad_;
-        glBindVertexArray(m.vao);
-        glDrawArrays(GL_TRIANGLES, 0, m.count);
-        ++stats_.drawCalls;
-    }
+    std::stable_sort(order.begin(), order.end(), [](const WorldItem* a, const WorldItem* b) { return a->depth > b->depth; });
+    for (const WorldItem* it : order) drawItem(cutout_, *it);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::UseWorld(const WorldProgram& p, Engine& engine) {
+    glUseProgram(p.id);
+    const auto& s = engine.settings();
+    const Vec3 light = Normalized(s.lightDirection);
+    glUniform3f(p.lightDir, light.x, light.y, light.z);
+    glUniform3f(p.lightColor, s.lightColor.r, s.lightColor.g, s.lightColor.b);
+    glUniform3f(p.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
+    glUniform1i(p.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::DrawUi(int w, int h) {

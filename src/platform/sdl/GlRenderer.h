@@ -51,6 +51,8 @@ public:
     // Width in pixels of a line of UI text at a pixel size (tests, layout checks).
     int MeasureText(const std::string& text, int pixelSize);
 
+    struct Geometry;  // vertices and triangle indices being built
+
 private:
     struct WorldItem;
     struct UiVertex {
@@ -62,10 +64,17 @@ private:
         std::int32_t clip[4];  // x, y (GL, bottom-left), w, h; w < 0 means none
     };
     struct Mesh {
-        unsigned vao = 0, vbo = 0;
-        int count = 0;
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int count = 0;  // indices
         unsigned tex = 0;
+        bool cutout = false;  // blended, two-sided (quads, pictures with transparent parts)
     };
+    struct WorldProgram {
+        unsigned id = 0;
+        int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
+    };
+    bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error);
+    void UseWorld(const WorldProgram& p, Engine& engine);
     struct TextEntry {
         GlTexture tex;
         long long lastUsed = 0;
@@ -83,15 +92,15 @@ private:
         AddUiQuad(x, y, w, h, 0, 0, 1, 1, c, white_, clip);
     }
     const TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align);
-    void UploadMesh(Mesh& mesh, const std::vector<float>& vertices, int floatsPerVertex);
+    void UploadMesh(Mesh& mesh, const Geometry& geometry);
     void EvictTexts();
 
     FontLibrary& fonts_;
     PictureCache pictures_;
-    unsigned worldProgram_ = 0, uiProgram_ = 0;
-    struct {
-        int viewProj, model, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
-    } wu_{};
+    // Opaque geometry must not discard, so that a software rasteriser can reject hidden
+    // fragments before shading them; cut-outs and blended geometry use the second program.
+    WorldProgram opaque_, cutout_;
+    unsigned uiProgram_ = 0;
     struct {
         int screen, tex;
     } uu_{};

@@ -187,12 +187,21 @@ GlTexture PictureCache::Upload(SDL_Surface* s, bool repeat, bool mipmaps) {
             level.swap(next);
             w = nw, h = nh, pitch = nw * 4;
         }
-        gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        // Bilinear within the nearest level: trilinear costs a software rasteriser twice as much.
+        gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     } else {
         gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
     tex.width = rgba->w;
     tex.height = rgba->h;
+    for (int y = 0; y < rgba->h && !tex.translucent; ++y) {
+        const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                tex.translucent = true;
+                break;
+            }
+    }
     if (rgba != s) SDL_FreeSurface(rgba);
     return tex;
 }

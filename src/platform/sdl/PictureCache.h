@@ -17,6 +17,7 @@ class FontLibrary;
 struct GlTexture {
     unsigned id = 0;  // 0: none (draw the plain colour)
     int width = 0, height = 0;
+    bool translucent = false;  // some texel is not fully opaque: draw blended
 };
 
 class PictureCache {
