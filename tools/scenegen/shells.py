@@ -198,7 +198,7 @@ def _passages(room):
         ]
     if room == "ToiletRoom":
         return [
-            tap_camera_move("ToBathRoom", (-8.0, 1.1, BATH[3]), (0.3, 2.2, 1.0), "ToiletRoom0", "BathRoom0",
+            tap_camera_move("ToBathRoom", (-8.0, 1.85, BATH[3]), (0.3, 0.6, 1.0), "ToiletRoom0", "BathRoom0",
                             door=BATH_DOOR, door_open=True),
         ]
     return []
