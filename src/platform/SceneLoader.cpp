@@ -8,7 +8,7 @@ std::optional<SceneLoader::Parsed> SceneLoader::Parse(const std::string& text) {
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse_error, and out_of_range for numbers like 1e400
         ctx_.ErrorAt("", "", std::string("valid JSON: ") + e.what());
         return std::nullopt;
     }
