@@ -81,14 +81,14 @@ def crate():
     ])
     broken = group("Broken", active=False, children=[
         box("Bottom", (cx, 0.01, cz), (s, 0.02, s), C["wood_dark"]),
-        box("SideWall", (cx - s / 2 + 0.02, 0.12, cz), (0.04, 0.24, s), C["wood"], static=False),
         box("SideBack", (cx, 0.09, cz + s / 2 - 0.02), (s, 0.18, 0.04), C["wood"], static=False),
         box("Plank1", (cx + 0.45, 0.02, cz - 0.35), (0.6, 0.03, 0.1), C["wood"], rot=(0, 30, 0), static=False),
         box("Plank2", (cx + 0.55, 0.05, cz - 0.15), (0.5, 0.03, 0.1), C["wood"], rot=(0, -20, 0), static=False),
         box("Plank3", (cx + 0.3, 0.02, cz - 0.55), (0.55, 0.03, 0.09), C["wood_dark"], rot=(0, 75, 0), static=False),
     ])
-    card = hint_card("Card2", (-2.82, 0.025, 12.92), (90, 340, 0), 2, A.THREE_CARDS[2], active=False)
-    to_card = tap_camera_move("ToCard", (-2.82, 0.05, 12.92), (0.22, 0.08, 0.26), "WoodBox", "WBHintCard",
+    card = hint_card("Card2", (-2.86, 0.025, 12.93), (90, 340, 0), 2, A.THREE_CARDS[2], active=False,
+                     size=(0.12, 0.165))
+    to_card = tap_camera_move("ToCard", (-2.86, 0.05, 12.93), (0.2, 0.08, 0.24), "WoodBox", "WBHintCard",
                               children=None)
     to_card["active"] = False
     use = item_use("UseAxe", (cx, cy, cz), (s + 0.04, s + 0.04, s + 0.04), "UseAxe", "Axe", "WoodBox", "WoodBox",
@@ -113,8 +113,6 @@ def pedestal():
             quad("Face", (0, 0.0205, 0), (0.034, 0.048), sprite=sprites[n], rot=(90, 0, 0), static=False),
         ])
         hollow_look = [box("Hole", (0, -0.001, 0), (0.042, 0.004, 0.056), "#17110c"),
-                       quad("Outline", (0, 0.0015, 0), (0.032, 0.045), color="#ffffff50", sprite=sprites[n],
-                            rot=(90, 0, 0)),
                        text3d("Number", (0, 0.002, -0.045), str(n), 0.022, "#f3cf6a", rot=(90, 0, 0), bold=True)]
         hollow = item_use("Hollow%d" % n, (hx, top, hz), (0.046, 0.03, 0.06), "UsePai_%d" % n, "Pai_%d" % n,
                           "FinalDoorGimmick", "FinalDoorGimmick", before=["@self/Tile"],

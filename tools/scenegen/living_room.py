@@ -26,7 +26,7 @@ def colour_plate_faces(names, size=(0.08, 0.08)):
 
 
 def drawer(name, pos, size, color, pull, front_children=None, inside=None, components=None,
-           axis="z", note=None):
+           axis="z", note=None, handle=True):
     """An open-topped drawer box centred at `pos` (closed). `pull` is the offset of the open pose.
     Its front is on the -z side (axis "z") or the +x side (axis "x"). DoorManager on it."""
     w, h, d = size
@@ -36,15 +36,17 @@ def drawer(name, pos, size, color, pull, front_children=None, inside=None, compo
                  box("Back", (0, 0, d / 2 - t / 2), (w, h, t), shade(color, 0.7), static=False),
                  box("SideL", (-w / 2 + t / 2, 0, 0), (t, h, d), shade(color, 0.75), static=False),
                  box("SideR", (w / 2 - t / 2, 0, 0), (t, h, d), shade(color, 0.75), static=False),
-                 box("Bottom", (0, -h / 2 + t / 2, 0), (w, t, d), shade(color, 0.6), static=False),
-                 box("Handle", (0, h * 0.3, -d / 2 - 0.01), (w * 0.3, 0.02, 0.02), C["brass"], static=False)]
+                 box("Bottom", (0, -h / 2 + t / 2, 0), (w, t, d), shade(color, 0.6), static=False)]
+        if handle:
+            parts.append(box("Handle", (0, h * 0.3, -d / 2 - 0.01), (w * 0.3, 0.02, 0.02), C["brass"], static=False))
     else:
         parts = [box("Front", (d / 2 - t / 2, 0, 0), (t, h, w), color, static=False),
                  box("Back", (-d / 2 + t / 2, 0, 0), (t, h, w), shade(color, 0.7), static=False),
                  box("SideL", (0, 0, -w / 2 + t / 2), (d, h, t), shade(color, 0.75), static=False),
                  box("SideR", (0, 0, w / 2 - t / 2), (d, h, t), shade(color, 0.75), static=False),
-                 box("Bottom", (0, -h / 2 + t / 2, 0), (d, t, w), shade(color, 0.6), static=False),
-                 box("Handle", (d / 2 + 0.01, h * 0.3, 0), (0.02, 0.02, w * 0.3), C["brass"], static=False)]
+                 box("Bottom", (0, -h / 2 + t / 2, 0), (d, t, w), shade(color, 0.6), static=False)]
+        if handle:
+            parts.append(box("Handle", (d / 2 + 0.01, h * 0.3, 0), (0.02, 0.02, w * 0.3), C["brass"], static=False))
     after = (pos[0] + pull[0], pos[1] + pull[1], pos[2] + pull[2])
     comps = [door_manager(pos, (0, 0, 0), after, (0, 0, 0))] + list(components or [])
     return obj(name, pos, (0, 0, 0), (1, 1, 1), comps, parts + list(front_children or []) + list(inside or []),
@@ -87,7 +89,7 @@ def four_lock_cabinet():
 ]
     kjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(4)], A.KOTATSU_ANSWER, "LR0Left")
     left = hinged_door("LeftDoor", (-5.28, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=90,
-                       thickness=0.02, extra_children=kdials + kdeco,
+                       thickness=0.02, extra_children=kdials + kdeco, knob_y=0.12,
                        components=[kjudge, gimmick_manager("Kotatsu", "OpenJudge")],
                        note="answer: %s (the four floor chairs round the bedroom kotatsu: top, right, bottom, left)"
                        % ", ".join(A.KOTATSU[k] for k in A.KOTATSU_ORDER))
@@ -104,7 +106,7 @@ def four_lock_cabinet():
 ]
     mjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.MUGS_ANSWER, "LR0Right")
     right = hinged_door("MugLock", (-2.72, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=-90,
-                        thickness=0.02, knob_side=-1, extra_children=mdials + mdeco,
+                        thickness=0.02, knob_side=-1, extra_children=mdials + mdeco, knob_y=0.12,
                         components=[mjudge, gimmick_manager("Mugcups", "OpenJudge")],
                         note="answer: %s (the five mugs on the table, left to right)" % ", ".join(A.MUGS))
 
@@ -113,9 +115,10 @@ def four_lock_cabinet():
     ddials = []
     for i, (label, colour) in enumerate([("アヒル", C["yellow"]), ("ハト", C["grey"])]):
         faces = [text_face(d, size=(0.07, 0.09), height=0.06) for d in A.DIGITS]
-        ddials.append(dial("Dial%d" % i, (-0.1 + 0.2 * i, -0.04, -0.33), "LR0CTopGimmick", faces, (0.07, 0.09, 0.02)))
-        ddials.append(quad("Sign%d" % i, (-0.1 + 0.2 * i, 0.08, -0.315), (0.13, 0.05), colour, static=False))
-        ddials.append(text3d("SignText%d" % i, (-0.1 + 0.2 * i, 0.08, -0.318), label, 0.03,
+        ddials.append(dial("Dial%d" % i, (-0.065 + 0.13 * i, -0.05, -0.33), "LR0CTopGimmick", faces,
+                           (0.07, 0.09, 0.02)))
+        ddials.append(quad("Sign%d" % i, (-0.065 + 0.13 * i, 0.05, -0.315), (0.11, 0.045), colour, static=False))
+        ddials.append(text3d("SignText%d" % i, (-0.065 + 0.13 * i, 0.05, -0.318), label, 0.026,
                              C["ink"], static=False))
     hisha = item_get("Hisha", (0, -0.1, 0), (0.09, 0.04, 0.1), "Koma_Hisha", "LR0CTopInside",
                      look=[quad("Piece", (0, 0.021, 0), (0.08, 0.09), sprite="items/Koma_Hisha.svg", rot=(FLAT, 0, 0),
@@ -127,7 +130,7 @@ def four_lock_cabinet():
                                 door=P + "/DuckPigeonLock", door_open=True)]
     djudge = dial_judge("OpenJudge", ["@self/Dial0", "@self/Dial1"], A.DUCK_PIGEON_ANSWER, "LR0Center")
     top = drawer("DuckPigeonLock", (-4.0, 0.59, dz), (0.8, 0.3, 0.6), col, (0, 0, -0.35),
-                 front_children=ddials + top_taps, inside=[hisha],
+                 front_children=ddials + top_taps, inside=[hisha], handle=False,
                  components=[djudge, gimmick_manager("DuckAndPigeon", "OpenJudge")],
                  note="answer: %d ducks, %d pigeons (the toy ducks and pigeon figures in the bedroom locker)"
                  % (A.DUCKS, A.PIGEONS))
@@ -152,7 +155,7 @@ def four_lock_cabinet():
                                    "LR0CBottomInside", door=P + "/ClockLock", door_open=True)]
     cjudge = dial_judge("OpenJudge", ["@self/Dial0", "@self/Dial1"], A.CLOCK_ANSWER, "LR0Center")
     bottom = drawer("ClockLock", (-4.0, 0.24, dz), (0.8, 0.32, 0.6), col, (0, 0, -0.4),
-                    front_children=cdials + bottom_taps, inside=[match],
+                    front_children=cdials + bottom_taps, inside=[match], handle=False,
                     components=[cjudge, gimmick_manager("Clock", "OpenJudge")],
                     note="answer: %d:%02d (the clock on the wall behind the sofa)" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
 
@@ -196,12 +199,12 @@ def bookshelf():
     # The five places of the book clue (seen along +x: screen-right is -z), with dividers.
     z0 = -1.87
     for i, b in enumerate(A.BOOKS):
-        z = z0 + (2 - i) * 0.052
+        z = z0 + (2 - i) * 0.042
         if b != "empty":
-            kids.append(box("Book%d_%s" % (i, b), (-0.17, 2.415, z), (0.2, 0.2, 0.04), C[b]))
-            kids.append(box("BookBand%d" % i, (-0.27, 2.47, z), (0.005, 0.015, 0.041), "#f3e7c0"))
+            kids.append(box("Book%d_%s" % (i, b), (-0.13, 2.415, z), (0.12, 0.2, 0.032), C[b]))
+            kids.append(box("BookBand%d" % i, (-0.191, 2.47, z), (0.004, 0.015, 0.033), "#f3e7c0"))
     for i in range(6):
-        kids.append(box("Divider%d" % i, (-0.17, 2.42, z0 + (2.5 - i) * 0.052), (0.22, 0.22, 0.006), "#3a2616"))
+        kids.append(box("Divider%d" % i, (-0.13, 2.42, z0 + (2.5 - i) * 0.042), (0.14, 0.22, 0.005), "#3a2616"))
     # Other books on the shelves, away from the clue.
     import random
     rnd = random.Random(7)
@@ -224,8 +227,9 @@ def bookshelf():
         hand.append(box("Finger%d" % i, (-0.13, hand_y + 0.13 + ln / 2, hand_z + dz), (0.016, ln, 0.012), skin))
     hand.append(box("Thumb", (-0.13, hand_y + 0.1, hand_z + 0.04), (0.016, 0.03, 0.02), skin, rot=(30, 0, 0)))
     ring = group("Ring", active=False, children=[
-        box("Band", (-0.13, hand_y + 0.145, hand_z - 0.007), (0.022, 0.008, 0.016), "#e8c040", static=False),
-        box("Stone", (-0.142, hand_y + 0.152, hand_z - 0.007), (0.008, 0.01, 0.01), "#cfefff", unlit=True, static=False),
+        box("Band", (-0.13, hand_y + 0.15, hand_z - 0.007), (0.026, 0.012, 0.02), "#f0c030", static=False),
+        box("Stone", (-0.147, hand_y + 0.158, hand_z - 0.007), (0.01, 0.016, 0.016), "#dff6ff", unlit=True,
+            static=False),
     ])
     use_ring = item_use("UseRing", (-0.13, hand_y + 0.1, hand_z), (0.1, 0.16, 0.12), "UseRing", "Ring", "LR2Hand",
                         "LR2TreasureChest", before=["@self/Ring"], doors=[P + "/Chest/Lid"],
@@ -418,8 +422,8 @@ def desk():
     base_y, unit = -0.2, 0.065
     graph.append(quad("Axis", (0, base_y - 0.005, -0.002), (0.7, 0.01), C["ink"]))
     for n in range(1, 6):
-        graph.append(quad("Grid%d" % n, (0, base_y + n * unit, -0.0015), (0.7, 0.004), "#c4ccd6"))
-        graph.append(text3d("Tick%d" % n, (-0.39, base_y + n * unit, -0.002), str(n), 0.035, C["ink"]))
+        graph.append(quad("Grid%d" % n, (0, base_y + n * unit, -0.0015), (0.7, 0.006), "#9aa6b4"))
+        graph.append(text3d("Tick%d" % n, (-0.39, base_y + n * unit, -0.002), str(n), 0.05, C["ink"], bold=True))
     for i, (colour, ln) in enumerate(zip(A.BAR_COLORS, A.BAR_LENGTHS)):
         x = -0.24 + i * 0.16
         graph.append(quad("Bar%d_%s_%d" % (i, colour, ln), (x, base_y + ln * unit / 2, -0.003), (0.1, ln * unit),
@@ -430,10 +434,10 @@ def desk():
     # The computer right of the monitor (towards +z), with its blue power button.
     px, py, pz = -8.45, top_y + 0.275, -6.62
     faces = [group("Off", children=[quad("Button", (0, 0, 0), (0.06, 0.06), "#1d3f8a"),
-                                    text3d("Mark", (0, 0, -0.002), "⏻", 0.035, "#9fb4e0")]),
+                                    text3d("Mark", (0, 0, -0.002), "電源", 0.02, "#9fb4e0")]),
              group("On", children=[quad("Glow", (0, 0, 0.001), (0.085, 0.085), "#9fd0ff"),
                                    quad("Button", (0, 0, 0), (0.06, 0.06), "#3f8cff"),
-                                   text3d("Mark", (0, 0, -0.002), "⏻", 0.035, C["white"])])]
+                                   text3d("Mark", (0, 0, -0.002), "電源", 0.02, C["white"])])]
     power_dial = dial("Dial0", (px + 0.26, py + 0.2, pz), "LR5DPC", faces, (0.07, 0.07, 0.02), rot=(0, 270, 0))
     pjudge = dial_judge("ChangeObjectJugde", ["@self/Dial0"], A.POWER_ANSWER, "LR5DMonitor",
                         active=[P + "/Graph"], delete=[P + "/ScreenOff"])
@@ -461,7 +465,7 @@ def desk():
                               static=False)])
     djudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.FIVE_DIGITS_ANSWER, "LR5Desk")
     kids.append(drawer("DrawerLock", (-8.2, 0.77, dz), (0.56, 0.32, 0.6), shade(col, 0.95), (0.6, 0, 0),
-                       front_children=digit_dials + plate, inside=[pai], axis="x",
+                       front_children=digit_dials + plate, inside=[pai], axis="x", handle=False,
                        components=[djudge, gimmick_manager("LockerAndRestroomTips", "OpenJudge")],
                        note="answer: %s (bedroom locker diagram + toilet cover diagram)" %
                        "".join(map(str, A.FIVE_DIGITS_ANSWER))))
@@ -543,18 +547,20 @@ def candle():
 def wine_rack():
     kids = []
     y = 2.62
+    kids.append(box("Board", (-8.92, y - 0.1, 1.0), (0.14, 0.04, 1.9), C["wood_dark"], texture=WOOD_DARK))
+    kids.append(box("BackBoard", (-8.935, y + 0.02, 1.0), (0.01, 0.32, 1.9), "#6b4a2f"))
     for i, w in enumerate(A.WINE):
-        z = 0.35 + 0.33 * i            # screen-right is +z when looking along -x
-        kids.append(box("Holder%d" % i, (-8.9, y - 0.07, z), (0.1, 0.03, 0.28), C["wood_dark"]))
-        kids.append(box("HolderBack%d" % i, (-8.93, y, z), (0.02, 0.2, 0.3), "#6b4a2f"))
+        z = 0.28 + 0.36 * i            # screen-right is +z when looking along -x
+        kids.append(box("Cradle%d" % i, (-8.88, y - 0.07, z), (0.12, 0.03, 0.1), "#3a2616"))
+        kids.append(text3d("No%d" % i, (-8.925, y + 0.15, z), str(i + 1), 0.05, "#f3e7c0", rot=(0, 270, 0)))
         if w != "empty":
             s = -1 if w == "left" else 1
-            kids += [box("Bottle%d_%s" % (i, w), (-8.86, y, z - s * 0.03), (0.09, 0.09, 0.2), "#2f5a2a"),
-                     box("Shoulder%d" % i, (-8.86, y, z + s * 0.09), (0.07, 0.07, 0.04), "#2f5a2a"),
-                     box("Neck%d" % i, (-8.86, y, z + s * 0.13), (0.035, 0.035, 0.07), "#2f5a2a"),
-                     box("Cap%d" % i, (-8.86, y, z + s * 0.17), (0.04, 0.04, 0.02), "#8a1f2a"),
-                     box("Label%d" % i, (-8.81, y, z - s * 0.04), (0.005, 0.06, 0.09), "#f3e7c0")]
-    kids.append(tap_camera_move("ToWine", (-8.85, y, 1.0), (0.2, 0.4, 1.7), "LivingRoom7", "LR7WineBottles"))
+            kids += [box("Bottle%d_%s" % (i, w), (-8.86, y, z - s * 0.04), (0.11, 0.11, 0.22), "#2f5a2a"),
+                     box("Shoulder%d" % i, (-8.86, y, z + s * 0.09), (0.085, 0.085, 0.05), "#2f5a2a"),
+                     box("Neck%d" % i, (-8.86, y, z + s * 0.135), (0.04, 0.04, 0.06), "#2f5a2a"),
+                     box("Cap%d" % i, (-8.86, y, z + s * 0.17), (0.046, 0.046, 0.03), "#b0202e"),
+                     box("Label%d" % i, (-8.802, y, z - s * 0.05), (0.005, 0.07, 0.1), "#f3e7c0")]
+    kids.append(tap_camera_move("ToWine", (-8.85, y, 1.0), (0.2, 0.4, 1.8), "LivingRoom7", "LR7WineBottles"))
     return group("WineBottles", children=kids,
                  note="clue for Wine: %s (left to right; neck direction)" % ", ".join(A.WINE))
 
