@@ -97,7 +97,7 @@ void ParseFloats(const Json& j, float* out, int n, LoadContext& ctx, bool allowS
     if (!j.is_array() || (allowShorter ? j.size() > static_cast<std::size_t>(n) : j.size() != static_cast<std::size_t>(n)))
         return ctx.Error("a list of " + std::to_string(n) + " numbers, got " + JsonTypeName(j));
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return ctx.Error("a list of " + std::to_string(n) + " numbers, got " + j.dump());
+        if (!FitsFloat(j[i])) return ctx.Error("a list of " + std::to_string(n) + " numbers, got " + j.dump());
         out[i] = j[i].get<float>();
     }
 }

@@ -4,6 +4,7 @@
 // every value against the member's type. References ("/Path/To/Object") are resolved after the
 // whole file has been read. Errors name the file, the object path, the field and what was
 // expected; loading never stops at the first one.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -102,10 +103,14 @@ struct FieldTraits<int> {
         out = *v;
     }
 };
+// A number that a float holds (1e40 would become infinity, or worse: the cast is undefined).
+inline bool FitsFloat(const Json& j) {
+    return j.is_number() && std::fabs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
 template <>
 struct FieldTraits<float> {
     static void Parse(const Json& j, float& out, LoadContext& ctx) {
-        if (!j.is_number()) return ctx.Error("a number, got " + JsonTypeName(j));
+        if (!FitsFloat(j)) return ctx.Error("a number, got " + JsonTypeName(j));
         out = j.get<float>();
     }
 };
