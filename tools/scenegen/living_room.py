@@ -227,9 +227,9 @@ def bookshelf():
         hand.append(box("Finger%d" % i, (-0.13, hand_y + 0.13 + ln / 2, hand_z + dz), (0.016, ln, 0.012), skin))
     hand.append(box("Thumb", (-0.13, hand_y + 0.1, hand_z + 0.04), (0.016, 0.03, 0.02), skin, rot=(30, 0, 0)))
     ring = group("Ring", active=False, children=[
-        box("Band", (-0.13, hand_y + 0.15, hand_z - 0.007), (0.026, 0.012, 0.02), "#f0c030", static=False),
-        box("Stone", (-0.147, hand_y + 0.158, hand_z - 0.007), (0.01, 0.016, 0.016), "#dff6ff", unlit=True,
-            static=False),
+        # In the space of UseRing (centred on the palm).
+        box("Band", (0, 0.05, -0.007), (0.026, 0.012, 0.02), "#f0c030", static=False),
+        box("Stone", (-0.017, 0.058, -0.007), (0.01, 0.016, 0.016), "#dff6ff", unlit=True, static=False),
     ])
     use_ring = item_use("UseRing", (-0.13, hand_y + 0.1, hand_z), (0.1, 0.16, 0.12), "UseRing", "Ring", "LR2Hand",
                         "LR2TreasureChest", before=["@self/Ring"], doors=[P + "/Chest/Lid"],
