@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfloat>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -108,12 +111,19 @@ void PreferenceStore::Load() {
                 if (!j.is_object() || !j.contains("int") || !j.contains("float") || !j["int"].is_object() ||
                     !j["float"].is_object())
                     throw std::runtime_error("missing \"int\" or \"float\" tables");
+                // Values beyond int or float would wrap or turn infinite: that is damage too.
                 for (const auto& [k, v] : j["int"].items()) {
-                    if (!v.is_number_integer()) throw std::runtime_error("\"" + k + "\" is not an integer");
+                    bool fits = v.is_number_integer();
+                    if (v.is_number_unsigned())
+                        fits = v.get<std::uint64_t>() <= INT_MAX;
+                    else if (fits)
+                        fits = v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+                    if (!fits) throw std::runtime_error("\"" + k + "\" is not a 32-bit integer");
                     values_[k] = v.get<int>();
                 }
                 for (const auto& [k, v] : j["float"].items()) {
-                    if (!v.is_number()) throw std::runtime_error("\"" + k + "\" is not a number");
+                    if (!v.is_number() || !(std::fabs(v.get<double>()) <= FLT_MAX))
+                        throw std::runtime_error("\"" + k + "\" is not a number a float can hold");
                     values_[k] = v.get<float>();
                 }
             } catch (const std::exception& e) {
