@@ -50,7 +50,7 @@ TEST_F(EngineLifecycle, AwakeAllThenStartsByExecutionOrderThenUpdatesInFileOrder
 // Each way of being kept from running: neither Start nor Update until it is lifted.
 struct HeldCase {
     const char* name;
-    std::function<void(GameObject& parent, GameObject& child, Probe& probe)> hold, release;
+    std::function<void(GameObject&parent, GameObject&child, Probe&probe)> hold, release;
     friend void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -74,13 +74,12 @@ TEST_P(EngineHeld, NeitherStartsNorUpdatesUntilReleased) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, EngineHeld,
-    ::testing::Values(
-        HeldCase{"InactiveObject", [](GameObject&, GameObject& c, Probe&) { c.SetActive(false); },
-                 [](GameObject&, GameObject& c, Probe&) { c.SetActive(true); }},
-        HeldCase{"InactiveParent", [](GameObject& p, GameObject&, Probe&) { p.SetActive(false); },
-                 [](GameObject& p, GameObject&, Probe&) { p.SetActive(true); }},
-        HeldCase{"DisabledComponent", [](GameObject&, GameObject&, Probe& x) { x.enabled = false; },
-                 [](GameObject&, GameObject&, Probe& x) { x.enabled = true; }}),
+    ::testing::Values(HeldCase{"InactiveObject", [](GameObject&, GameObject& c, Probe&) { c.SetActive(false); },
+                               [](GameObject&, GameObject& c, Probe&) { c.SetActive(true); }},
+                      HeldCase{"InactiveParent", [](GameObject& p, GameObject&, Probe&) { p.SetActive(false); },
+                               [](GameObject& p, GameObject&, Probe&) { p.SetActive(true); }},
+                      HeldCase{"DisabledComponent", [](GameObject&, GameObject&, Probe& x) { x.enabled = false; },
+                               [](GameObject&, GameObject&, Probe& x) { x.enabled = true; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineLifecycle, ComponentAddedDuringUpdateIsAwakeAtOnceAndStartsNextFrameBeforeItsUpdate) {
@@ -178,8 +177,8 @@ TEST_F(EngineLifecycle, DestroyedComponentGoesAtTheFrameEndWhileItsObjectStays) 
     Ref<LateProbe> goneRef(gone);
     engine.Frame(1.0f / 60);
     engine.Destroy(gone);
-    EXPECT_TRUE(goneRef);                                  // still there until the frame ends
-    EXPECT_EQ(o->GetComponent<LateProbe>(), nullptr);      // but no longer found
+    EXPECT_TRUE(goneRef);                              // still there until the frame ends
+    EXPECT_EQ(o->GetComponent<LateProbe>(), nullptr);  // but no longer found
     engine.Frame(1.0f / 60);
     EXPECT_FALSE(goneRef);
     EXPECT_TRUE(keepRef);

@@ -37,15 +37,20 @@ struct FrameSample {
 class Fader : public QuietEngineTest {
 protected:
     Fader() : engine(Options(assets.path().string())) {
-        engine.registry().Register<Requester>("Requester").Field("target", &Requester::target).Field("interval",
-                                                                                                    &Requester::interval);
-        assets.Write("scenes/A.json", R"({"objects": [{"name": "Asker", "components": [{"type": "Requester", "target": "B"}]}]})");
+        engine.registry()
+            .Register<Requester>("Requester")
+            .Field("target", &Requester::target)
+            .Field("interval", &Requester::interval);
+        assets.Write("scenes/A.json",
+                     R"({"objects": [{"name": "Asker", "components": [{"type": "Requester", "target": "B"}]}]})");
         assets.Write("scenes/B.json", R"({"objects": [{"name": "InB"}]})");
         assets.Write("scenes/C.json", R"({"objects": [{"name": "InC"}]})");
     }
     void UseInterval(float interval) {
-        assets.Write("scenes/A.json", R"({"objects": [{"name": "Asker", "components": [{"type": "Requester", "target": "B", "interval": )" +
-                                          std::to_string(interval) + "}]}]}");
+        assets.Write(
+            "scenes/A.json",
+            R"({"objects": [{"name": "Asker", "components": [{"type": "Requester", "target": "B", "interval": )" +
+                std::to_string(interval) + "}]}]}");
     }
     // Runs frames until the fader is idle again (or a limit), sampling after each frame.
     std::vector<FrameSample> RunTransition(float dt, int limit = 2000) {

@@ -86,8 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"MissHitsNothing", [](HitScene&, GameObject&, GameObject&) {}, kCorner, {}},
         HitCase{"DisabledColliderIgnored",
                 [](HitScene&, GameObject& n, GameObject&) { n.GetComponent<BoxCollider>()->enabled = false; },
-                kCentre, {"Far"}},
-        HitCase{"InactiveObjectIgnored", [](HitScene&, GameObject& n, GameObject&) { n.SetActive(false); }, kCentre,
+                kCentre,
+                {"Far"}},
+        HitCase{"InactiveObjectIgnored",
+                [](HitScene&, GameObject& n, GameObject&) { n.SetActive(false); },
+                kCentre,
                 {"Far"}},
         HitCase{"ObjectUnderInactiveParentIgnored",
                 [](HitScene& s, GameObject& n, GameObject&) {
@@ -96,13 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                     holder->SetActive(false);
                     (void)n;
                 },
-                kCentre, {"Near"}},
+                kCentre,
+                {"Near"}},
         HitCase{"ScaledBoxReachesThePointer",
                 [](HitScene& s, GameObject&, GameObject&) {
                     GameObject* wide = s.Box("Wide", {3, 0, 4});
                     wide->transform().SetLocalScale({8, 1, 1});  // spans x -1..7 at z 4
                 },
-                kCentre, {"Wide"}},
+                kCentre,
+                {"Wide"}},
         HitCase{"RotatedBoxOnlyWhereItReaches",
                 [](HitScene& s, GameObject&, GameObject&) {
                     // A long thin box at x=1.5 turned 90 degrees lies along z and misses the axis.
@@ -110,44 +115,72 @@ INSTANTIATE_TEST_SUITE_P(
                     bar->transform().SetLocalScale({4, 0.2f, 0.2f});
                     bar->transform().SetLocalEulerAngles({0, 90, 0});
                 },
-                kCentre, {"Near"}},
+                kCentre,
+                {"Near"}},
         HitCase{"ColliderAroundTheCameraIsNotHitFromInside",
                 [](HitScene& s, GameObject&, GameObject&) {
                     s.Box("Room", {0, 0, 0})->GetComponent<BoxCollider>()->size = {40, 40, 40};
                 },
-                kCentre, {"Near"}},
+                kCentre,
+                {"Near"}},
         HitCase{"RaycastUiWidgetBlocksTheScene",
-                [](HitScene& s, GameObject&, GameObject&) { s.UiBlock({200, 200}, true); }, kCentre, {}},
+                [](HitScene& s, GameObject&, GameObject&) {
+                    s.UiBlock({200, 200}, true);
+                },
+                kCentre,
+                {}},
         HitCase{"UiWidgetWithoutRaycastTargetLetsThrough",
-                [](HitScene& s, GameObject&, GameObject&) { s.UiBlock({200, 200}, false); }, kCentre, {"Near"}},
+                [](HitScene& s, GameObject&, GameObject&) {
+                    s.UiBlock({200, 200}, false);
+                },
+                kCentre,
+                {"Near"}},
         HitCase{"UiWidgetElsewhereLetsThrough",
                 [](HitScene& s, GameObject&, GameObject&) {
                     s.UiBlock({200, 200}, true)->transform().SetLocalPosition({-400, 800, 0});
                 },
-                kCentre, {"Near"}},
+                kCentre,
+                {"Near"}},
         HitCase{"InactiveUiWidgetLetsThrough",
-                [](HitScene& s, GameObject&, GameObject&) { s.UiBlock({200, 200}, true)->SetActive(false); }, kCentre,
+                [](HitScene& s, GameObject&, GameObject&) {
+                    s.UiBlock({200, 200}, true)->SetActive(false);
+                },
+                kCentre,
                 {"Near"}},
         HitCase{"PointerOutsideTheViewportHitsNothing",
-                [](HitScene& s, GameObject&, GameObject&) { s.camera->rect = {0, 0, 0.5f, 1}; }, {400, 480}, {}},
+                [](HitScene& s, GameObject&, GameObject&) {
+                    s.camera->rect = {0, 0, 0.5f, 1};
+                },
+                {400, 480},
+                {}},
         HitCase{"ViewportCentreIsTheCameraAxis",
-                [](HitScene& s, GameObject&, GameObject&) { s.camera->rect = {0.5f, 0, 0.5f, 1}; }, {405, 480},
+                [](HitScene& s, GameObject&, GameObject&) {
+                    s.camera->rect = {0.5f, 0, 0.5f, 1};
+                },
+                {405, 480},
                 {"Near"}},
         HitCase{"ViewportBottomHalf",
-                [](HitScene& s, GameObject&, GameObject&) { s.camera->rect = {0, 0, 1, 0.5f}; }, {270, 720},
+                [](HitScene& s, GameObject&, GameObject&) {
+                    s.camera->rect = {0, 0, 1, 0.5f};
+                },
+                {270, 720},
                 {"Near"}},
-        HitCase{"FirstEnabledCameraDecides",
-                [](HitScene& s, GameObject&, GameObject&) {
-                    // A second camera turned away would see nothing; the first one is used.
-                    s.engine.CreateObject("Other")->AddComponent<Camera>()->transform().SetLocalEulerAngles({0, 180, 0});
-                },
-                kCentre, {"Near"}},
-        HitCase{"DisabledCameraIsSkipped",
-                [](HitScene& s, GameObject&, GameObject&) {
-                    s.camera->enabled = false;
-                    s.engine.CreateObject("Other")->AddComponent<Camera>()->transform().SetLocalEulerAngles({0, 180, 0});
-                },
-                kCentre, {}}),
+        HitCase{
+            "FirstEnabledCameraDecides",
+            [](HitScene& s, GameObject&, GameObject&) {
+                // A second camera turned away would see nothing; the first one is used.
+                s.engine.CreateObject("Other")->AddComponent<Camera>()->transform().SetLocalEulerAngles({0, 180, 0});
+            },
+            kCentre,
+            {"Near"}},
+        HitCase{
+            "DisabledCameraIsSkipped",
+            [](HitScene& s, GameObject&, GameObject&) {
+                s.camera->enabled = false;
+                s.engine.CreateObject("Other")->AddComponent<Camera>()->transform().SetLocalEulerAngles({0, 180, 0});
+            },
+            kCentre,
+            {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PoseCase {
@@ -220,17 +253,17 @@ const Vec2 kSide{520, 480};  // where "Side" (x 1..2 at z 5) projects
 
 INSTANTIATE_TEST_SUITE_P(
     Hit, HitGesture,
-    ::testing::Values(
-        GestureCase{"PressAndReleaseOnIt", {{K::Down, kCentre}, {K::Up, kCentre}}, {"Near"}},
-        GestureCase{"PressOnItReleaseOnNothing", {{K::Down, kCentre}, {K::Up, kCorner}}, {}},
-        GestureCase{"PressOnNothingReleaseOnIt", {{K::Down, kCorner}, {K::Up, kCentre}}, {}},
-        GestureCase{"PressOnOneReleaseOnAnother", {{K::Down, kCentre}, {K::Up, kSide}}, {}},
-        GestureCase{"WanderingBackBeforeRelease",
-                    {{K::Down, kCentre}, {K::Move, kCorner}, {K::Move, kCentre}, {K::Up, kCentre}},
-                    {"Near"}},
-        GestureCase{"ReleaseWithoutPress", {{K::Up, kCentre}}, {}},
-        GestureCase{"TwoTaps", {{K::Down, kCentre}, {K::Up, kCentre}, {K::Down, kSide}, {K::Up, kSide}},
-                    {"Near", "Side"}}),
+    ::testing::Values(GestureCase{"PressAndReleaseOnIt", {{K::Down, kCentre}, {K::Up, kCentre}}, {"Near"}},
+                      GestureCase{"PressOnItReleaseOnNothing", {{K::Down, kCentre}, {K::Up, kCorner}}, {}},
+                      GestureCase{"PressOnNothingReleaseOnIt", {{K::Down, kCorner}, {K::Up, kCentre}}, {}},
+                      GestureCase{"PressOnOneReleaseOnAnother", {{K::Down, kCentre}, {K::Up, kSide}}, {}},
+                      GestureCase{"WanderingBackBeforeRelease",
+                                  {{K::Down, kCentre}, {K::Move, kCorner}, {K::Move, kCentre}, {K::Up, kCentre}},
+                                  {"Near"}},
+                      GestureCase{"ReleaseWithoutPress", {{K::Up, kCentre}}, {}},
+                      GestureCase{"TwoTaps",
+                                  {{K::Down, kCentre}, {K::Up, kCentre}, {K::Down, kSide}, {K::Up, kSide}},
+                                  {"Near", "Side"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HitScene, ColliderSwitchedOffBetweenPressAndReleaseGetsNoClick) {

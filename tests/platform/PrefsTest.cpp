@@ -1,13 +1,12 @@
 // The preference store: typed values, durability across stores, and what happens to a file
 // that cannot be read.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
 #include <regex>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "EngineTestSupport.h"
 #include "platform/PreferenceStore.h"
@@ -181,11 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
     Prefs, PrefsCorrupt,
     ::testing::Values(CorruptCase{"NotJson", "this is not json"}, CorruptCase{"Empty", ""},
                       CorruptCase{"Truncated", "{\"version\": 1, \"int\": {\"a\": 1"},
-                      CorruptCase{"WrongShape", "[1, 2, 3]"},
-                      CorruptCase{"MissingTables", "{\"version\": 1}"},
+                      CorruptCase{"WrongShape", "[1, 2, 3]"}, CorruptCase{"MissingTables", "{\"version\": 1}"},
                       CorruptCase{"TableNotAnObject", "{\"int\": 3, \"float\": {}}"},
                       CorruptCase{"FloatInIntTable", "{\"int\": {\"a\": 1.5}, \"float\": {}}"},
-                      CorruptCase{"TextInFloatTable", "{\"int\": {}, \"float\": {\"v\": \"loud\"}}"}),
+                      CorruptCase{"TextInFloatTable", "{\"int\": {}, \"float\": {\"v\": \"loud\"}}"},
+                      CorruptCase{"IntBeyond32Bits", "{\"int\": {\"a\": 4294967297}, \"float\": {}}"},
+                      CorruptCase{"NegativeIntBeyond32Bits", "{\"int\": {\"a\": -2147483649}, \"float\": {}}"},
+                      CorruptCase{"FloatBeyondFloat", "{\"int\": {}, \"float\": {\"v\": 1e300}}"},
+                      CorruptCase{"NumberBeyondDouble", "{\"int\": {}, \"float\": {\"v\": 1e400}}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Prefs, TwoCorruptFilesInTheSameSecondKeepBothCopies) {

@@ -93,14 +93,14 @@ TEST_P(RoutineTiming, EachStageRunsInTheFirstFrameItsWaitHasRunOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routine, RoutineTiming,
-    ::testing::Values(
-        TimingCase{"Waits_1_5_0_5_0_5_At60Fps", 1.0f / 60, 7, {1.5f, 0.5f, 0.5f}, {0, 90, 120, 150}},
-        TimingCase{"Waits_1_5_0_5_0_5_FromStart", 1.0f / 60, 0, {1.5f, 0.5f, 0.5f}, {0, 90, 120, 150}},
-        TimingCase{"NextFrameThreeTimes", 1.0f / 60, 3, {kNextFrame, kNextFrame, kNextFrame}, {0, 1, 2, 3}},
-        TimingCase{"ZeroWaitStillWaitsAFrame", 1.0f / 60, 3, {0.0f, 0.0f}, {0, 1, 2}},
-        TimingCase{"WaitEndingBetweenFrames", 0.1f, 2, {0.25f, 0.05f}, {0, 3, 4}},
-        TimingCase{"ShortWaitsAt60Fps", 1.0f / 60, 4, {0.1f, 0.3f, 0.02f, 2.0f}, {0, 6, 24, 26, 146}},
-        TimingCase{"MixedWaits", 1.0f / 60, 5, {kNextFrame, 0.5f, kNextFrame}, {0, 1, 31, 32}}),
+    ::testing::Values(TimingCase{"Waits_1_5_0_5_0_5_At60Fps", 1.0f / 60, 7, {1.5f, 0.5f, 0.5f}, {0, 90, 120, 150}},
+                      TimingCase{"Waits_1_5_0_5_0_5_FromStart", 1.0f / 60, 0, {1.5f, 0.5f, 0.5f}, {0, 90, 120, 150}},
+                      TimingCase{
+                          "NextFrameThreeTimes", 1.0f / 60, 3, {kNextFrame, kNextFrame, kNextFrame}, {0, 1, 2, 3}},
+                      TimingCase{"ZeroWaitStillWaitsAFrame", 1.0f / 60, 3, {0.0f, 0.0f}, {0, 1, 2}},
+                      TimingCase{"WaitEndingBetweenFrames", 0.1f, 2, {0.25f, 0.05f}, {0, 3, 4}},
+                      TimingCase{"ShortWaitsAt60Fps", 1.0f / 60, 4, {0.1f, 0.3f, 0.02f, 2.0f}, {0, 6, 24, 26, 146}},
+                      TimingCase{"MixedWaits", 1.0f / 60, 5, {kNextFrame, 0.5f, kNextFrame}, {0, 1, 31, 32}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, FirstStageRunsInsideStartCoroutine) {
@@ -156,11 +156,21 @@ TEST_P(RoutineStop, RemainingStagesNeverRun) {
     actor->onUpdate = [&](Probe&) {
         if (Time::frameCount() != 1 + c.atOffset) return;
         switch (c.stop) {
-            case Stop::DestroyObject: engine.Destroy(owner); break;
-            case Stop::DestroyParent: engine.Destroy(parent); break;
-            case Stop::DestroyComponent: engine.Destroy(s); break;
-            case Stop::DeactivateObject: owner->SetActive(false); break;
-            case Stop::DeactivateParent: parent->SetActive(false); break;
+            case Stop::DestroyObject:
+                engine.Destroy(owner);
+                break;
+            case Stop::DestroyParent:
+                engine.Destroy(parent);
+                break;
+            case Stop::DestroyComponent:
+                engine.Destroy(s);
+                break;
+            case Stop::DeactivateObject:
+                owner->SetActive(false);
+                break;
+            case Stop::DeactivateParent:
+                parent->SetActive(false);
+                break;
         }
     };
     RunFrames(1 + c.atOffset);
@@ -171,26 +181,26 @@ TEST_P(RoutineStop, RemainingStagesNeverRun) {
     if (Stager* alive = ref.get()) {
         EXPECT_EQ(alive->stageFrames, std::vector<long long>{1});
     }
-    EXPECT_EQ(std::count_if(Events().begin(), Events().end(), [](const std::string& e) { return e.rfind("Stage:", 0) == 0; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(Events().begin(), Events().end(), [](const std::string& e) { return e.rfind("Stage:", 0) == 0; }),
+        1)
         << Joined(Events());
     EXPECT_EQ(engine.RunningRoutineCount(), 0u);
     EXPECT_EQ(LiveGuard::alive, 0) << "the cancelled routine's frame was not released";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routine, RoutineStop,
-    ::testing::Values(StopCase{"DestroyObjectMidWait", Stop::DestroyObject, 10},
-                      StopCase{"DestroyParentMidWait", Stop::DestroyParent, 10},
-                      StopCase{"DestroyComponentMidWait", Stop::DestroyComponent, 10},
-                      StopCase{"DeactivateObjectMidWait", Stop::DeactivateObject, 10},
-                      StopCase{"DeactivateParentMidWait", Stop::DeactivateParent, 10},
-                      StopCase{"DestroyObjectInTheDueFrame", Stop::DestroyObject, 90},
-                      StopCase{"DestroyParentInTheDueFrame", Stop::DestroyParent, 90},
-                      StopCase{"DestroyComponentInTheDueFrame", Stop::DestroyComponent, 90},
-                      StopCase{"DeactivateObjectInTheDueFrame", Stop::DeactivateObject, 90},
-                      StopCase{"DeactivateParentInTheDueFrame", Stop::DeactivateParent, 90}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Routine, RoutineStop,
+                         ::testing::Values(StopCase{"DestroyObjectMidWait", Stop::DestroyObject, 10},
+                                           StopCase{"DestroyParentMidWait", Stop::DestroyParent, 10},
+                                           StopCase{"DestroyComponentMidWait", Stop::DestroyComponent, 10},
+                                           StopCase{"DeactivateObjectMidWait", Stop::DeactivateObject, 10},
+                                           StopCase{"DeactivateParentMidWait", Stop::DeactivateParent, 10},
+                                           StopCase{"DestroyObjectInTheDueFrame", Stop::DestroyObject, 90},
+                                           StopCase{"DestroyParentInTheDueFrame", Stop::DestroyParent, 90},
+                                           StopCase{"DestroyComponentInTheDueFrame", Stop::DestroyComponent, 90},
+                                           StopCase{"DeactivateObjectInTheDueFrame", Stop::DeactivateObject, 90},
+                                           StopCase{"DeactivateParentInTheDueFrame", Stop::DeactivateParent, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, SceneLoadEndsTheOldScenesRoutines) {
     auto* s = engine.CreateObject("S")->AddComponent<Stager>();

@@ -45,9 +45,10 @@ TEST(SceneFileRobustness, EveryOneTokenChangeLoadsOrIsReported) {
     ASSERT_TRUE(engine.LoadSceneFromText("Good", good, "good.json")) << Joined(engine.LoadErrors());
 
     // Replacements that turn one value into another kind of value, or break the syntax.
-    const std::vector<std::string> tokens = {"null", "true", "-1", "0", "1e40", "1e400", "4294967297", "\"\"", "\"/\"",
-                                             "\"x\"", "[]", "{}", "[1]", "[1, 2, 3, 4, 5]", "{\"a\": 1}", "", ",",
-                                             "]", "}", "\"/Canvas\"", "\"../x\""};
+    const std::vector<std::string> tokens = {
+        "null",       "true",  "-1",    "0",  "1e40", "1e400",       "4294967297",
+        "\"\"",       "\"/\"", "\"x\"", "[]", "{}",   "[1]",         "[1, 2, 3, 4, 5]",
+        "{\"a\": 1}", "",      ",",     "]",  "}",    "\"/Canvas\"", "\"../x\""};
     std::mt19937 rng(12345);
     int loaded = 0, reported = 0;
     for (int i = 0; i < 3000; ++i) {
@@ -59,7 +60,8 @@ TEST(SceneFileRobustness, EveryOneTokenChangeLoadsOrIsReported) {
             end = text.find('"', at + 1);
             end = end == std::string::npos ? text.size() : end + 1;
         } else if (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '-') {
-            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
+                ++end;
         }
         text.replace(at, end - at, tokens[rng() % tokens.size()]);
         if (engine.LoadSceneFromText("Mutant", text, "mutant.json")) {
