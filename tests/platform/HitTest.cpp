@@ -305,3 +305,28 @@ TEST_F(HitScene, PointerOverCallsTheNearestObjectEveryFrameTheCursorRests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HitScene, LandscapeWindowProjectsAndBlocksAlike) {
+    engine.SetScreenSize(1920, 1080);
+    Box("Near", {0, 0, 5});
+    Box("Right", {8, 0, 10});  // towards the right edge of a wide window
+    auto right = camera->WorldToScreenPoint({8, 0, 10});
+    ASSERT_TRUE(right.has_value());
+    EXPECT_GT(right->x, 1600);  // beyond where a 540-wide window would end
+    EXPECT_NEAR(right->y, 540, 0.01);
+    Tap({960, 540});
+    Tap(*right);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Near", "Right"}));
+
+    // A widget anchored to the canvas's right edge sits at the window's right edge and blocks.
+    GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+    GameObject* panel = UiFactory::Box(canvas, "Panel", {1, 0.5f}, {-300, 0}, {600, 600});
+    UiFactory::AddImage(panel, {1, 1, 1, 1}, true);
+    Tap(*right);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Near", "Right"}));
+    EXPECT_EQ(engine.eventSystem().HitTestUI(*right), panel);
+}
+
+}  // namespace
