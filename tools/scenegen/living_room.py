@@ -459,9 +459,9 @@ def desk():
                              door=P + "/DrawerLock", door_open=False),
              tap_camera_move("ToInside", (0.1, 0.0, 0), (0.5, 0.3, 0.6), "LR5Desk", "LR5DDrawerInside",
                              door=P + "/DrawerLock", door_open=True)]
-    pai = item_get("Pai1", (0, -0.1, 0), (0.08, 0.04, 0.1), "Pai_1", "LR5DDrawerInside",
-                   look=[box("Block", (0, 0, 0), (0.06, 0.025, 0.08), "#f4efdc", static=False),
-                         quad("Face", (0, 0.013, 0), (0.056, 0.076), sprite="items/Pai_1.svg", rot=(FLAT, 270, 0),
+    pai = item_get("Pai1", (0, -0.1, 0), (0.12, 0.05, 0.14), "Pai_1", "LR5DDrawerInside",
+                   look=[box("Block", (0, 0, 0), (0.09, 0.03, 0.12), "#f4efdc", static=False),
+                         quad("Face", (0, 0.016, 0), (0.115, 0.085), sprite="items/Pai_1.svg", rot=(FLAT, 270, 0),
                               static=False)])
     djudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.FIVE_DIGITS_ANSWER, "LR5Desk")
     kids.append(drawer("DrawerLock", (-8.2, 0.77, dz), (0.56, 0.32, 0.6), shade(col, 0.95), (0.6, 0, 0),
@@ -585,9 +585,9 @@ def wine_cabinet():
                           (0.09, 0.11, 0.02), rot=(FLAT, 270, 0)))
     deco = [box("ShelfPlate", (-8.28, top + 0.003, z), (0.2, 0.006, 0.66), "#3a2616"),
             text3d("Label", (-8.42, top + 0.008, z), "本棚の本", 0.035, "#f3e7c0", rot=(FLAT, 270, 0))]
-    key = item_get("BrokenKeyB", (-0.1, -0.13, 0), (0.14, 0.04, 0.08), "BrokenKeyB", "LR7CInside",
-                   look=[box("Shaft", (0, 0, 0), (0.09, 0.012, 0.02), C["brass"], static=False),
-                         box("Bit", (0.05, 0, 0.015), (0.03, 0.012, 0.03), C["brass"], static=False)])
+    key = item_get("BrokenKeyB", (-0.1, -0.13, 0), (0.08, 0.04, 0.18), "BrokenKeyB", "LR7CInside",
+                   look=[box("Shaft", (0, 0, 0), (0.03, 0.014, 0.14), C["brass"], static=False),
+                         box("Bit", (0.025, 0, 0.05), (0.03, 0.014, 0.04), C["brass"], static=False)])
     lower = drawer("LowerDrawer", (-8.7, 0.28, z), (1.3, 0.34, 0.58), col, (0.4, 0, 0), inside=[key], axis="x",
                    note="opened by Books: the broken key half B lies inside")
     judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.BOOKS_ANSWER, "LR7Cabinet",

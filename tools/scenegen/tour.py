@@ -5,8 +5,8 @@ script that takes a screenshot at each. Used by scripts/tour.
     python3 tools/scenegen/tour.py OUT_DIR SHOT_DIR [fresh|solved]
 
 Writes OUT_DIR/scenes/Game.json, OUT_DIR/tour.play and (for "solved") OUT_DIR/solved.prefs.json:
-every gimmick cleared, so opened doors, lit screens and broken crates show as the player sees
-them at the end.
+every gimmick cleared and no item taken, so opened doors, lit screens, broken crates and the
+items inside the opened containers show.
 """
 
 import json
@@ -76,12 +76,9 @@ def main():
     with open(os.path.join(out_dir, "tour.play"), "w", encoding="utf-8") as fh:
         fh.write("\n".join(lines) + "\n")
     if mode == "solved":
+        # Every gimmick cleared and no item taken: the pickups show in their opened containers.
         ints = {"IsContinue": 1}
         ints.update({g: 1 for g in GIMMICKS})
-        for it in ["Pai_1", "Pai_2", "Pai_3", "ToiletPaper", "TvRemoteController", "Axe", "Ring", "MatchBou",
-                   "MatchBako", "MatchSet", "Glue", "BrokenKeyA", "BrokenKeyB", "Key", "IronPipe", "Koma_Hisha",
-                   "Koma_Kin", "Koma_Kei"]:
-            ints[it] = 2
         with open(os.path.join(out_dir, "solved.prefs.json"), "w", encoding="utf-8") as fh:
             json.dump({"version": 1, "int": ints, "float": {}}, fh)
 
