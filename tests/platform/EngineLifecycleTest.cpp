@@ -97,6 +97,15 @@ TEST_F(EngineLifecycle, ComponentAddedDuringUpdateIsAwakeAtOnceAndStartsNextFram
     EXPECT_EQ(Joined(Events()), "Start:late Update:spawner Update:late");
 }
 
+TEST_F(EngineLifecycle, ExecutionOrderAlsoHoldsForComponentsAddedInCode) {
+    engine.CreateObject("P")->AddComponent<Probe>("plain");
+    engine.CreateObject("L")->AddComponent<LateProbe>()->label = "late";
+    engine.CreateObject("E")->AddComponent<EarlyProbe>()->label = "early";
+    Events().clear();
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(Joined(Events()), "Start:early Start:plain Start:late Update:plain Update:late Update:early");
+}
+
 TEST_F(EngineLifecycle, ObjectDeactivatedByAnEarlierStartDoesNotStart) {
     ASSERT_TRUE(engine.LoadSceneFromText("Order", kOrderScene, "order.json"));
     // B starts first (execution order -100) and switches D off before D's turn.

@@ -133,6 +133,36 @@ TEST_F(SceneFile, GoodFileBuildsObjectsFieldsAndResolvedReferences) {
     EXPECT_EQ(HolderAt("/Other")->lastArg, 9);
 }
 
+// Reads its fields from Awake, as game components do.
+class AwakeReader : public Component {
+public:
+    int count = 0;
+    Ref<GameObject> target;
+    int countInAwake = -1;
+    GameObject* targetInAwake = nullptr;
+    void Awake() override {
+        countInAwake = count;
+        targetInAwake = target.get();
+    }
+};
+
+TEST_F(SceneFile, AwakeSeesItsFieldsAndResolvedReferences) {
+    engine.registry()
+        .Register<AwakeReader>("AwakeReader")
+        .Field("count", &AwakeReader::count)
+        .Field("target", &AwakeReader::target);
+    // The reference points forward in the file, to an object built after the reader.
+    ASSERT_TRUE(engine.LoadSceneFromText(
+        "S",
+        R"({"objects": [{"name": "R", "components": [{"type": "AwakeReader", "count": 3, "target": "/Later/Leaf"}]},
+                             {"name": "Later", "children": [{"name": "Leaf"}]}]})",
+        "s.json"))
+        << Joined(engine.LoadErrors());
+    auto* r = engine.Find("/R")->GetComponent<AwakeReader>();
+    EXPECT_EQ(r->countInAwake, 3);
+    EXPECT_EQ(r->targetInAwake, engine.Find("/Later/Leaf"));
+}
+
 struct BadCase {
     const char* name;
     const char* objects;                // the text of the file
