@@ -16,9 +16,9 @@ std::string EntryName(const std::string& file, const std::string& list, std::siz
 template <typename E>
 bool ReadEnum(const Json& v, int count, std::optional<E> (*fromName)(std::string_view), E& out) {
     if (v.is_number_integer()) {
-        const int n = v.get<int>();
-        if (n < 0 || n >= count) return false;
-        out = static_cast<E>(n);
+        const auto n = JsonInt(v);  // a number beyond 32 bits must not wrap round to a valid value
+        if (!n || *n < 0 || *n >= count) return false;
+        out = static_cast<E>(*n);
         return true;
     }
     if (v.is_string())

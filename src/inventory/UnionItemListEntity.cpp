@@ -34,19 +34,21 @@ std::shared_ptr<UnionItemListEntity> UnionItemListEntity::FromJson(const Json& j
             const Json& g = e["group"];
             if (g.is_string()) {
                 if (auto v = UnionGroupFromName(g.get<std::string>())) status.group = *v, ok = true;
-            } else if (g.is_number_integer() && g.get<int>() >= 0 && g.get<int>() < kUnionGroupCount) {
-                status.group = static_cast<UnionGroup>(g.get<int>());
+            } else if (const auto n = g.is_number_integer() ? JsonInt(g) : std::nullopt;
+                       n && *n >= 0 && *n < kUnionGroupCount) {
+                status.group = static_cast<UnionGroup>(*n);
                 ok = true;
             }
         }
         if (!ok)
             errors.push_back(where + ": \"group\" must be a UnionItemStatus.Group name or number, got " +
                              (e.contains("group") ? e["group"].dump() : std::string("nothing")));
-        if (!e.contains("num") || !e["num"].is_number_integer() || e["num"].get<int>() < 1)
+        const auto num = e.contains("num") && e["num"].is_number_integer() ? JsonInt(e["num"]) : std::nullopt;
+        if (!num || *num < 1)
             errors.push_back(where + ": \"num\" must be a positive integer, got " +
                              (e.contains("num") ? e["num"].dump() : std::string("nothing")));
         else
-            status.num = e["num"].get<int>();
+            status.num = *num;
         entity->UnionItemList.push_back(status);
     }
     return errors.size() == before ? entity : nullptr;

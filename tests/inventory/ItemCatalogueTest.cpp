@@ -59,6 +59,10 @@ TEST(ItemCatalogueFile, BadEntriesAreNamedWithFileAndEntry) {
         {R"({"itemList": [{"type": "Axe", "sprite": "../secret.svg"}]})", "missing picture '../secret.svg'"},
         {R"({"itemList": [{"type": "Axe", "sprite": "items/Axe.svg", "group": "Key"}]})", "unknown field \"group\""},
         {R"({"items": []})", "items.json: expected an object with a list \"itemList\""},
+        // Numbers beyond 32 bits must not wrap round to a valid value (4294967302 = 2^32 + 6, Axe).
+        {R"({"itemList": [{"type": 4294967302, "sprite": "items/Axe.svg"}]})", "\"type\" must be an Item.Type"},
+        {R"({"itemList": [{"type": "Glue", "sprite": "items/Glue.svg", "unionGroup": 4294967298}]})",
+         "\"unionGroup\" must be"},
     };
     for (const Case& c : cases) {
         const auto errors = CatalogueErrors(c.text);
@@ -75,6 +79,12 @@ TEST(ItemCatalogueFile, BadEntriesAreNamedWithFileAndEntry) {
                                   errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"num\" must be a positive integer"), std::string::npos);
+    for (const char* text : {R"({"UnionItemList": [{"group": 4294967298, "num": 3}]})",
+                             R"({"UnionItemList": [{"group": "Key", "num": 4294967299}]})"}) {
+        errors.clear();
+        EXPECT_FALSE(UnionItemListEntity::FromJson(Json::parse(text), "unions.json", errors)) << text;
+        EXPECT_EQ(errors.size(), 1u) << text;
+    }
 }
 
 TEST_F(GameTest, BadCatalogueFileIsASceneLoadError) {
