@@ -259,7 +259,7 @@ class Game:
         self.emit("wait 3")
         self._done(g, judge["OpenPositionName"])
 
-    def use(self, g, then=None):
+    def use(self, g):
         if g in self.cleared:
             return
         path = self._gimmick_object(g)
@@ -272,9 +272,14 @@ class Game:
         self.emit("expect slot %d empty" % i)
         self.emit("expect pref %s 2" % c["correctItemType"])
         self._done(g, c["MovePositionName"])
-        if then:
-            self.emit("wait %s" % then[1])
-            self._done(then[0], self.s.comp(self._gimmick_object(then[0]), "GimmickClearJudge")["MovePositionName"])
+
+    def fires(self, g):
+        """A composite judge whose gimmicks are all cleared fires on the first unlocked frame
+        (also right after a continue); its routine takes 2 s."""
+        if g in self.cleared:
+            return
+        self.emit("wait 3")
+        self._done(g, self.s.comp(self._gimmick_object(g), "GimmickClearJudge")["MovePositionName"])
 
     def look(self, g):
         if g in self.cleared:
@@ -356,7 +361,9 @@ def part2(game, checkpoint=None):
     mark("UseHisha")
     game.use("UseKin")
     mark("UseKin")
-    game.use("UseKei", then=("ShogiBan", 3))
+    game.use("UseKei")
+    mark("UseKei")
+    game.fires("ShogiBan")
     game.pick("Pai_2")
     mark("ShogiBan")
     comment("20 PictureName: the title of the bedroom picture, on the blue door")
@@ -391,7 +398,9 @@ def part2(game, checkpoint=None):
     mark("UsePai_1")
     game.use("UsePai_2")
     mark("UsePai_2")
-    game.use("UsePai_3", then=("FinalDoor", 3))
+    game.use("UsePai_3")
+    mark("UsePai_3")
+    game.fires("FinalDoor")
     mark("FinalDoor")
     comment("out")
     game.exit()
@@ -411,10 +420,13 @@ def prefs_for(cleared, items):
     return {"version": 1, "int": ints, "float": {}}
 
 
+# From the title's Continue into the game; the wait lets the fade-in end (the fader ignores
+# a request while a transition runs, and the exit asks it for the result scene).
 CONTINUE_HEAD = ["# scene: Menu",
                  "frames 1",
                  "click /Canvas/Buttons/ContinueButton",
-                 "until scene Game 10"]
+                 "until scene Game 10",
+                 "wait 0.5"]
 
 
 def write(path, lines):
@@ -440,11 +452,29 @@ def run_to(lines, prefs_seed):
     with open(seed, "w") as f:
         json.dump(prefs_seed, f)
     r = subprocess.run([fiverooms(), "--headless", "--assets", os.path.join(ROOT, "assets"), "--prefs", store,
-                        "--reset", "--seed-prefs", seed, "--script", script], capture_output=True, text=True)
+                        "--reset", "--scene", "Menu", "--seed-prefs", seed, "--script", script], capture_output=True, text=True)
     if r.returncode != 0:
         raise SystemExit("script failed:\n" + r.stdout[-3000:] + r.stderr[-3000:])
     with open(store) as f:
         return json.load(f)
+
+
+# Where the first half of assets/walkthrough.play leaves the game (its closing comment says so).
+SHIPPED_PART1_END = {"camera": "LivingRoom6", "held": ["BrokenKeyB"]}
+MARKER = "# --- part 2 continues here ---"
+
+
+def write_shipped(scene):
+    """Replaces everything after the marker line of the shipped walkthrough by the second half."""
+    path = os.path.join(ROOT, "assets", "walkthrough.play")
+    text = open(path, encoding="utf-8").read()
+    head = text[:text.index(MARKER) + len(MARKER)]
+    g = Game(scene, SHIPPED_PART1_END["camera"], SHIPPED_PART1_END["held"], AFTER_9["cleared"],
+             ["# Part 2 (gimmicks 10-31 and the exit), written by tests/content2/make_walkthrough.py."])
+    g.obtained = set(AFTER_9["items"]) | set(SHIPPED_PART1_END["held"])
+    g.gone.update(p for p, comp in scene.with_component("TapItemGet") if comp["itemType"] in g.obtained)
+    part2(g)
+    write(path, [head] + g.lines)
 
 
 def main():
@@ -457,6 +487,7 @@ def main():
         part2(g)
         print("\n".join(g.lines))
         return
+    write_shipped(scene)
     seed = prefs_for(AFTER_9["cleared"], AFTER_9["items"])
     with open(os.path.join(HERE, "walkthrough_part2.prefs.json"), "w") as f:
         json.dump(seed, f)
