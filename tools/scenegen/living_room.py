@@ -550,16 +550,17 @@ def wine_rack():
     kids.append(box("Board", (-8.92, y - 0.1, 1.0), (0.14, 0.04, 1.9), C["wood_dark"], texture=WOOD_DARK))
     kids.append(box("BackBoard", (-8.935, y + 0.02, 1.0), (0.01, 0.32, 1.9), "#6b4a2f"))
     for i, w in enumerate(A.WINE):
-        z = 0.28 + 0.36 * i            # screen-right is +z when looking along -x
+        z = 1.0 + (i - 2) * 0.32          # screen-right is +z when looking along -x
         kids.append(box("Cradle%d" % i, (-8.88, y - 0.07, z), (0.12, 0.03, 0.1), "#3a2616"))
+        kids.append(box("Slot%d" % i, (-8.928, y, z), (0.005, 0.2, 0.29), "#5a3d26"))
         kids.append(text3d("No%d" % i, (-8.925, y + 0.15, z), str(i + 1), 0.05, "#f3e7c0", rot=(0, 270, 0)))
         if w != "empty":
             s = -1 if w == "left" else 1
-            kids += [box("Bottle%d_%s" % (i, w), (-8.86, y, z - s * 0.04), (0.11, 0.11, 0.22), "#2f5a2a"),
-                     box("Shoulder%d" % i, (-8.86, y, z + s * 0.09), (0.085, 0.085, 0.05), "#2f5a2a"),
-                     box("Neck%d" % i, (-8.86, y, z + s * 0.135), (0.04, 0.04, 0.06), "#2f5a2a"),
-                     box("Cap%d" % i, (-8.86, y, z + s * 0.17), (0.046, 0.046, 0.03), "#b0202e"),
-                     box("Label%d" % i, (-8.802, y, z - s * 0.05), (0.005, 0.07, 0.1), "#f3e7c0")]
+            kids += [box("Bottle%d_%s" % (i, w), (-8.86, y, z - s * 0.04), (0.1, 0.1, 0.16), "#2f5a2a"),
+                     box("Shoulder%d" % i, (-8.86, y, z + s * 0.06), (0.075, 0.075, 0.04), "#2f5a2a"),
+                     box("Neck%d" % i, (-8.86, y, z + s * 0.1), (0.035, 0.035, 0.05), "#2f5a2a"),
+                     box("Cap%d" % i, (-8.86, y, z + s * 0.135), (0.042, 0.042, 0.025), "#b0202e"),
+                     box("Label%d" % i, (-8.807, y, z - s * 0.045), (0.005, 0.065, 0.08), "#f3e7c0")]
     kids.append(tap_camera_move("ToWine", (-8.85, y, 1.0), (0.2, 0.4, 1.8), "LivingRoom7", "LR7WineBottles"))
     return group("WineBottles", children=kids,
                  note="clue for Wine: %s (left to right; neck direction)" % ", ".join(A.WINE))
