@@ -351,6 +351,16 @@ def resolve_refs(objects, parent_path=""):
         resolve_refs(o.get("children", []), path)
 
 
+def unstatic_moving(objects, moving=False):
+    """Static geometry is baked where it stands, so nothing that rides on a door, drawer or lid
+    (an object with a DoorManager) may be static: clear the flag below every DoorManager."""
+    for o in objects:
+        here = moving or any(c.get("type") == "DoorManager" for c in o.get("components", []))
+        if here:
+            o.pop("static", None)
+        unstatic_moving(o.get("children", []), here)
+
+
 def all_paths(objects, parent_path="", out=None):
     out = {} if out is None else out
     for o in objects:

@@ -113,6 +113,7 @@ def build():
     # Hallway0), which the gimmicks' restore steps do in their own start steps.
     objects = [systems(), audio(), apartment(), main_camera()] + ui()
     common.resolve_refs(objects)
+    common.unstatic_moving(objects)
     return objects
 
 
