@@ -136,7 +136,7 @@ def _floor_ceiling(room):
     return [
         box("Floor", ((x0 + x1) / 2, -0.05, (z0 + z1) / 2), (w, 0.1, d), col, texture=tex,
             tiling=(max(1, round(w / 2)), max(1, round(d / 2)))),
-        box("Ceiling", ((x0 + x1) / 2, h + 0.05, (z0 + z1) / 2), (w, 0.1, d), C["ceiling"]),
+        box("Ceiling", ((x0 + x1) / 2, h + 0.05, (z0 + z1) / 2), (w, 0.1, d), "#d9d5cc", unlit=True),
         box("Lamp", ((x0 + x1) / 2, h - 0.02, (z0 + z1) / 2), (0.8, 0.04, 0.8), "#fff8e0", unlit=True),
     ]
 
