@@ -44,7 +44,8 @@ void SdlAudio::Open(const std::string& soundsFile) {
         Log::Info(std::string("Sound : no sound device (") + SDL_GetError() + "); playing silently");
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono at 22 kHz: soft synthesised tones need no more, and the tunes stay small in memory.
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
         Log::Info(std::string("Sound : no sound device (") + Mix_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
