@@ -130,11 +130,12 @@ def table_end():
 
 # ---------------------------------------------------------------------------------------------
 # The kotatsu (BR1Kotatsu looks almost straight down at x -10.53, z 0.47 with heading 45, so
-# the group is turned by 45: its local +z is the top of the screen, local +x the right).
+# the group is turned by 45: its local +z is the top of the screen, local +x the right). It sits
+# half a unit up the screen from the centre so that the near chair stays clear of the item box.
 
 def kotatsu():
     kids = [
-        box("Rug", (0, 0.005, 0), (2.3, 0.01, 2.3), "#c9b48a"),
+        box("Rug", (0, 0.005, 0), (1.6, 0.01, 1.6), "#c9b48a"),
         box("Quilt", (0, 0.19, 0), (1.12, 0.34, 1.12), "#c0573e"),
         box("QuiltBand", (0, 0.3, 0), (1.14, 0.04, 1.14), "#8c3a2a"),
         box("Top", (0, 0.385, 0), (1.0, 0.04, 1.0), C["wood"], texture=WOOD),
@@ -151,7 +152,7 @@ def kotatsu():
             box("Back", (0, 0.32, 0.19), (0.48, 0.46, 0.07), shade(col, 0.88)),
         ]))
     kids.append(tap_camera_move("ToKotatsu", (0, 0.3, 0), (1.1, 0.2, 1.1), "BedRoom1", "BR1Kotatsu"))
-    return group("Kotatsu", (-10.53, 0, 0.47), (0, 45, 0), children=kids,
+    return group("Kotatsu", (-10.18, 0, 0.82), (0, 45, 0), children=kids,
                  note="clue for Kotatsu: chairs top %s, right %s, bottom %s, left %s (as seen from BR1Kotatsu)"
                       % tuple(A.KOTATSU[k] for k in A.KOTATSU_ORDER))
 
@@ -182,7 +183,7 @@ def _bottle_face(kind):
 
 
 def _duck(name, x):
-    return group(name, (x, 1.215, 0.0), children=[
+    return obj(name, (x, 1.465, 0.0), scale=(1.15, 1.15, 1.15), children=[
         box("Body", (0, 0.035, 0), (0.1, 0.065, 0.075), "#f4d22c"),
         box("Head", (0.035, 0.095, 0), (0.05, 0.05, 0.05), "#f4d22c"),
         box("Beak", (0.035, 0.09, -0.035), (0.03, 0.014, 0.025), "#f08a24"),
@@ -191,7 +192,7 @@ def _duck(name, x):
 
 
 def _pigeon(name, x):
-    return group(name, (x, 1.215, 0.0), children=[
+    return obj(name, (x, 1.465, 0.0), scale=(1.15, 1.15, 1.15), children=[
         box("Body", (0, 0.04, 0.005), (0.11, 0.07, 0.07), "#8d949c"),
         box("Tail", (-0.06, 0.05, 0.005), (0.04, 0.025, 0.05), "#6c7279"),
         box("Neck", (0.04, 0.085, 0), (0.045, 0.035, 0.05), "#6f8f78"),
@@ -226,8 +227,8 @@ def locker():
         box("Back", (0, LOCKER_H / 2, -hd + 0.015), (LOCKER_W, LOCKER_H, 0.03), "#c9d2d7"),
         box("Top", (0, LOCKER_H - 0.015, 0), (LOCKER_W, 0.03, LOCKER_D), METAL),
         box("Bottom", (0, 0.05, 0), (LOCKER_W, 0.1, LOCKER_D), shade(METAL, 0.8)),
-        box("Shelf", (0, 1.2, 0), (LOCKER_W - 0.06, 0.03, LOCKER_D - 0.04), "#b7c1c7"),
-        box("UpperShelf", (0, 1.95, 0), (LOCKER_W - 0.06, 0.03, LOCKER_D - 0.04), "#b7c1c7"),
+        box("Shelf", (0, 1.45, 0), (LOCKER_W - 0.06, 0.03, LOCKER_D - 0.04), "#b7c1c7"),
+        box("UpperShelf", (0, 2.12, 0), (LOCKER_W - 0.06, 0.03, LOCKER_D - 0.04), "#b7c1c7"),
     ]
     # Ducks and pigeons mixed on the shelf, screen left to right (= +x to -x).
     n = A.DUCKS + A.PIGEONS
@@ -275,7 +276,7 @@ def locker():
                         "BR3Locker"),
         tap_camera_move("ToLock", (lock_x + hw, 1.86, front), (0.64, 0.3, 0.04), "BR3Locker", "BR3LockerGimmick",
                         door=LOCKER + "/Door", door_open=False),
-        tap_camera_move("ToSmallObjects", (0, 1.3, 0), (LOCKER_W - 0.1, 0.35, LOCKER_D - 0.1), "BR3Locker",
+        tap_camera_move("ToSmallObjects", (0, 1.55, 0), (LOCKER_W - 0.1, 0.35, LOCKER_D - 0.1), "BR3Locker",
                         "BR3LSmallObjects", door=LOCKER + "/Door", door_open=True),
         tap_camera_move("ToNumberPanel", (0.05, 2.3, -hd + 0.1), (0.7, 0.3, 0.1), "BR3Locker", "BR3LNumberPanelA",
                         door=LOCKER + "/Door", door_open=True),
@@ -295,7 +296,7 @@ def mirror():
 
 # ---------------------------------------------------------------------------------------------
 # The picture on the south wall (BR4Picture looks along -z, slightly up, at y 2.72): a smiling
-# sun with its title on a plate underneath.
+# sun with its title on a plate.
 
 def picture():
     kids = [
@@ -308,13 +309,14 @@ def picture():
         quad("Mouth", (0, 2.84, -0.005), (0.12, 0.025), C["ink"]),
         quad("MouthL", (-0.07, 2.86, -0.005), (0.025, 0.04), C["ink"]),
         quad("MouthR", (0.07, 2.86, -0.005), (0.025, 0.04), C["ink"]),
-        box("TitlePlate", (0, 2.4, 0.01), (0.46, 0.13, 0.02), C["brass"]),
-        text3d("Title", (0, 2.4, -0.003), A.PICTURE_TITLE, 0.08, C["ink"], bold=True),
+        # The title plate hangs above the frame: below it the item box would hide it.
+        box("TitlePlate", (0, 3.3, 0.01), (0.46, 0.13, 0.02), C["brass"]),
+        text3d("Title", (0, 3.3, -0.003), A.PICTURE_TITLE, 0.08, C["ink"], bold=True),
     ]
     for i, (dx, dy) in enumerate([(0, 0.19), (0, -0.19), (0.19, 0), (-0.19, 0),
                                   (0.14, 0.14), (-0.14, 0.14), (0.14, -0.14), (-0.14, -0.14)]):
         kids.append(quad("Ray%d" % i, (dx, 2.9 + dy, -0.0035), (0.04, 0.04), C["orange"]))
-    kids.append(tap_camera_move("ToPicture", (0, 2.7, -0.05), (0.82, 0.95, 0.1), "BedRoom4", "BR4Picture"))
+    kids.append(tap_camera_move("ToPicture", (0, 2.95, -0.05), (0.82, 0.95, 0.1), "BedRoom4", "BR4Picture"))
     return group("Picture", (-13.5, 0, -7.93), (0, 180, 0), children=kids,
                  note="clue for PictureName: the title plate reads %s" % A.PICTURE_TITLE)
 
@@ -324,7 +326,7 @@ def picture():
 # The group is turned to heading 270: local +x is screen right (+z), local -z faces the room.
 
 DRESSER = BEDROOM + "/Dresser"
-DRAWER_ROWS = [1.05, 0.65, 0.25]
+DRAWER_ROWS = [1.1, 0.8, 0.5]     # on a tall plinth: lower rows would hide behind the item box
 DRAWER_COLS = [-0.28, 0.28]
 
 
@@ -335,23 +337,23 @@ def dresser():
         box("SideL", (-0.555, 0.64, 0), (0.03, 1.28, 0.5), white),
         box("SideR", (0.555, 0.64, 0), (0.03, 1.28, 0.5), white),
         box("Back", (0, 0.64, 0.235), (1.1, 1.28, 0.03), "#e2e0d8"),
-        box("Plinth", (0, 0.025, 0), (1.1, 0.05, 0.5), "#d9d6cc"),
-        box("Divider", (0, 0.66, -0.05), (0.02, 1.2, 0.4), "#e2e0d8"),
+        box("Plinth", (0, 0.175, -0.01), (1.1, 0.35, 0.48), "#d9d6cc"),
+        box("Divider", (0, 0.8, -0.05), (0.02, 0.9, 0.4), "#e2e0d8"),
     ]
     drawers = []
     for r, y in enumerate(DRAWER_ROWS):
         for c, x in enumerate(DRAWER_COLS):
             drawers.append(obj("Drawer%d%d" % (r, c), (x, y, 0), components=[
                 door_manager((x, y, 0), (0, 0, 0), (x, y, -0.3), (0, 0, 0)),
-                collider((0.52, 0.36, 0.05), (0, 0, -0.24)),
+                collider((0.52, 0.28, 0.05), (0, 0, -0.24)),
                 {"type": "TapDoorOpen", "EnableCameraPositionName": "BR5Dresser", "isNeedGimmickClear": False}],
                 children=[
-                    box("Front", (0, 0, -0.235), (0.52, 0.36, 0.03), white, static=False),
+                    box("Front", (0, 0, -0.235), (0.52, 0.28, 0.03), white, static=False),
                     box("Knob", (0, 0, -0.262), (0.1, 0.03, 0.025), "#9a9a9a", static=False),
-                    box("Bottom", (0, -0.15, 0), (0.48, 0.02, 0.44), inner, static=False),
-                    box("InBack", (0, -0.08, 0.21), (0.48, 0.14, 0.02), inner, static=False),
-                    box("InL", (-0.235, -0.08, 0), (0.02, 0.14, 0.44), inner, static=False),
-                    box("InR", (0.235, -0.08, 0), (0.02, 0.14, 0.44), inner, static=False),
+                    box("Bottom", (0, -0.12, 0), (0.48, 0.02, 0.44), inner, static=False),
+                    box("InBack", (0, -0.06, 0.21), (0.48, 0.1, 0.02), inner, static=False),
+                    box("InL", (-0.235, -0.06, 0), (0.02, 0.1, 0.44), inner, static=False),
+                    box("InR", (0.235, -0.06, 0), (0.02, 0.1, 0.44), inner, static=False),
                 ]))
     ring = item_get("Ring", (0, 0.1, 0), (0.12, 0.08, 0.12), "Ring", "BR5DRingCase", active=False,
                     look=[box("Band", (0, 0.0, 0), (0.07, 0.015, 0.07), C["brass"], static=False),
@@ -453,7 +455,8 @@ def bed():
         box("Blanket", (-17.39, 0.62, 1.5), (1.08, 0.05, 1.36), "#5f7fb8"),
         box("BlanketFold", (-17.39, 0.655, 2.14), (1.08, 0.03, 0.16), "#7f9bd0"),
         box("Headboard", (-17.39, 0.65, 3.41), (1.1, 1.3, 0.06), C["wood_dark"], texture=WOOD_DARK),
-        box("Pillow", (-17.55, 0.67, 2.9), (0.55, 0.13, 0.36), "#fbfbff"),
+        box("Pillow", (-17.55, 0.68, 2.9), (0.55, 0.15, 0.36), "#f2c6d8"),
+        box("PillowBand", (-17.55, 0.757, 2.9), (0.56, 0.006, 0.06), "#d98fb0"),
         hint_card("HintCard1", (-17.34, 0.606, 2.6), (90, 0, 0), 1, A.THREE_CARDS[1], size=(0.17, 0.2)),
     ]
     under = obj("UnderThePillow", (-17.45, 0.66, 2.75), components=[

@@ -24,11 +24,15 @@ def high_place():
         box("CabinetTop", (-7.76, 0.915, 9.3), (0.36, 0.03, 3.22), "#cfc6b3"),
         box("Pot", (-7.84, 1.55, 9.85), (0.1, 0.09, 0.1), "#c8734a"),
         box("Plant", (-7.84, 1.64, 9.85), (0.14, 0.1, 0.14), "#4d9a4a"),
-        group("HighRoll", children=[
-            box("Roll", (-7.87, 1.56, 10.54), (0.11, 0.1, 0.11), "#fbfbfb", static=False),
-            box("Core", (-7.87, 1.56, 10.54), (0.04, 0.102, 0.04), "#b59a76", static=False),
+        # A roll lying on its side with its end towards the close-up: the core hole shows.
+        group("HighRoll", (-7.895, 1.5425, 10.565), (0, 310, 0), children=[
+            box("Roll", (0, 0, 0), (0.075, 0.075, 0.07), "#fbfbfb", static=False),
+            quad("End", (0, 0, -0.0355), (0.07, 0.07), "#f1f1ee", static=False),
+            quad("Core", (0, 0, -0.0365), (0.026, 0.026), "#8a6c4a", static=False),
+            quad("Hole", (0, 0, -0.0372), (0.016, 0.016), "#3b2a1a", static=False),
+            box("Sheet", (0, -0.045, -0.02), (0.07, 0.02, 0.002), "#f6f6f6", static=False),
         ]),
-        item_use("UseIronPipe", (-7.87, 1.56, 10.54), (0.16, 0.14, 0.16), "UseIronPipe", "IronPipe", "T1HighPlace",
+        item_use("UseIronPipe", (-7.895, 1.54, 10.565), (0.1, 0.1, 0.1), "UseIronPipe", "IronPipe", "T1HighPlace",
                  "ToiletRoom1", delete=[TOILET + "/HighPlace/HighRoll"], active=[TOILET + "/HighPlace/ToiletPaper"],
                  note="UseIronPipe: the pipe knocks the roll off the shelf; it lands on the low cabinet below"),
         item_get("ToiletPaper", (-7.72, 0.99, 8.3), (0.16, 0.12, 0.16), "ToiletPaper", "ToiletRoom1", active=False,
