@@ -1,10 +1,14 @@
 #include "inventory/ItemUnion.h"
 
+#include "platform/Engine.h"
+
 #include "core/ContinueManager.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Time.h"
 
 void ItemUnion::Awake() {
@@ -44,6 +48,10 @@ Routine ItemUnion::UnionStaging(ItemRef _UnionItem, UnionItemStatus _UnionGroup)
     if (GameObject* o = newItemImageObjects.get())
         if (auto* img = o->GetComponent<Image>()) img->sprite = _UnionItem->sprite;
     ContinueManager* progress = ContinueManager::instance.get();
+    // Written (not yet saved) before the first member is saved as used, so that every save of
+    // this stage already holds the result: a game killed between two member saves keeps a
+    // spare member at worst, never loses one.
+    if (progress) Engine::Get().prefs().SetInt(std::string(EnumName(_UnionItem->type)), 1);
     if (ItemBox* box = ItemBox::instance.get()) {
         std::size_t k = 0;
         for (auto& s : box->itemSlots) {
