@@ -623,16 +623,22 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                 AddUiQuad(x, y, tw, th, 0, 0, 1, 1, Mul(text->color, tint), e.tex.id, clip);
             } else if (auto* slider = dynamic_cast<Slider*>(c)) {
                 const float dim = slider->IsInteractable() ? 1.0f : 0.5f;
-                const float trackH = std::max(4.0f, h * 0.3f);
-                const float ty = t + (h - trackH) * 0.5f;
-                const float handle = h;
-                const float cx = l + handle * 0.5f + slider->normalizedValue() * std::max(0.0f, w - handle);
+                // A slim track with the filled part, and an upright knob on a soft shadow.
+                const float trackH = std::max(4.0f, std::round(h * 0.22f));
+                const float ty = std::round(t + (h - trackH) * 0.5f);
+                const float knobW = std::max(8.0f, std::round(h * 0.42f)), knobH = std::round(h * 0.86f);
+                const float cx = l + knobW * 0.5f + slider->normalizedValue() * std::max(0.0f, w - knobW);
                 Color track = slider->trackColor, fill = slider->fillColor, knob = slider->handleColor;
                 track.a *= dim, fill.a *= dim, knob.a *= dim;
                 AddUiRect(l, ty, w, trackH, track, clip);
                 AddUiRect(l, ty, cx - l, trackH, fill, clip);
-                AddUiRect(cx - handle * 0.5f, t, handle, h, Color{0, 0, 0, 0.25f * dim}, clip);
-                AddUiRect(cx - handle * 0.5f + 3, t + 3, handle - 6, h - 6, knob, clip);
+                const float kx = std::round(cx - knobW * 0.5f), ky = std::round(t + (h - knobH) * 0.5f);
+                AddUiRect(kx + 2, ky + 3, knobW, knobH, Color{0, 0, 0, 0.3f * dim}, clip);
+                AddUiRect(kx, ky, knobW, knobH, knob, clip);
+                AddUiRect(kx + knobW * 0.3f, ky + knobH * 0.2f, std::max(1.0f, knobW * 0.12f), knobH * 0.6f,
+                          Color{fill.r * 0.8f, fill.g * 0.8f, fill.b * 0.8f, 0.7f * dim}, clip);
+                AddUiRect(kx + knobW * 0.58f, ky + knobH * 0.2f, std::max(1.0f, knobW * 0.12f), knobH * 0.6f,
+                          Color{fill.r * 0.8f, fill.g * 0.8f, fill.b * 0.8f, 0.7f * dim}, clip);
             } else if (auto* bar = dynamic_cast<Scrollbar*>(c)) {
                 AddUiRect(l, t, w, h, bar->trackColor, clip);
                 const float hh = std::max(std::min(h, 24.0f), std::clamp(bar->size, 0.0f, 1.0f) * h);
