@@ -233,6 +233,7 @@ def bookshelf():
     ])
     use_ring = item_use("UseRing", (-0.13, hand_y + 0.1, hand_z), (0.1, 0.16, 0.12), "UseRing", "Ring", "LR2Hand",
                         "LR2TreasureChest", before=["@self/Ring"], doors=[P + "/Chest/Lid"],
+                        active=[P + "/Chest/Axe"],
                         children=[ring], note="the ring goes on the hand; the big box below opens")
     kids += [group("Hand", children=hand + [use_ring]),
              tap_camera_move("ToHand", (-0.15, hand_y + 0.1, hand_z), (0.12, 0.22, 0.2), "LivingRoom2", "LR2Hand")]
@@ -257,7 +258,9 @@ def bookshelf():
     hinge = (cx + cw / 2, y0 + ch, cz)
     lid = obj("Lid", hinge, components=[door_manager(hinge, (0, 0, 0), (hinge[0] - 0.02, hinge[1], hinge[2]),
                                                      (0, 0, -100))], children=lid_parts)
-    axe = item_get("Axe", (cx + 0.05, y0 + 0.09, cz), (0.3, 0.06, 0.55), "Axe", "LR2TreasureChest",
+    # Hidden until UseRing opens the lid: the lid has no collider, so a lying axe could be taken
+    # through it.
+    axe = item_get("Axe", (cx + 0.05, y0 + 0.09, cz), (0.3, 0.06, 0.55), "Axe", "LR2TreasureChest", active=False,
                    look=[box("Handle", (0, 0, 0.05), (0.04, 0.03, 0.45), "#b07a48", static=False),
                          box("Head", (0, 0, -0.2), (0.16, 0.035, 0.09), C["red"], static=False),
                          box("Edge", (-0.085, 0, -0.2), (0.02, 0.036, 0.09), "#e6eef2", static=False)])
