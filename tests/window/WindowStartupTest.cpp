@@ -6,8 +6,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/BoxRenderer.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/UiFactory.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -41,6 +46,40 @@ TEST(WindowStartup, NoDisplaySaysHowToRunHeadless) {
     auto backend = CreateSdlBackend(Options(), error);
     EXPECT_EQ(backend, nullptr);
     EXPECT_EQ(error, "no display: run with --headless, or set DISPLAY / use xvfb-run");
+}
+
+// Phones and some boards offer only GLES 3.0: the same shaders with the GLES prelude.
+TEST(WindowStartup, GlesContextDrawsTheSamePicture) {
+    Log::SetEcho(false);
+    EnvOverride driver("SDL_VIDEODRIVER", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
+    SdlOptions o = Options();
+    o.preferGles = true;
+    std::string error;
+    auto backend = CreateSdlBackend(o, error);
+    ASSERT_NE(backend, nullptr) << error;
+    auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
+    if (sdl.rendererName().find("(GLES)") == std::string::npos) GTEST_SKIP() << "no GLES 3.0 context here";
+    EngineOptions eo;
+    eo.assetsDir = FIVEROOMS_TEST_ASSETS;
+    Engine engine(eo);
+    sdl.Attach(engine);
+    engine.CreateObject("Main Camera")->AddComponent<Camera>();
+    GameObject* box = engine.CreateObject("Red");
+    box->transform().SetLocalPosition({0, 0, 3});
+    box->AddComponent<BoxRenderer>()->color = {1, 0, 0, 1};
+    GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+    UiFactory::AddText(UiFactory::Box(canvas, "Label", {0.5f, 0}, {0, 200}, {900, 200}), "脱出成功", 100, {1, 1, 1, 1});
+    engine.Frame(1.0f / 60);
+    std::vector<std::uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(sdl.ReadPixels(engine, px, w, h));
+    const std::size_t mid = (static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
+    EXPECT_GT(px[mid], 120);
+    EXPECT_LT(px[mid + 1], 50);
+    int ink = 0;
+    for (int y = h - 200 * w / 1080 - 40; y < h - 200 * w / 1080 + 40; ++y)
+        for (int x = 0; x < w; ++x) ink += px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 + 1] > 128;
+    EXPECT_GT(ink, 300);
 }
 
 TEST(WindowStartup, UnusableFontNamesThePackage) {

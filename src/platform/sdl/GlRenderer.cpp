@@ -266,7 +266,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(bool gles, std::string& error) {
-    const std::string prelude = gles ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
+    const std::string prelude = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
     if (!LinkWorld(opaque_, prelude, false, error) || !LinkWorld(cutout_, prelude, true, error)) return false;
     uiProgram_ = Link(prelude, kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
     if (!uiProgram_) return false;

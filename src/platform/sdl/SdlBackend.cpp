@@ -69,7 +69,17 @@ bool MapKey(SDL_Keycode k, Key& out) {
     }
 }
 
-bool CreateContext(SDL_Window* window, SDL_GLContext& ctx, bool& gles) {
+bool CreateEsContext(SDL_Window* window, SDL_GLContext& ctx, bool& gles) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    ctx = SDL_GL_CreateContext(window);
+    gles = true;
+    return ctx != nullptr;
+}
+
+bool CreateContext(SDL_Window* window, SDL_GLContext& ctx, bool& gles, bool preferGles) {
+    if (preferGles && CreateEsContext(window, ctx, gles)) return true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -77,12 +87,7 @@ bool CreateContext(SDL_Window* window, SDL_GLContext& ctx, bool& gles) {
     gles = false;
     if (ctx) return true;
     // Phones, some embedded boards and some remote desktops offer only GLES.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    ctx = SDL_GL_CreateContext(window);
-    gles = true;
-    return ctx != nullptr;
+    return CreateEsContext(window, ctx, gles);
 }
 
 }  // namespace
@@ -149,7 +154,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    if (!CreateContext(m.window, m.context, m.gles)) {
+    if (!CreateContext(m.window, m.context, m.gles, options.preferGles)) {
         error = std::string("cannot create an OpenGL 3.3 or GLES 3.0 context: ") + SDL_GetError();
         return nullptr;
     }
@@ -334,7 +339,7 @@ double SdlBackend::Now() const {
 }
 
 int SdlBackend::MeasureText(const std::string& utf8, int pixelSize) { return impl_->fonts->MeasureWidth(utf8, pixelSize, false); }
-std::string SdlBackend::rendererName() const { return impl_->rendererName; }
+std::string SdlBackend::rendererName() const { return impl_->rendererName + (impl_->gles ? " (GLES)" : ""); }
 bool SdlBackend::audioOpen() const { return impl_->audio && impl_->audio->deviceOpen(); }
 int SdlBackend::lastDrawCalls() const { return impl_->renderer->stats().drawCalls; }
 long long SdlBackend::framesDrawn() const { return impl_->renderer->stats().framesDrawn; }

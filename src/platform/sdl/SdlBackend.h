@@ -17,6 +17,7 @@ struct SdlOptions {
     std::string assetsDir = "assets";  // pictures/ and sounds.json are read from here
     bool audio = true;               // false: no sound device is opened (benchmarks, tests)
     bool vsync = true;
+    bool preferGles = false;         // try a GLES 3.0 context first (tests of the GLES shaders)
     std::string title = "Five Rooms";
 };
 
