@@ -269,8 +269,13 @@ void Engine::Frame(float dt) {
 }
 
 namespace {
+// Enabled, and every object up to the root active and not on its way out: a destroyed parent
+// takes its children with it at the frame's end, so they stop running when it does.
 bool Runnable(const Component* c) {
-    return c && c->enabled && !c->gameObject()->pendingDestroy() && c->gameObject()->activeInHierarchy();
+    if (!c || !c->enabled) return false;
+    for (const GameObject* o = c->gameObject(); o; o = o->parent())
+        if (!o->activeSelf() || o->pendingDestroy()) return false;
+    return true;
 }
 }  // namespace
 
