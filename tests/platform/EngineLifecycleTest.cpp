@@ -121,14 +121,43 @@ TEST_F(EngineLifecycle, ObjectDeactivatedByAnEarlierStartDoesNotStart) {
     EXPECT_EQ(std::count(Events().begin(), Events().end(), "Start:D"), 1) << Joined(Events());
 }
 
-TEST_F(EngineLifecycle, ObjectDestroyedByAnEarlierStartNeverStarts) {
-    ASSERT_TRUE(engine.LoadSceneFromText("Order", kOrderScene, "order.json"));
-    ProbeAt("/B")->onStart = [this](Probe&) { engine.Destroy(engine.Find("/D")); };
+// Destroying an object, or an ancestor of it, from an earlier component of the same pass: what is
+// on its way out neither starts nor updates any more in that frame.
+struct DoomedCase {
+    const char* name;
+    bool destroyParent;
+    bool fromStart;  // else from an earlier Update
+    friend void PrintTo(const DoomedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EngineDoomed : public EngineLifecycle, public ::testing::WithParamInterface<DoomedCase> {};
+
+TEST_P(EngineDoomed, DoesNotRunAfterTheDestroyCall) {
+    const DoomedCase& c = GetParam();
+    auto* killer = engine.CreateObject("Killer")->AddComponent<Probe>("killer");
+    GameObject* parent = engine.CreateObject("Parent");
+    GameObject* victim = engine.CreateObject("Victim", parent);
+    victim->AddComponent<Probe>("victim");  // created after the killer: starts and updates after it
+    if (!c.fromStart) engine.Frame(1.0f / 60);
+    GameObject* target = c.destroyParent ? parent : victim;
+    auto act = [&](Probe&) { engine.Destroy(target); };
+    if (c.fromStart)
+        killer->onStart = act;
+    else
+        killer->onUpdate = act;
     Events().clear();
     engine.Frame(1.0f / 60);
-    EXPECT_EQ(std::count(Events().begin(), Events().end(), "Start:D"), 0) << Joined(Events());
-    EXPECT_EQ(std::count(Events().begin(), Events().end(), "OnDestroy:D"), 1) << Joined(Events());
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "Start:victim"), 0) << Joined(Events());
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "Update:victim"), 0) << Joined(Events());
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "OnDestroy:victim"), 1) << Joined(Events());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engine, EngineDoomed,
+                         ::testing::Values(DoomedCase{"SelfFromStart", false, true},
+                                           DoomedCase{"ParentFromStart", true, true},
+                                           DoomedCase{"SelfFromUpdate", false, false},
+                                           DoomedCase{"ParentFromUpdate", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- handles -----------------------------------------------------------------------------------
 
