@@ -136,6 +136,7 @@ std::vector<std::string> FontLibrary::BreakLines(const std::string& text, int pi
         if (end == std::string::npos) end = text.size();
         std::string para = text.substr(start, end - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
+        bool wrapped = false;
         while (f && wrapWidth > 0 && !para.empty()) {
             int extent = 0, count = 0;
             if (TTF_MeasureUTF8(f, para.c_str(), wrapWidth, &extent, &count) != 0) break;
@@ -160,11 +161,13 @@ std::vector<std::string> FontLibrary::BreakLines(const std::string& text, int pi
                 }
             }
             lines.push_back(para.substr(0, brk));
+            wrapped = true;
             std::size_t next = brk;
             while (next < para.size() && para[next] == ' ') ++next;
             para = para.substr(next);
         }
-        lines.push_back(para);
+        // An empty paragraph is a blank line; the empty rest of a wrapped one is not.
+        if (!para.empty() || !wrapped) lines.push_back(para);
         if (end >= text.size()) break;
         start = end + 1;
     }
