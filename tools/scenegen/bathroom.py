@@ -8,7 +8,7 @@ from common import (BATHROOM, C, SE_SUCCESS, WOOD, box, dial, dial_judge, gimmic
                     hint_card, item_get, obj, quad, tap_camera_move, text3d)
 
 # Inner wall faces: west x -18.44, north z 13.44.
-FROSTED = "#dbe8ee"
+FROSTED = "#b9d7e6"
 
 
 def photo_stand():
@@ -83,7 +83,7 @@ def bath_unit():
         box("DrainCross", (-17.86, 0.156, 12.9), (0.09, 0.004, 0.015), "#9aa5ad"),
         box("Tap", (-18.4, 0.75, 12.3), (0.06, 0.06, 0.2), C["metal"]),
         box("Shower", (-18.41, 1.9, 12.0), (0.04, 0.5, 0.04), C["metal"]),
-        box("Partition", (-17.85, 1.2, 10.0), (1.3, 2.4, 0.06), "#cfe3ea"),
+        box("Partition", (-17.85, 1.2, 10.0), (1.3, 2.4, 0.06), "#f1f1ec"),
         box("FixedGlass", (-17.2, 1.1, 12.55), (0.04, 2.2, 1.9), FROSTED),
         box("Header", (-17.2, 2.3, 11.75), (0.06, 0.1, 3.5), C["metal"]),
     ]

@@ -64,10 +64,13 @@ def toilet():
     kids = [
         box("Panel", (-4.35, 0.75, 12.93), (1.3, 1.5, 0.02), "#d8d2c4"),
         box("PanelTop", (-4.35, 1.51, 12.9), (1.32, 0.03, 0.08), "#bdb6a6"),
-        box("Bowl", (-4.6, 0.2, 12.55), (0.38, 0.4, 0.66), "#fafafa"),
-        box("Seat", (-4.6, 0.415, 12.53), (0.42, 0.03, 0.6), "#f0f0ea"),
-        box("Hole", (-4.6, 0.432, 12.5), (0.26, 0.005, 0.36), "#cfd8dc"),
-        box("Lid", (-4.6, 0.93, 12.91), (0.42, 0.9, 0.02), "#f4f4ef"),
+        # The toilet stands on a raised step, as in many Japanese toilets; on the floor its bowl
+        # would sit behind the item box.
+        box("Step", (-4.45, 0.125, 12.42), (1.1, 0.25, 1.0), "#d6cfc2"),
+        box("Bowl", (-4.6, 0.45, 12.55), (0.38, 0.4, 0.66), "#fafafa"),
+        box("Seat", (-4.6, 0.665, 12.53), (0.42, 0.03, 0.6), "#f0f0ea"),
+        box("Hole", (-4.6, 0.682, 12.5), (0.26, 0.005, 0.36), "#cfd8dc"),
+        box("Lid", (-4.6, 1.12, 12.91), (0.42, 0.84, 0.02), "#f4f4ef"),
         box("Flush", (-4.05, 1.32, 12.915), (0.12, 0.06, 0.01), C["metal"]),
         _diagram("Diagram", (-4.6, 1.25, 12.898), A.TOILET_DIGITS, 0.019, 0.004),
         box("HolderPlate", (-3.95, 1.27, 12.915), (0.17, 0.08, 0.01), C["metal"]),
@@ -81,7 +84,7 @@ def toilet():
                  note="UseToiletPaper: the roll goes on the holder; the door to the bathroom opens"),
         tap_camera_move("ToToilet", (-4.4, 0.9, 12.6), (1.3, 0.8, 0.5), "ToiletRoom2", "T2ToiletFront"),
         tap_camera_move("ToHolder", (-3.95, 1.22, 12.84), (0.22, 0.2, 0.08), "T2ToiletFront", "T2TFToiletPaperHolder"),
-        tap_camera_move("ToLid", (-4.6, 1.1, 12.87), (0.42, 0.4, 0.04), "T2ToiletFront", "T2TFToiletHintPanel"),
+        tap_camera_move("ToLid", (-4.6, 1.2, 12.87), (0.42, 0.4, 0.04), "T2ToiletFront", "T2TFToiletHintPanel"),
     ]
     return group("Toilet", children=kids,
                  note="clue for LockerAndRestroomTips: the lid's diagram %s" % A.TOILET_DIGITS)
