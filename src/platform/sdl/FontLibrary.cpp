@@ -65,21 +65,27 @@ FontLibrary::~FontLibrary() {
     if (font_) TTF_CloseFont(font_);
 }
 
+bool FontLibrary::Locate(std::string& file, int& index) { return FindJapaneseFont(file, index); }
+
 bool FontLibrary::Open(const std::string& overridePath, std::string& error) {
+    std::string file = overridePath;
+    int index = 0;
+    if (file.empty() && !Locate(file, index)) file.clear();
+    return OpenFace(file, index, !overridePath.empty(), error);
+}
+
+bool FontLibrary::OpenFace(const std::string& file, int index, bool given, std::string& error) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return false;
     }
-    std::string file = overridePath;
-    int index = 0;
-    if (file.empty() && !FindJapaneseFont(file, index)) {
+    if (file.empty()) {
         error = "no Japanese font found (fontconfig :lang=ja): install the package fonts-noto-cjk, or pass --font PATH";
         return false;
     }
     font_ = TTF_OpenFontIndex(file.c_str(), kOpenSize, index);
     if (!font_) {
-        error = "cannot open the font " + file + ": " + TTF_GetError() +
-                (overridePath.empty() ? " (install the package fonts-noto-cjk)" : "");
+        error = "cannot open the font " + file + ": " + TTF_GetError() + (given ? "" : " (install the package fonts-noto-cjk)");
         return false;
     }
     // A font without kana would draw empty boxes for every screen; refuse it early.

@@ -16,6 +16,10 @@ public:
 
     // overridePath empty: ask fontconfig. False with a one-line reason naming the package.
     bool Open(const std::string& overridePath, std::string& error);
+    // The two halves of Open: asking fontconfig (any thread; slow on a cold cache) and opening
+    // the face. given: the path came from the player (--font), not from fontconfig.
+    static bool Locate(std::string& file, int& index);
+    bool OpenFace(const std::string& file, int index, bool given, std::string& error);
     const std::string& path() const { return path_; }
     int faceIndex() const { return index_; }
 

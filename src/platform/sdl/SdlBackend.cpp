@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <ctime>
 
 #include "platform/Engine.h"
@@ -115,6 +116,21 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     SdlBackend::Impl& m = *backend->impl_;
     m.options = options;
+    // fontconfig and the picture rasteriser work on other threads while the window and the GL
+    // driver start: together they are most of the start-up time.
+    struct Located {
+        std::string file;
+        int index = 0;
+    };
+    std::future<Located> located = std::async(std::launch::async, [path = options.fontPath] {
+        Located l{path, 0};
+        if (path.empty() && !FontLibrary::Locate(l.file, l.index)) l.file.clear();
+        return l;
+    });
+    m.fonts = std::make_unique<FontLibrary>();
+    m.renderer = std::make_unique<GlRenderer>(*m.fonts, options.assetsDir + "/pictures");
+    m.renderer->pictures().Preload(PictureCache::ListPictures(options.assetsDir + "/pictures"));
+
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     // A touch is the pointer: SDL turns touches into mouse events, so fingers are not read twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -135,18 +151,13 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         return nullptr;
     }
 
-    m.fonts = std::make_unique<FontLibrary>();
-    if (!m.fonts->Open(options.fontPath, error)) return nullptr;
-
-    // Pictures rasterise on worker threads while the window and GL start up.
-    m.renderer = std::make_unique<GlRenderer>(*m.fonts, options.assetsDir + "/pictures");
-    m.renderer->pictures().Preload(PictureCache::ListPictures(options.assetsDir + "/pictures"));
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until everything is ready: a failed start never flashes a window.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(1, options.width), std::max(1, options.height), flags);
@@ -176,11 +187,14 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         error = "OpenGL renderer: " + error;
         return nullptr;
     }
+    const Located font = located.get();
+    if (!m.fonts->OpenFace(font.file, font.index, !options.fontPath.empty(), error)) return nullptr;
     Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : ""));
 
     if (const char* s = SDL_getenv("FIVEROOMS_FIRST_FRAME")) m.firstFrameScene = s;
     m.audio = std::make_unique<SdlAudio>();
     if (options.audio) m.audio->Open(options.assetsDir + "/sounds.json");
+    SDL_ShowWindow(m.window);
     return backend;
 }
 
