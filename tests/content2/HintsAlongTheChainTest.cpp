@@ -22,6 +22,7 @@
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
 #include "gimmicks/GimmickClearManager.h"
+#include "hints/AdMobReward.h"
 #include "hints/HintTable.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemSlot.h"
@@ -135,6 +136,11 @@ TEST_P(HintsAlongTheChainTest, TheHintIsTrueOfTheRestoredScene) {
     const Ask ask = AskOf(choice.current, read);
     const std::string at = std::string(EnumName(choice.current));
     SCOPED_TRACE("current gimmick " + at);
+
+    // The game's own reward flow shows this very text.
+    GameObject* reward = engine.Find("/Canvas/AdMobReward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->GetComponent<AdMobReward>()->MakeRewardText(), choice.text);
 
     switch (ask.kind) {
         case Ask::Solve: {
