@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "app/AppOptions.h"
 #include "app/GameQueries.h"
 #include "app/PlayScript.h"
@@ -87,7 +89,20 @@ int RunApp(const std::vector<std::string>& args) {
     Engine engine(eo);
     RegisterGameComponents(engine.registry());
 
-    const std::string prefsPath = o.prefs.value_or(PreferenceStore::DefaultPath());
+    std::string prefsPath = o.prefs.value_or(PreferenceStore::DefaultPath());
+    if (o.autoplay && !o.prefs) {
+        // The walkthrough starts from a new game; it plays on a scratch save so the player's
+        // own saved game is neither in its way nor touched.
+        prefsPath = (fs::temp_directory_path() / ("fiverooms-autoplay-" + std::to_string(::getpid()) + ".json")).string();
+        o.reset = true;
+    }
+    struct ScratchFile {
+        std::string path;
+        ~ScratchFile() {
+            std::error_code ignored;
+            if (!path.empty()) fs::remove(path, ignored);
+        }
+    } scratch{o.autoplay && !o.prefs ? prefsPath : std::string()};
     if (o.reset || o.seedPrefs) fs::remove(prefsPath, ec);
     if (o.seedPrefs) {
         fs::create_directories(fs::path(prefsPath).parent_path(), ec);
