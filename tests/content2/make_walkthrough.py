@@ -470,7 +470,9 @@ def write_shipped(scene):
     text = open(path, encoding="utf-8").read()
     head = text[:text.index(MARKER) + len(MARKER)]
     g = Game(scene, SHIPPED_PART1_END["camera"], SHIPPED_PART1_END["held"], AFTER_9["cleared"],
-             ["# Part 2 (gimmicks 10-31 and the exit), written by tests/content2/make_walkthrough.py."])
+             ["# Part 2 (gimmicks 10-31 and the exit), written by tests/content2/make_walkthrough.py.",
+              "expect camera %s" % SHIPPED_PART1_END["camera"]]
+             + ["expect slot %d %s" % (i, item) for i, item in enumerate(SHIPPED_PART1_END["held"])])
     g.obtained = set(AFTER_9["items"]) | set(SHIPPED_PART1_END["held"])
     g.gone.update(p for p, comp in scene.with_component("TapItemGet") if comp["itemType"] in g.obtained)
     part2(g)
