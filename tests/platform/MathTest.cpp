@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "EngineTestSupport.h"
 #include "platform/GameObject.h"
@@ -25,7 +26,10 @@ void ExpectSameRotation(Quat a, Quat b, float tol, const std::string& what) {
 }
 
 std::string Str(Vec3 v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    // A stream rather than "(" + ...: GCC 12 at -O2 warns falsely (-Wrestrict) on that chain.
+    std::ostringstream s;
+    s << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+    return s.str();
 }
 
 const std::vector<Vec3> kAngles = {{0, 0, 0},       {0, 90, 0},     {0, 180, 0},    {0, 270, 0},       {30, 45, 0},
