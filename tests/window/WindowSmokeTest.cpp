@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +216,42 @@ TEST_F(WindowSmoke, SvgPicturesKeepTheirCharacters) {
         for (int px = 90; px < 166; ++px)
             if (IsRed(At(static_cast<int>(left + px * scale), static_cast<int>(top + py * scale)))) ++red;
     EXPECT_GT(red, 200);
+}
+
+// An unchanged frame is not drawn again (idle CPU), but any visible change is.
+TEST_F(WindowSmoke, UnchangedFramesAreSkippedAndChangesAreNot) {
+    AddCamera();
+    GameObject* wall = AddBox("Wall", {0, 0, 5}, {0.5f, 0.5f, 0.5f, 1}, true);
+    GameObject* door = AddBox("Door", {1, 0, 4}, {0.5f, 0.3f, 0.1f, 1}, false);
+    GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+    Image* panel = UiFactory::AddImage(UiFactory::Box(canvas, "Panel", {0.5f, 0.5f}, {0, 0}, {200, 200}), {1, 1, 1, 1}, true);
+    Text* label = UiFactory::AddText(UiFactory::Box(canvas, "Label", {0.5f, 0}, {0, 100}, {600, 100}), "ヒント", 40, {1, 1, 1, 1});
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"image colour", [&] { panel->color = {1, 0, 0, 1}; }},
+        {"text", [&] { label->text = "ヒントを見る"; }},
+        {"static box colour", [&] { wall->GetComponent<BoxRenderer>()->color = {0.2f, 0.2f, 0.9f, 1}; }},
+        {"moving box", [&] { door->transform().SetLocalEulerAngles({0, 30, 0}); }},
+        {"object hidden", [&] { panel->gameObject()->SetActive(false); }},
+        {"window size", [&] { engine_->SetScreenSize(540, 900); }},
+    };
+    engine_->Frame(1.0f / 60);
+    sdl().Render(*engine_);
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        engine_->Frame(1.0f / 60);
+        const long long drawn = sdl().framesDrawn(), skipped = sdl().framesSkipped();
+        sdl().Render(*engine_);
+        EXPECT_EQ(sdl().framesDrawn(), drawn);
+        EXPECT_EQ(sdl().framesSkipped(), skipped + 1);
+        c.apply();
+        engine_->Frame(1.0f / 60);
+        sdl().Render(*engine_);
+        EXPECT_EQ(sdl().framesDrawn(), drawn + 1);
+    }
 }
 
 }  // namespace
