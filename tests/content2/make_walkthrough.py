@@ -224,11 +224,16 @@ class Game:
 
     # -- gimmicks ----------------------------------------------------------------------------------
     def _done(self, g, camera):
+        shown, gone = set(self.shown), set(self.gone)
         self.cleared.add(g)
         self._apply_effects(g)
         self.camera = camera
         self.emit("expect pref %s 1" % g)
         self.emit("expect camera %s" % camera)
+        for p in sorted(self.shown - shown):
+            self.emit("expect active %s true" % p)
+        for p in sorted(x for x in self.gone - gone if "#" not in x):
+            self.emit("expect exists %s false" % p)
 
     def dials(self, g):
         if g in self.cleared:
