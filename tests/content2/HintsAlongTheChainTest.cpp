@@ -1,6 +1,6 @@
 // The hint a player gets must be true of the apartment as it stands at that point of the game.
-// For every store the walkthrough saves after a gimmick of the second half (the continue
-// tests' stores next to this file), the shipped Game scene is restored from it and the hint the
+// For a new game and every store the walkthrough saves after a gimmick (the continue tests'
+// stores of both halves), the shipped Game scene is restored from it and the hint the
 // progress selects is checked against the restored scene: a hint to pick something up needs
 // that pickup lying open to be taken, a hint to use an item needs it in the item box and its
 // target in place, a hint to join parts needs all of them in the box, a lock's hint needs the
@@ -120,14 +120,15 @@ TEST_P(HintsAlongTheChainTest, TheHintIsTrueOfTheRestoredScene) {
     Log::SetEcho(false);
     const std::string sceneText = ReadFile(std::string(FIVEROOMS_TEST_ASSETS) + "/scenes/Game.json");
     const SceneIndex index(Json::parse(sceneText));
-    const Json store = Json::parse(ReadFile(GetParam()));
+    // An empty parameter is a new game.
+    const Json store = GetParam().empty() ? Json{{"int", Json::object()}} : Json::parse(ReadFile(GetParam()));
 
     EngineOptions o;
     o.assetsDir = FIVEROOMS_TEST_ASSETS;
     Engine engine(o);
     RegisterGameComponents(engine.registry());
     for (const auto& [key, value] : store["int"].items()) engine.prefs().SetInt(key, value.get<int>());
-    engine.prefs().SetInt("IsContinue", 2);  // as the title's Continue leaves it
+    if (!GetParam().empty()) engine.prefs().SetInt("IsContinue", 2);  // as the title's Continue leaves it
     ASSERT_TRUE(engine.LoadSceneFromText("Game", sceneText, "Game.json"));
     for (int i = 0; i < 5; ++i) engine.Frame(1.0f / 60);
 
@@ -177,19 +178,25 @@ TEST_P(HintsAlongTheChainTest, TheHintIsTrueOfTheRestoredScene) {
     }
 }
 
+// A new game, then the stores the first half's and the second half's continue tests start from.
 std::vector<std::string> Stores() {
     std::vector<std::string> out;
-    const std::filesystem::path dir = std::filesystem::path(FIVEROOMS_TEST_DIR) / "content2";
-    for (const auto& e : std::filesystem::directory_iterator(dir)) {
-        const std::string name = e.path().filename().string();
-        if (name.size() > 11 && name.ends_with(".prefs.json")) out.push_back(e.path().string());
+    for (const char* folder : {"content", "content2"}) {
+        const std::filesystem::path dir = std::filesystem::path(FIVEROOMS_TEST_DIR) / folder;
+        if (!std::filesystem::is_directory(dir)) continue;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            if (name.size() > 11 && name.ends_with(".prefs.json")) out.push_back(e.path().string());
+        }
     }
     std::sort(out.begin(), out.end());
+    out.insert(out.begin(), "");
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, HintsAlongTheChainTest, ::testing::ValuesIn(Stores()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
+                             if (info.param.empty()) return std::string("new_game");
                              std::string n = std::filesystem::path(info.param).filename().string();
                              n = n.substr(0, n.find('.'));
                              std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
