@@ -37,6 +37,8 @@ struct SdlBackend::Impl {
     bool imageInit = false;
     std::string firstFrameScene;  // FIVEROOMS_FIRST_FRAME: report this scene's first frame and quit
     bool quitAfterFirstFrame = false;
+    bool vsync = false;    // the driver accepted a swap interval
+    bool swapped = false;  // the last Render showed a new frame
 
     void UpdateSize() {
         int w = 0, h = 0, ww = 0, wh = 0;
@@ -176,7 +178,10 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     }
     m.rendererName = std::string(reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER))) + " / " +
                      reinterpret_cast<const char*>(gl::glGetString(GL_VERSION));
-    if (!options.vsync || (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)) SDL_GL_SetSwapInterval(0);
+    if (!options.vsync || (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0))
+        SDL_GL_SetSwapInterval(0);
+    else
+        m.vsync = true;
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(m.window);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
@@ -264,11 +269,13 @@ bool SdlBackend::PollEvents(Engine& engine) {
 void SdlBackend::Render(Engine& engine) {
     Impl& m = *impl_;
     if (m.engine != &engine) Attach(engine);
+    m.swapped = false;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m.window, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised
     if (m.renderer->Draw(engine, w, h, m.forceDraw)) {
         SDL_GL_SwapWindow(m.window);
+        m.swapped = true;
         // Start-up timing (scripts/bench-window): the wall clock when a scene first shows.
         if (!m.firstFrameScene.empty() && engine.ActiveSceneName() == m.firstFrameScene) {
             unsigned char px[4];
@@ -290,11 +297,15 @@ void SdlBackend::Pace() {
     // With vsync the swap already waited; otherwise (or for an unchanged frame that was not
     // swapped) sleep out the rest of the display's frame instead of spinning.
     const double now = Now();
-    const double next = m.lastPace + m.frameInterval;
-    if (now < next) {
-        SDL_Delay(static_cast<Uint32>(std::max(0.0, (next - now) * 1000.0 - 0.5)));
-        while (Now() < next) SDL_Delay(0);  // the last fraction of a millisecond
+    if (m.vsync && m.swapped && now - m.lastPace > m.frameInterval * 0.5) {
+        // The swap waited for the display; sleeping on top would miss the next refresh.
+        m.lastPace = now;
+        return;
     }
+    const double next = m.lastPace + m.frameInterval;
+    // Whole milliseconds, never a spin: waking up to a millisecond early is made up for by
+    // the next deadline, which stays on the display's cadence.
+    if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000.0));
     m.lastPace = std::max(next, Now() - m.frameInterval);
 }
 
