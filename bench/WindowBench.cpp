@@ -151,6 +151,27 @@ void BM_WindowUnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowUnchangedFrame)->Unit(benchmark::kMicrosecond);
 
+// The shipped game scene at its first viewpoint, redrawn every frame.
+void BM_WindowGameScene(benchmark::State& state) {
+    auto backend = OpenWindow(false);
+    if (!backend) return state.SkipWithError("no window");
+    auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
+    EngineOptions eo;
+    eo.assetsDir = FIVEROOMS_TEST_ASSETS;
+    Engine engine(eo);
+    RegisterGameComponents(engine.registry());
+    sdl.Attach(engine);
+    if (!engine.LoadSceneNow("Game")) return state.SkipWithError("cannot load the game scene");
+    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // past the opening fade
+    sdl.DrawAndWait(engine);
+    for (auto _ : state) {
+        engine.Frame(1.0f / 60);
+        sdl.DrawAndWait(engine);
+    }
+    state.counters["drawCalls"] = sdl.lastDrawCalls();
+}
+BENCHMARK(BM_WindowGameScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 int Shot(const std::string& scene, const std::string& out, double seconds) {
     auto backend = OpenWindow(false);
     if (!backend) return 2;
