@@ -254,4 +254,32 @@ TEST_F(WindowSmoke, UnchangedFramesAreSkippedAndChangesAreNot) {
     }
 }
 
+// Objects whose centre lies outside the view but which reach into it are still drawn; those
+// wholly outside are not even submitted.
+TEST_F(WindowSmoke, BoxesReachingIntoTheViewAreDrawnAtTheEdges) {
+    // At z = 3 the view spans about +-0.97 across and +-1.73 up and down.
+    const struct {
+        const char* edge;
+        Vec3 position;
+        int x, y;  // a pixel just inside that edge
+    } cases[] = {
+        {"left", {-1.3f, 0, 3}, 2, 480},
+        {"right", {1.3f, 0, 3}, 537, 480},
+        {"top", {0, 2.05f, 3}, 270, 2},
+        {"bottom", {0, -2.05f, 3}, 270, 957},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        engine_ = nullptr;
+        SetUp();
+        AddCamera();
+        AddBox("Edge", c.position, {1, 0, 0, 1}, false)->GetComponent<BoxRenderer>()->unlit = true;
+        AddBox("Behind", {0, 0, -3}, {1, 0, 0, 1}, false);
+        engine_->Frame(1.0f / 60);
+        Grab();
+        EXPECT_TRUE(IsRed(At(c.x, c.y)));
+        EXPECT_EQ(sdl().lastDrawCalls(), 1);  // the box behind the camera was left out
+    }
+}
+
 }  // namespace
