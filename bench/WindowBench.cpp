@@ -44,7 +44,8 @@ std::unique_ptr<Backend> OpenWindow(bool audio) {
 // An apartment-sized room: 500 static boxes (walls, shelves, tiles), a few moving ones, world
 // text, and a game UI of buttons, item slots, a slider and a scroll view.
 void BuildBusyScene(Engine& engine) {
-    static const char* textures[] = {"", "materials/wood.svg", "materials/wallpaper.svg", "materials/floor_tiles.svg", ""};
+    static const char* textures[] = {"", "materials/wood.svg", "materials/wallpaper.svg", "materials/floor_tiles.svg",
+                                     ""};
     GameObject* cam = engine.CreateObject("Main Camera");
     cam->AddComponent<Camera>();
     cam->transform().SetLocalPosition({0, 1.5f, -6});
@@ -75,12 +76,16 @@ void BuildBusyScene(Engine& engine) {
 
     GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
     for (int i = 0; i < 3; ++i) {
-        GameObject* b = UiFactory::Box(canvas, "Nav" + std::to_string(i), {0.5f, 0}, {static_cast<float>(i - 1) * 300, 300}, {200, 200});
-        UiFactory::AddImage(b, {1, 1, 1, 1}, true)->sprite = Sprite{i == 0 ? "ui/arrow_left.svg" : i == 1 ? "ui/arrow_back.svg" : "ui/arrow_right.svg"};
+        GameObject* b = UiFactory::Box(canvas, "Nav" + std::to_string(i), {0.5f, 0},
+                                       {static_cast<float>(i - 1) * 300, 300}, {200, 200});
+        UiFactory::AddImage(b, {1, 1, 1, 1}, true)->sprite = Sprite{i == 0   ? "ui/arrow_left.svg"
+                                                                    : i == 1 ? "ui/arrow_back.svg"
+                                                                             : "ui/arrow_right.svg"};
         UiFactory::AddButton(b);
     }
     for (int i = 0; i < 8; ++i) {
-        GameObject* s = UiFactory::Box(canvas, "Slot" + std::to_string(i), {0, 1}, {80 + static_cast<float>(i) * 130.0f, -80}, {120, 120});
+        GameObject* s = UiFactory::Box(canvas, "Slot" + std::to_string(i), {0, 1},
+                                       {80 + static_cast<float>(i) * 130.0f, -80}, {120, 120});
         UiFactory::AddImage(s, {1, 1, 1, 1}, true)->sprite = Sprite{"ui/slot_empty.svg"};
         GameObject* item = UiFactory::Stretch(s, "Item");
         UiFactory::AddImage(item, {1, 1, 1, 1}, false)->sprite = Sprite{i % 2 ? "items/Axe.svg" : "items/Key.svg"};
@@ -90,11 +95,17 @@ void BuildBusyScene(Engine& engine) {
     GameObject* title = UiFactory::Box(panel, "Title", {0.5f, 1}, {0, -80}, {800, 100});
     UiFactory::AddText(title, "メニュー", 64, {1, 1, 1, 1});
     for (int i = 0; i < 4; ++i) {
-        GameObject* b = UiFactory::Box(panel, "Button" + std::to_string(i), {0.5f, 1}, {0, -220 - static_cast<float>(i) * 150}, {600, 130});
+        GameObject* b = UiFactory::Box(panel, "Button" + std::to_string(i), {0.5f, 1},
+                                       {0, -220 - static_cast<float>(i) * 150}, {600, 130});
         UiFactory::AddImage(b, {1, 1, 1, 1}, true)->sprite = Sprite{"ui/button.svg"};
         UiFactory::AddButton(b);
         GameObject* t = UiFactory::Stretch(b, "Text");
-        UiFactory::AddText(t, i == 0 ? "ゲームに戻る" : i == 1 ? "ヒント" : i == 2 ? "サウンド" : "タイトルへ", 48, {0.2f, 0.15f, 0.1f, 1});
+        UiFactory::AddText(t,
+                           i == 0   ? "ゲームに戻る"
+                           : i == 1 ? "ヒント"
+                           : i == 2 ? "サウンド"
+                                    : "タイトルへ",
+                           48, {0.2f, 0.15f, 0.1f, 1});
     }
     GameObject* sliderObj = UiFactory::Box(panel, "Volume", {0.5f, 0}, {0, 150}, {600, 60});
     sliderObj->AddComponent<Slider>()->SetValueWithoutNotify(0.6f);
@@ -104,7 +115,8 @@ void BuildBusyScene(Engine& engine) {
     GameObject* content = UiFactory::Box(view, "Content", {0.5f, 1}, {0, 0}, {700, 900});
     content->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     GameObject* text = UiFactory::Stretch(content, "Text");
-    Text* t = UiFactory::AddText(text, "冷蔵庫の中をよく見てみよう。麻雀の牌が三つ、どこかに隠れている。色の順番が鍵になる。", 40, {1, 1, 1, 1});
+    Text* t = UiFactory::AddText(
+        text, "冷蔵庫の中をよく見てみよう。麻雀の牌が三つ、どこかに隠れている。色の順番が鍵になる。", 40, {1, 1, 1, 1});
     t->alignment = TextAnchor::UpperLeft;
     scroll->content = content;
 }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace {
 
@@ -12,8 +11,11 @@ using Json = nlohmann::json;
 constexpr double kTwoPi = 6.283185307179586;
 
 bool ParseWave(const std::string& s, Wave& w) {
-    static const std::pair<const char*, Wave> names[] = {
-        {"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square}, {"saw", Wave::Saw}, {"noise", Wave::Noise}};
+    static const std::pair<const char*, Wave> names[] = {{"sine", Wave::Sine},
+                                                         {"triangle", Wave::Triangle},
+                                                         {"square", Wave::Square},
+                                                         {"saw", Wave::Saw},
+                                                         {"noise", Wave::Noise}};
     for (const auto& [n, v] : names)
         if (s == n) return w = v, true;
     return false;
@@ -56,7 +58,8 @@ bool ParseTrack(const Json& t, float secondsPerBeat, SoundClip& clip, const std:
         if (!t["startBeat"].is_number()) return error = where + ".startBeat: expected a number", false;
         beat = t["startBeat"].get<float>();
     }
-    if (!t.contains("notes") || !t["notes"].is_string()) return error = where + ".notes: expected a text of notes", false;
+    if (!t.contains("notes") || !t["notes"].is_string())
+        return error = where + ".notes: expected a text of notes", false;
     std::istringstream in(t["notes"].get<std::string>());
     std::string token;
     while (in >> token) {
@@ -124,8 +127,10 @@ bool NoteFrequency(const std::string& name, float& hz) {
     if (letter < 'A' || letter > 'G') return false;
     int semi = semis[letter - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') ++semi, ++i;
-    else if (name[i] == 'b') --semi, ++i;
+    if (name[i] == '#')
+        ++semi, ++i;
+    else if (name[i] == 'b')
+        --semi, ++i;
     if (i >= name.size()) return false;
     int octave = 0;
     bool negative = false;
@@ -186,7 +191,8 @@ bool ParseSoundClips(const std::string& text, std::map<std::string, SoundClip>& 
             if (beats > 0 && clip.length <= 0) clip.length = beats * spb;
             if (!j["tracks"].is_array()) return error = where + ".tracks: expected a list", false;
             for (std::size_t i = 0; i < j["tracks"].size(); ++i)
-                if (!ParseTrack(j["tracks"][i], spb, clip, where + ".tracks[" + std::to_string(i) + "]", error)) return false;
+                if (!ParseTrack(j["tracks"][i], spb, clip, where + ".tracks[" + std::to_string(i) + "]", error))
+                    return false;
         }
         if (clip.notes.empty()) return error = where + ": no notes", false;
         out[name] = std::move(clip);
@@ -211,21 +217,31 @@ std::vector<std::int16_t> Synthesize(const SoundClip& clip, int rate) {
         const auto count = static_cast<long long>(std::ceil((n.duration + n.release) * static_cast<float>(rate)));
         double phase = 0;
         float lp = 0;
-        const float alpha = n.lowpass > 0 ? 1.0f - std::exp(-static_cast<float>(kTwoPi) * n.lowpass / static_cast<float>(rate)) : 1.0f;
+        const float alpha =
+            n.lowpass > 0 ? 1.0f - std::exp(-static_cast<float>(kTwoPi) * n.lowpass / static_cast<float>(rate)) : 1.0f;
         for (long long i = 0; i < count; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(rate);
             float f = n.freq;
-            if (n.slideTo > 0) f = n.freq * std::pow(n.slideTo / n.freq, std::min(1.0f, t / std::max(n.duration, 1e-4f)));
+            if (n.slideTo > 0)
+                f = n.freq * std::pow(n.slideTo / n.freq, std::min(1.0f, t / std::max(n.duration, 1e-4f)));
             if (n.vibrato > 0) f *= std::pow(2.0f, n.vibrato / 12.0f * std::sin(static_cast<float>(kTwoPi) * 5.5f * t));
             phase += static_cast<double>(f) / rate;
             phase -= std::floor(phase);
             const auto p = static_cast<float>(phase);
             float s = 0;
             switch (n.wave) {
-                case Wave::Sine: s = std::sin(static_cast<float>(kTwoPi) * p); break;
-                case Wave::Triangle: s = 4.0f * std::abs(p - 0.5f) - 1.0f; break;
-                case Wave::Square: s = p < 0.5f ? 0.6f : -0.6f; break;
-                case Wave::Saw: s = (2.0f * p - 1.0f) * 0.7f; break;
+                case Wave::Sine:
+                    s = std::sin(static_cast<float>(kTwoPi) * p);
+                    break;
+                case Wave::Triangle:
+                    s = 4.0f * std::abs(p - 0.5f) - 1.0f;
+                    break;
+                case Wave::Square:
+                    s = p < 0.5f ? 0.6f : -0.6f;
+                    break;
+                case Wave::Saw:
+                    s = (2.0f * p - 1.0f) * 0.7f;
+                    break;
                 case Wave::Noise:
                     noise = noise * 1664525u + 1013904223u;
                     s = static_cast<float>(noise >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;

@@ -21,14 +21,14 @@ enum class Wave { Sine, Triangle, Square, Saw, Noise };
 
 struct SynthNote {
     Wave wave = Wave::Sine;
-    float freq = 440;      // Hz at the start
-    float slideTo = 0;     // Hz at the end of the note; 0 keeps the pitch
-    float start = 0;       // seconds from the clip's start
-    float duration = 0.1f; // seconds held before the release
-    float volume = 0.5f;   // peak amplitude 0..1
+    float freq = 440;       // Hz at the start
+    float slideTo = 0;      // Hz at the end of the note; 0 keeps the pitch
+    float start = 0;        // seconds from the clip's start
+    float duration = 0.1f;  // seconds held before the release
+    float volume = 0.5f;    // peak amplitude 0..1
     float attack = 0.005f, decay = 0.1f, sustain = 0.7f, release = 0.1f;  // seconds, level 0..1
-    float vibrato = 0;     // depth in semitones, at 5.5 Hz
-    float lowpass = 0;     // cut-off in Hz for noise and bright waves; 0 = none
+    float vibrato = 0;                                                    // depth in semitones, at 5.5 Hz
+    float lowpass = 0;  // cut-off in Hz for noise and bright waves; 0 = none
 };
 
 struct SoundClip {

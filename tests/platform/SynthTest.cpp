@@ -1,11 +1,11 @@
-#include "platform/Synth.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "platform/Synth.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ TEST(SynthNotes, NamesMapToEqualTemperedPitches) {
     const struct {
         const char* name;
         float hz;
-    } cases[] = {{"A4", 440.0f}, {"A5", 880.0f}, {"A3", 220.0f}, {"C4", 261.63f}, {"C#4", 277.18f},
-                 {"Db4", 277.18f}, {"Bb3", 233.08f}, {"B3", 246.94f}, {"E2", 82.41f}, {"G#5", 830.61f}};
+    } cases[] = {{"A4", 440.0f},   {"A5", 880.0f},   {"A3", 220.0f},  {"C4", 261.63f}, {"C#4", 277.18f},
+                 {"Db4", 277.18f}, {"Bb3", 233.08f}, {"B3", 246.94f}, {"E2", 82.41f},  {"G#5", 830.61f}};
     for (const auto& c : cases) {
         float hz = 0;
         ASSERT_TRUE(NoteFrequency(c.name, hz)) << c.name;
@@ -61,7 +61,9 @@ TEST(SynthParse, TracksPlaceNotesOnTheBeat) {
     std::map<std::string, SoundClip> clips;
     std::string error;
     ASSERT_TRUE(ParseSoundClips(R"({"clips": {"t": {"tempo": 120, "beats": 8, "tracks": [
-        {"gate": 0.5, "notes": "C4:2 R:1 E4+G4:1"}]}}})", clips, error)) << error;
+        {"gate": 0.5, "notes": "C4:2 R:1 E4+G4:1"}]}}})",
+                                clips, error))
+        << error;
     const SoundClip& t = clips.at("t");
     ASSERT_EQ(t.notes.size(), 3u);
     EXPECT_FLOAT_EQ(t.notes[0].start, 0.0f);
@@ -87,13 +89,14 @@ TEST(Synthesize, OneShotFadesOutAndLoopsHaveNoSeam) {
     loop.notes.push_back(SynthNote{Wave::Sine, 440, 0, 0.8f, 0.15f, 0.5f, 0.001f, 0.1f, 1.0f, 0.3f});
     const auto l = Synthesize(loop, kRate);
     ASSERT_EQ(l.size(), static_cast<std::size_t>(kRate));
-    EXPECT_GT(Peak(l, 0, kRate / 20), 1000);             // the wrapped tail
-    EXPECT_EQ(Peak(l, kRate / 4, kRate * 3 / 4), 0);     // silence before the note
+    EXPECT_GT(Peak(l, 0, kRate / 20), 1000);          // the wrapped tail
+    EXPECT_EQ(Peak(l, kRate / 4, kRate * 3 / 4), 0);  // silence before the note
 }
 
 TEST(Synthesize, LoudMixesAreLimitedNotClipped) {
     SoundClip c;
-    for (int i = 0; i < 6; ++i) c.notes.push_back(SynthNote{Wave::Saw, 220.0f * static_cast<float>(i + 1), 0, 0, 0.2f, 1.0f});
+    for (int i = 0; i < 6; ++i)
+        c.notes.push_back(SynthNote{Wave::Saw, 220.0f * static_cast<float>(i + 1), 0, 0, 0.2f, 1.0f});
     const auto s = Synthesize(c, kRate);
     EXPECT_LE(Peak(s), static_cast<int>(32767 * 0.9f) + 1);
     EXPECT_GT(Peak(s), static_cast<int>(32767 * 0.85f));
@@ -111,9 +114,9 @@ TEST(ShippedSounds, EveryClipTheGameNamesIsDefinedAndAudible) {
         const char* name;
         bool loop;
         float maxSeconds;
-    } expected[] = {{"button", false, 0.3f},       {"pickup", false, 1.0f},    {"success", false, 3.0f},
+    } expected[] = {{"button", false, 0.3f},       {"pickup", false, 1.0f},        {"success", false, 3.0f},
                     {"union_decide", false, 1.0f}, {"union_success", false, 3.0f}, {"hint_reveal", false, 3.0f},
-                    {"door", false, 2.0f},         {"dial", false, 0.2f},      {"bgm_title", true, 60.0f},
+                    {"door", false, 2.0f},         {"dial", false, 0.2f},          {"bgm_title", true, 60.0f},
                     {"bgm_game", true, 60.0f},     {"bgm_result", true, 60.0f}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.name);

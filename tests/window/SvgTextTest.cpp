@@ -1,10 +1,10 @@
 // The SVG text pass: characters the rasteriser would drop are lifted out with their placement.
-#include "platform/sdl/SvgText.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+
+#include "platform/sdl/SvgText.h"
 
 namespace {
 

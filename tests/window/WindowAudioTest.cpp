@@ -1,8 +1,7 @@
 // The window build's sound output on SDL's dummy audio driver (no sound hardware needed).
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -93,8 +92,10 @@ TEST(WindowAudio, NoDeviceMeansSilenceNotFailure) {
     EXPECT_EQ(errors, 0);
     EXPECT_TRUE(Log::Contains("no sound device"));
     engine.SetAudio(nullptr);
-    if (saved.empty()) unsetenv("SDL_AUDIODRIVER");
-    else setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    if (saved.empty())
+        unsetenv("SDL_AUDIODRIVER");
+    else
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Window events become the engine's pointer and key input (mouse, a touch through SDL's mouse
 // emulation, the wheel, keys), in window pixels.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>

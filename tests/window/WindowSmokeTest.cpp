@@ -83,7 +83,8 @@ protected:
         ASSERT_EQ(h_, engine_->screenHeight());
     }
     Rgb At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 4;
         return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
     }
     static bool IsBlack(Rgb c) { return c.r < 8 && c.g < 8 && c.b < 8; }
@@ -132,10 +133,10 @@ TEST_F(WindowSmoke, OutsideTheViewportIsBlack) {
     AddBox("Red", {0, 0, 3}, {1, 0, 0, 1}, true);
     engine_->Frame(1.0f / 60);
     Grab();
-    EXPECT_TRUE(IsBlack(At(10, h_ / 2)));            // left bar
-    EXPECT_TRUE(IsBlack(At(w_ - 10, h_ / 2)));       // right bar
-    EXPECT_TRUE(IsBlack(At(w_ / 2, 10)));            // top bar
-    EXPECT_TRUE(IsBlack(At(w_ / 2, h_ - 10)));       // bottom bar
+    EXPECT_TRUE(IsBlack(At(10, h_ / 2)));               // left bar
+    EXPECT_TRUE(IsBlack(At(w_ - 10, h_ / 2)));          // right bar
+    EXPECT_TRUE(IsBlack(At(w_ / 2, 10)));               // top bar
+    EXPECT_TRUE(IsBlack(At(w_ / 2, h_ - 10)));          // bottom bar
     EXPECT_TRUE(IsBackground(At(w_ / 5 + 6, h_ / 2)));  // just inside the viewport
     EXPECT_TRUE(IsRed(At(w_ / 2, h_ / 2)));
 }
@@ -149,7 +150,8 @@ TEST_F(WindowSmoke, FaderAtFullBlackCoversEverything) {
     for (int i = 0; i < 200 && SceneFader::Instance().alpha() < 1.0f; ++i) engine_->Frame(1.0f / 60);
     ASSERT_FLOAT_EQ(SceneFader::Instance().alpha(), 1.0f);
     Grab();
-    for (auto [x, y] : {std::pair{w_ / 2, h_ / 2}, {3, 3}, {w_ - 3, h_ - 3}}) EXPECT_TRUE(IsBlack(At(x, y))) << x << "," << y;
+    for (auto [x, y] : {std::pair{w_ / 2, h_ / 2}, {3, 3}, {w_ - 3, h_ - 3}})
+        EXPECT_TRUE(IsBlack(At(x, y))) << x << "," << y;
 }
 
 TEST_F(WindowSmoke, JapaneseTextHasWidthAndInk) {
@@ -224,17 +226,28 @@ TEST_F(WindowSmoke, UnchangedFramesAreSkippedAndChangesAreNot) {
     GameObject* wall = AddBox("Wall", {0, 0, 5}, {0.5f, 0.5f, 0.5f, 1}, true);
     GameObject* door = AddBox("Door", {1, 0, 4}, {0.5f, 0.3f, 0.1f, 1}, false);
     GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
-    Image* panel = UiFactory::AddImage(UiFactory::Box(canvas, "Panel", {0.5f, 0.5f}, {0, 0}, {200, 200}), {1, 1, 1, 1}, true);
-    Text* label = UiFactory::AddText(UiFactory::Box(canvas, "Label", {0.5f, 0}, {0, 100}, {600, 100}), "ヒント", 40, {1, 1, 1, 1});
+    Image* panel =
+        UiFactory::AddImage(UiFactory::Box(canvas, "Panel", {0.5f, 0.5f}, {0, 0}, {200, 200}), {1, 1, 1, 1}, true);
+    Text* label = UiFactory::AddText(UiFactory::Box(canvas, "Label", {0.5f, 0}, {0, 100}, {600, 100}), "ヒント", 40,
+                                     {1, 1, 1, 1});
 
     const struct {
         const char* change;
         std::function<void()> apply;
     } changes[] = {
-        {"image colour", [&] { panel->color = {1, 0, 0, 1}; }},
+        {"image colour",
+         [&] {
+             panel->color = {1, 0, 0, 1};
+         }},
         {"text", [&] { label->text = "ヒントを見る"; }},
-        {"static box colour", [&] { wall->GetComponent<BoxRenderer>()->color = {0.2f, 0.2f, 0.9f, 1}; }},
-        {"moving box", [&] { door->transform().SetLocalEulerAngles({0, 30, 0}); }},
+        {"static box colour",
+         [&] {
+             wall->GetComponent<BoxRenderer>()->color = {0.2f, 0.2f, 0.9f, 1};
+         }},
+        {"moving box",
+         [&] {
+             door->transform().SetLocalEulerAngles({0, 30, 0});
+         }},
         {"object hidden", [&] { panel->gameObject()->SetActive(false); }},
         {"window size", [&] { engine_->SetScreenSize(540, 900); }},
     };

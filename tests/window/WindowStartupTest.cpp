@@ -51,7 +51,8 @@ TEST(WindowStartup, NoDisplaySaysHowToRunHeadless) {
 // Phones and some boards offer only GLES 3.0: the same shaders with the GLES prelude.
 TEST(WindowStartup, GlesContextDrawsTheSamePicture) {
     Log::SetEcho(false);
-    EnvOverride driver("SDL_VIDEODRIVER", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
+    EnvOverride driver("SDL_VIDEODRIVER",
+                       std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
     SdlOptions o = Options();
     o.preferGles = true;
     std::string error;
@@ -73,12 +74,16 @@ TEST(WindowStartup, GlesContextDrawsTheSamePicture) {
     std::vector<std::uint8_t> px;
     int w = 0, h = 0;
     ASSERT_TRUE(sdl.ReadPixels(engine, px, w, h));
-    const std::size_t mid = (static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
+    const std::size_t mid =
+        (static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
     EXPECT_GT(px[mid], 120);
     EXPECT_LT(px[mid + 1], 50);
     int ink = 0;
     for (int y = h - 200 * w / 1080 - 40; y < h - 200 * w / 1080 + 40; ++y)
-        for (int x = 0; x < w; ++x) ink += px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 + 1] > 128;
+        for (int x = 0; x < w; ++x)
+            ink +=
+                px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 + 1] >
+                128;
     EXPECT_GT(ink, 300);
 }
 
@@ -86,9 +91,10 @@ TEST(WindowStartup, UnusableFontNamesThePackage) {
     Log::SetEcho(false);
     EnvOverride driver("SDL_VIDEODRIVER", "offscreen");
     std::string latinFont;
-    for (const char* f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf",
-                          "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf",
-                          "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"})
+    for (const char* f :
+         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf",
+          "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf",
+          "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"})
         if (std::filesystem::exists(f)) latinFont = f;
     const struct {
         std::string font;

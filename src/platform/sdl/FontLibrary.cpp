@@ -51,9 +51,9 @@ std::size_t Utf8Length(unsigned char c) {
 
 // Characters a line must not start with (closing marks and small punctuation).
 bool NoLineStart(const std::string& ch) {
-    static const char* const marks[] = {"、", "。", "，", "．", "」", "』", "）", ")", "！", "？", "!", "?",
-                                        "ー", "ッ", "っ", "ゃ", "ゅ", "ょ", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "・",
-                                        "…", ",", ".", ":", ";", "〜", "】", "］"};
+    static const char* const marks[] = {"、", "。", "，", "．", "」", "』", "）", ")",  "！", "？", "!",
+                                        "?",  "ー", "ッ", "っ", "ゃ", "ゅ", "ょ", "ぁ", "ぃ", "ぅ", "ぇ",
+                                        "ぉ", "・", "…",  ",",  ".",  ":",  ";",  "〜", "】", "］"};
     for (const char* m : marks)
         if (ch == m) return true;
     return false;
@@ -85,12 +85,14 @@ bool FontLibrary::OpenFace(const std::string& file, int index, bool given, std::
     }
     font_ = TTF_OpenFontIndex(file.c_str(), kOpenSize, index);
     if (!font_) {
-        error = "cannot open the font " + file + ": " + TTF_GetError() + (given ? "" : " (install the package fonts-noto-cjk)");
+        error = "cannot open the font " + file + ": " + TTF_GetError() +
+                (given ? "" : " (install the package fonts-noto-cjk)");
         return false;
     }
     // A font without kana would draw empty boxes for every screen; refuse it early.
     if (!TTF_GlyphIsProvided32(font_, 0x3042) || !TTF_GlyphIsProvided32(font_, 0x842C)) {
-        error = "the font " + file + " has no Japanese characters: install the package fonts-noto-cjk, or pass --font PATH";
+        error =
+            "the font " + file + " has no Japanese characters: install the package fonts-noto-cjk, or pass --font PATH";
         TTF_CloseFont(font_);
         font_ = nullptr;
         return false;
@@ -148,7 +150,8 @@ std::vector<std::string> FontLibrary::BreakLines(const std::string& text, int pi
             if (TTF_MeasureUTF8(f, para.c_str(), wrapWidth, &extent, &count) != 0) break;
             // count is in characters; find the byte offset of the first one that does not fit.
             std::size_t cut = 0;
-            for (int i = 0; i < count && cut < para.size(); ++i) cut += Utf8Length(static_cast<unsigned char>(para[cut]));
+            for (int i = 0; i < count && cut < para.size(); ++i)
+                cut += Utf8Length(static_cast<unsigned char>(para[cut]));
             if (cut >= para.size()) break;
             if (cut == 0) cut = Utf8Length(static_cast<unsigned char>(para[0]));  // one glyph wider than the box
             std::size_t brk = cut;

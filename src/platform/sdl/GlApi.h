@@ -1,64 +1,64 @@
 #pragma once
 // OpenGL entry points, loaded through SDL once a context exists. A core 3.3 context and a
 // GLES 3.0 one expose the same subset used here, so nothing below is desktop-only.
-#include <string>
-
 #include <GL/glcorearb.h>
 
-#define FR_GL_FUNCTIONS(X)                                                              \
-    X(PFNGLCLEARPROC, glClear)                                                          \
-    X(PFNGLCLEARCOLORPROC, glClearColor)                                                \
-    X(PFNGLVIEWPORTPROC, glViewport)                                                    \
-    X(PFNGLSCISSORPROC, glScissor)                                                      \
-    X(PFNGLENABLEPROC, glEnable)                                                        \
-    X(PFNGLDISABLEPROC, glDisable)                                                      \
-    X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)                                  \
-    X(PFNGLDEPTHMASKPROC, glDepthMask)                                                  \
-    X(PFNGLDEPTHFUNCPROC, glDepthFunc)                                                  \
-    X(PFNGLCULLFACEPROC, glCullFace)                                                    \
-    X(PFNGLFRONTFACEPROC, glFrontFace)                                                  \
-    X(PFNGLGETERRORPROC, glGetError)                                                    \
-    X(PFNGLGETSTRINGPROC, glGetString)                                                  \
-    X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                              \
-    X(PFNGLREADPIXELSPROC, glReadPixels)                                                \
-    X(PFNGLGENTEXTURESPROC, glGenTextures)                                              \
-    X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                                        \
-    X(PFNGLBINDTEXTUREPROC, glBindTexture)                                              \
-    X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                                \
-    X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                                          \
-    X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                                          \
-    X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                                \
-    X(PFNGLDRAWELEMENTSPROC, glDrawElements)                                            \
-    X(PFNGLGENBUFFERSPROC, glGenBuffers)                                                \
-    X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                                          \
-    X(PFNGLBINDBUFFERPROC, glBindBuffer)                                                \
-    X(PFNGLBUFFERDATAPROC, glBufferData)                                                \
-    X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                                      \
-    X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)                                \
-    X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                                      \
-    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)                      \
-    X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                              \
-    X(PFNGLCREATESHADERPROC, glCreateShader)                                            \
-    X(PFNGLSHADERSOURCEPROC, glShaderSource)                                            \
-    X(PFNGLCOMPILESHADERPROC, glCompileShader)                                          \
-    X(PFNGLGETSHADERIVPROC, glGetShaderiv)                                              \
-    X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)                                    \
-    X(PFNGLDELETESHADERPROC, glDeleteShader)                                            \
-    X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                                          \
-    X(PFNGLATTACHSHADERPROC, glAttachShader)                                            \
-    X(PFNGLBINDATTRIBLOCATIONPROC, glBindAttribLocation)                                \
-    X(PFNGLLINKPROGRAMPROC, glLinkProgram)                                              \
-    X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                                            \
-    X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog)                                  \
-    X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                                          \
-    X(PFNGLUSEPROGRAMPROC, glUseProgram)                                                \
-    X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)                                \
-    X(PFNGLUNIFORM1IPROC, glUniform1i)                                                  \
-    X(PFNGLUNIFORM1FPROC, glUniform1f)                                                  \
-    X(PFNGLUNIFORM2FPROC, glUniform2f)                                                  \
-    X(PFNGLUNIFORM3FPROC, glUniform3f)                                                  \
-    X(PFNGLUNIFORM4FPROC, glUniform4f)                                                  \
-    X(PFNGLUNIFORMMATRIX3FVPROC, glUniformMatrix3fv)                                    \
+#include <string>
+
+#define FR_GL_FUNCTIONS(X)                                         \
+    X(PFNGLCLEARPROC, glClear)                                     \
+    X(PFNGLCLEARCOLORPROC, glClearColor)                           \
+    X(PFNGLVIEWPORTPROC, glViewport)                               \
+    X(PFNGLSCISSORPROC, glScissor)                                 \
+    X(PFNGLENABLEPROC, glEnable)                                   \
+    X(PFNGLDISABLEPROC, glDisable)                                 \
+    X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)             \
+    X(PFNGLDEPTHMASKPROC, glDepthMask)                             \
+    X(PFNGLDEPTHFUNCPROC, glDepthFunc)                             \
+    X(PFNGLCULLFACEPROC, glCullFace)                               \
+    X(PFNGLFRONTFACEPROC, glFrontFace)                             \
+    X(PFNGLGETERRORPROC, glGetError)                               \
+    X(PFNGLGETSTRINGPROC, glGetString)                             \
+    X(PFNGLPIXELSTOREIPROC, glPixelStorei)                         \
+    X(PFNGLREADPIXELSPROC, glReadPixels)                           \
+    X(PFNGLGENTEXTURESPROC, glGenTextures)                         \
+    X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                   \
+    X(PFNGLBINDTEXTUREPROC, glBindTexture)                         \
+    X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                           \
+    X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                     \
+    X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                     \
+    X(PFNGLDRAWARRAYSPROC, glDrawArrays)                           \
+    X(PFNGLDRAWELEMENTSPROC, glDrawElements)                       \
+    X(PFNGLGENBUFFERSPROC, glGenBuffers)                           \
+    X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                     \
+    X(PFNGLBINDBUFFERPROC, glBindBuffer)                           \
+    X(PFNGLBUFFERDATAPROC, glBufferData)                           \
+    X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                 \
+    X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)           \
+    X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                 \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray) \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)         \
+    X(PFNGLCREATESHADERPROC, glCreateShader)                       \
+    X(PFNGLSHADERSOURCEPROC, glShaderSource)                       \
+    X(PFNGLCOMPILESHADERPROC, glCompileShader)                     \
+    X(PFNGLGETSHADERIVPROC, glGetShaderiv)                         \
+    X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)               \
+    X(PFNGLDELETESHADERPROC, glDeleteShader)                       \
+    X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                     \
+    X(PFNGLATTACHSHADERPROC, glAttachShader)                       \
+    X(PFNGLBINDATTRIBLOCATIONPROC, glBindAttribLocation)           \
+    X(PFNGLLINKPROGRAMPROC, glLinkProgram)                         \
+    X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                       \
+    X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog)             \
+    X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                     \
+    X(PFNGLUSEPROGRAMPROC, glUseProgram)                           \
+    X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)           \
+    X(PFNGLUNIFORM1IPROC, glUniform1i)                             \
+    X(PFNGLUNIFORM1FPROC, glUniform1f)                             \
+    X(PFNGLUNIFORM2FPROC, glUniform2f)                             \
+    X(PFNGLUNIFORM3FPROC, glUniform3f)                             \
+    X(PFNGLUNIFORM4FPROC, glUniform4f)                             \
+    X(PFNGLUNIFORMMATRIX3FVPROC, glUniformMatrix3fv)               \
     X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv)
 
 namespace gl {

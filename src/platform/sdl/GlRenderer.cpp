@@ -224,7 +224,6 @@ void AppendFace(GlRenderer::Geometry& out, const Face& f, bool quad, const Mat4&
 
 Mat4 Identity() { return Mat4{}; }
 
-
 bool Intersect(std::int32_t a[4], const std::int32_t b[4]) {
     const int x0 = std::max(a[0], b[0]), y0 = std::max(a[1], b[1]);
     const int x1 = std::min(a[0] + a[2], b[0] + b[2]), y1 = std::min(a[1] + a[3], b[1] + b[3]);
@@ -242,7 +241,8 @@ void Walk(GameObject& o, const std::function<void(GameObject&)>& f) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(FontLibrary& fonts, const std::string& picturesDir) : fonts_(fonts), pictures_(fonts, picturesDir) {}
+GlRenderer::GlRenderer(FontLibrary& fonts, const std::string& picturesDir)
+    : fonts_(fonts), pictures_(fonts, picturesDir) {}
 
 GlRenderer::~GlRenderer() {
     for (auto& [k, t] : texts_)
@@ -319,10 +319,11 @@ void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
     if (!mesh.ebo) glGenBuffers(1, &mesh.ebo);
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)), g.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)), g.indices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)), g.vertices.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)),
+                 g.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = kWorldFloats * static_cast<GLsizei>(sizeof(float));
     const int sizes[4] = {3, 3, 2, 4};
     std::size_t offset = 0;
@@ -335,7 +336,9 @@ void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
     mesh.count = static_cast<int>(g.indices.size());
 }
 
-int GlRenderer::MeasureText(const std::string& text, int pixelSize) { return fonts_.MeasureWidth(text, pixelSize, false); }
+int GlRenderer::MeasureText(const std::string& text, int pixelSize) {
+    return fonts_.MeasureWidth(text, pixelSize, false);
+}
 
 const GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align) {
     std::string key = text;
@@ -394,7 +397,8 @@ void GlRenderer::CollectWorld(Engine& engine) {
     if (viewport_[2] <= 0 || viewport_[3] <= 0) return;
     haveCamera_ = true;
     static const Camera defaults;
-    background_ = cam->backgroundColor == defaults.backgroundColor ? engine.settings().clearColor : cam->backgroundColor;
+    background_ =
+        cam->backgroundColor == defaults.backgroundColor ? engine.settings().clearColor : cam->backgroundColor;
 
     // The world is left-handed; GL looks down -z. Mirroring z in the view flips handedness here
     // and nowhere else.
@@ -430,8 +434,8 @@ void GlRenderer::CollectWorld(Engine& engine) {
     auto visible = [&](const Mat4& model) {
         const Vec3 c{model.m[12], model.m[13], model.m[14]};
         const float r = 0.5f * std::sqrt(model.m[0] * model.m[0] + model.m[1] * model.m[1] + model.m[2] * model.m[2] +
-                                          model.m[4] * model.m[4] + model.m[5] * model.m[5] + model.m[6] * model.m[6] +
-                                          model.m[8] * model.m[8] + model.m[9] * model.m[9] + model.m[10] * model.m[10]);
+                                         model.m[4] * model.m[4] + model.m[5] * model.m[5] + model.m[6] * model.m[6] +
+                                         model.m[8] * model.m[8] + model.m[9] * model.m[9] + model.m[10] * model.m[10]);
         for (const auto& pl : planes)
             if (pl[0] * c.x + pl[1] * c.y + pl[2] * c.z + pl[3] < -r) return false;
         return true;
@@ -439,7 +443,8 @@ void GlRenderer::CollectWorld(Engine& engine) {
 
     std::uint64_t staticHash = 1469598103934665603ull;
     std::vector<Ref<Component>> statics;
-    auto addItem = [&](GameObject& o, const Mat4& model, Color tint, Vec2 uv, const GlTexture* tex, unsigned mesh, bool unlit) {
+    auto addItem = [&](GameObject& o, const Mat4& model, Color tint, Vec2 uv, const GlTexture* tex, unsigned mesh,
+                       bool unlit) {
         if (!visible(model)) return;
         WorldItem it{};
         std::memcpy(it.model, model.m, sizeof it.model);
@@ -489,8 +494,10 @@ void GlRenderer::CollectWorld(Engine& engine) {
                 if (!e.tex.id) continue;
                 const float lineSkip = static_cast<float>(fonts_.LineSkip(kWorldTextPixels, text->bold));
                 const float scale = text->height / std::max(1.0f, lineSkip);
-                const Mat4 model = o.transform().localToWorld() *
-                                   Mat4::TRS({}, {}, {static_cast<float>(e.tex.width) * scale, static_cast<float>(e.tex.height) * scale, 1});
+                const Mat4 model =
+                    o.transform().localToWorld() *
+                    Mat4::TRS({}, {},
+                              {static_cast<float>(e.tex.width) * scale, static_cast<float>(e.tex.height) * scale, 1});
                 addItem(o, model, text->color, {1, 1}, &e.tex, 1, true);
             }
         }
@@ -530,7 +537,8 @@ void GlRenderer::RebuildStatic() {
             for (const Face& f : kFaces) AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit);
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
             const GlTexture* t = quad->sprite.empty() ? nullptr : &pictures_.Get(quad->sprite.path);
-            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color, quad->unlit);
+            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color,
+                       quad->unlit);
         }
         ++objects;
     }
@@ -562,7 +570,8 @@ void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v
     uiVertices_.insert(uiVertices_.end(), {a, b, d, a, d, e});
     if (!uiDraws_.empty()) {
         UiDraw& last = uiDraws_.back();
-        if (last.tex == tex && std::memcmp(last.clip, clip, sizeof last.clip) == 0 && last.first + last.count == first) {
+        if (last.tex == tex && std::memcmp(last.clip, clip, sizeof last.clip) == 0 &&
+            last.first + last.count == first) {
             last.count += 6;
             return;
         }
@@ -590,7 +599,8 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
             if (!sr || !sr->enabled) continue;
             float pl, pt, pw, ph;
             if (!UiLayout::ScreenRectOf(p, pl, pt, pw, ph)) continue;
-            std::int32_t r[4] = {static_cast<std::int32_t>(std::floor(pl)), static_cast<std::int32_t>(std::floor(sh - (pt + ph))),
+            std::int32_t r[4] = {static_cast<std::int32_t>(std::floor(pl)),
+                                 static_cast<std::int32_t>(std::floor(sh - (pt + ph))),
                                  static_cast<std::int32_t>(std::ceil(pw)), static_cast<std::int32_t>(std::ceil(ph))};
             if (clip[2] < 0) {
                 std::memcpy(clip, r, sizeof clip);
@@ -601,13 +611,16 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
         }
         if (clip[2] >= 0) {
             // Entirely outside its viewport: nothing to draw.
-            if (l > clip[0] + clip[2] || l + w < clip[0] || sh - t < clip[1] || sh - (t + h) > clip[1] + clip[3]) return;
+            if (l > clip[0] + clip[2] || l + w < clip[0] || sh - t < clip[1] || sh - (t + h) > clip[1] + clip[3])
+                return;
         }
         auto* button = o.GetComponent<Button>();
         Color tint{1, 1, 1, 1};
         if (button && button->enabled) {
-            if (!button->IsInteractable()) tint = button->disabledTint;
-            else if (button->pressed()) tint = button->pressedTint;
+            if (!button->IsInteractable())
+                tint = button->disabledTint;
+            else if (button->pressed())
+                tint = button->pressedTint;
         }
         for (const auto& comp : o.components()) {
             Component* c = comp.get();
@@ -743,7 +756,8 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     std::vector<const WorldItem*> order;
     for (const WorldItem& it : items_)
         if (it.transparent) order.push_back(&it);
-    std::stable_sort(order.begin(), order.end(), [](const WorldItem* a, const WorldItem* b) { return a->depth > b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const WorldItem* a, const WorldItem* b) { return a->depth > b->depth; });
     for (const WorldItem* it : order) drawItem(cutout_, *it);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);

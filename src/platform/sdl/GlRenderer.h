@@ -86,8 +86,8 @@ private:
     void RebuildStatic();
     void DrawWorld(Engine& engine, int w, int h);
     void DrawUi(int w, int h);
-    void AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c,
-                   unsigned tex, const std::int32_t clip[4]);
+    void AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c, unsigned tex,
+                   const std::int32_t clip[4]);
     void AddUiRect(float x, float y, float w, float h, Color c, const std::int32_t clip[4]) {
         AddUiQuad(x, y, w, h, 0, 0, 1, 1, c, white_, clip);
     }

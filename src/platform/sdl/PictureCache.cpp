@@ -47,8 +47,8 @@ PictureCache::~PictureCache() {
 std::vector<std::string> PictureCache::ListPictures(const std::string& dir) {
     std::vector<std::string> out;
     std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != std::filesystem::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         const auto& p = it->path();
         if (it->is_regular_file(ec) && (p.extension() == ".svg" || p.extension() == ".png"))
             out.push_back(std::filesystem::relative(p, dir, ec).generic_string());
@@ -153,7 +153,8 @@ SDL_Surface* PictureCache::LoadSurface(const std::string& file, FontLibrary& fon
 GlTexture PictureCache::Upload(SDL_Surface* s, bool repeat, bool mipmaps) {
     GlTexture tex;
     if (!s) return tex;
-    SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba =
+        s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return tex;
     gl::glGenTextures(1, &tex.id);
     gl::glBindTexture(GL_TEXTURE_2D, tex.id);
@@ -178,9 +179,12 @@ GlTexture PictureCache::Upload(SDL_Surface* s, bool repeat, bool mipmaps) {
                     const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
                     const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
                     for (int c = 0; c < 4; ++c) {
-                        const int sum = level[static_cast<std::size_t>(y0 * pitch + x0 * 4 + c)] + level[static_cast<std::size_t>(y0 * pitch + x1 * 4 + c)] +
-                                        level[static_cast<std::size_t>(y1 * pitch + x0 * 4 + c)] + level[static_cast<std::size_t>(y1 * pitch + x1 * 4 + c)];
-                        next[static_cast<std::size_t>((y * nw + x) * 4 + c)] = static_cast<unsigned char>((sum + 2) / 4);
+                        const int sum = level[static_cast<std::size_t>(y0 * pitch + x0 * 4 + c)] +
+                                        level[static_cast<std::size_t>(y0 * pitch + x1 * 4 + c)] +
+                                        level[static_cast<std::size_t>(y1 * pitch + x0 * 4 + c)] +
+                                        level[static_cast<std::size_t>(y1 * pitch + x1 * 4 + c)];
+                        next[static_cast<std::size_t>((y * nw + x) * 4 + c)] =
+                            static_cast<unsigned char>((sum + 2) / 4);
                     }
                 }
             gl::glTexImage2D(GL_TEXTURE_2D, lod, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());

@@ -62,9 +62,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::string> queue_;                     // waiting for a worker
-    std::unordered_map<std::string, bool> inFlight_;    // queued or being rasterised
-    std::unordered_map<std::string, Raster> done_;      // rasterised, not yet uploaded
+    std::deque<std::string> queue_;                   // waiting for a worker
+    std::unordered_map<std::string, bool> inFlight_;  // queued or being rasterised
+    std::unordered_map<std::string, Raster> done_;    // rasterised, not yet uploaded
     bool stop_ = false;
     std::vector<std::thread> workers_;
 };

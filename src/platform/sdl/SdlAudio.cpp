@@ -79,7 +79,8 @@ void SdlAudio::MakeChunk(const std::string& name, const std::vector<short>& mono
     c.pcm.resize(mono.size() * static_cast<std::size_t>(channels_) * sizeof(short));
     auto* out = reinterpret_cast<short*>(c.pcm.data());
     for (std::size_t i = 0; i < mono.size(); ++i)
-        for (int ch = 0; ch < channels_; ++ch) out[i * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] = mono[i];
+        for (int ch = 0; ch < channels_; ++ch)
+            out[i * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] = mono[i];
     c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
 }
 
@@ -98,8 +99,10 @@ void SdlAudio::Pump() {
         AudioSource* s = ref.get();
         if (!s || !s->isPlaying()) continue;
         auto it = chunks_.find(s->clip);
-        if (it != chunks_.end() && it->second.chunk) Start(*s, it->second);
-        else pending_.push_back(ref);
+        if (it != chunks_.end() && it->second.chunk)
+            Start(*s, it->second);
+        else
+            pending_.push_back(ref);
     }
 }
 
@@ -125,7 +128,8 @@ void SdlAudio::Play(AudioSource& source) {
     }
     if (std::find(warned_.begin(), warned_.end(), source.clip) == warned_.end()) {
         warned_.push_back(source.clip);
-        Log::Error("SdlAudio : no sound named '" + source.clip + "' in sounds.json (" + source.gameObject()->Path() + ")");
+        Log::Error("SdlAudio : no sound named '" + source.clip + "' in sounds.json (" + source.gameObject()->Path() +
+                   ")");
     }
 }
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <future>
 #include <ctime>
+#include <future>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -57,19 +57,16 @@ struct SdlBackend::Impl {
 namespace {
 
 bool MapKey(SDL_Keycode k, Key& out) {
-    switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: out = Key::Escape; return true;
-        case SDLK_LEFT: out = Key::Left; return true;
-        case SDLK_RIGHT: out = Key::Right; return true;
-        case SDLK_UP: out = Key::Up; return true;
-        case SDLK_DOWN: out = Key::Down; return true;
-        case SDLK_a: out = Key::A; return true;
-        case SDLK_d: out = Key::D; return true;
-        case SDLK_w: out = Key::W; return true;
-        case SDLK_s: out = Key::S; return true;
-        case SDLK_F11: out = Key::F11; return true;
-        default: return false;
-    }
+    // The Android back key is escape, as players expect.
+    static const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+                                                       {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+                                                       {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+                                                       {SDLK_a, Key::A},           {SDLK_d, Key::D},
+                                                       {SDLK_w, Key::W},           {SDLK_s, Key::S},
+                                                       {SDLK_F11, Key::F11}};
+    for (const auto& [code, key] : keys)
+        if (code == k) return out = key, true;
+    return false;
 }
 
 bool CreateEsContext(SDL_Window* window, SDL_GLContext& ctx, bool& gles) {
@@ -140,7 +137,8 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Without a Wayland session, probing for one only prints noise before our own message.
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    if ((!requested || !*requested) && (!wayland || !*wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+    if ((!requested || !*requested) && (!wayland || !*wayland))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     const char* noDisplay = "no display: run with --headless, or set DISPLAY / use xvfb-run";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = noDisplay;
@@ -148,7 +146,8 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     }
     // Without a desktop SDL falls back to its offscreen driver; only take that when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if ((!requested || !*requested) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    if ((!requested || !*requested) && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         error = noDisplay;
         return nullptr;
     }
@@ -225,7 +224,9 @@ bool SdlBackend::PollEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                     m.UpdateSize();
@@ -236,8 +237,8 @@ bool SdlBackend::PollEvents(Engine& engine) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 m.pointer = m.ToPixels(e.button.x, e.button.y);
-                engine.input().Push(PointerEvent{e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                                                 m.pointer, 0});
+                engine.input().Push(PointerEvent{
+                    e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, m.pointer, 0});
                 break;
             case SDL_MOUSEMOTION:
                 m.pointer = m.ToPixels(e.motion.x, e.motion.y);
@@ -256,11 +257,13 @@ bool SdlBackend::PollEvents(Engine& engine) {
                 if (!MapKey(e.key.keysym.sym, k)) break;
                 const bool down = e.type == SDL_KEYDOWN;
                 if (k == Key::F11 && down)
-                    SetFullscreen((SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    SetFullscreen((SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) !=
+                                  SDL_WINDOW_FULLSCREEN_DESKTOP);
                 engine.input().PushKey(k, down);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return open;
@@ -332,7 +335,8 @@ bool SdlBackend::ReadPixels(Engine& engine, std::vector<std::uint8_t>& rgba, int
     rgba.resize(flipped.size());
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::memcpy(rgba.data() + static_cast<std::size_t>(y) * row, flipped.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
+        std::memcpy(rgba.data() + static_cast<std::size_t>(y) * row,
+                    flipped.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     // The back buffer now holds this frame; show it on the next swap too.
     m.forceDraw = true;
@@ -363,7 +367,9 @@ double SdlBackend::Now() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-int SdlBackend::MeasureText(const std::string& utf8, int pixelSize) { return impl_->fonts->MeasureWidth(utf8, pixelSize, false); }
+int SdlBackend::MeasureText(const std::string& utf8, int pixelSize) {
+    return impl_->fonts->MeasureWidth(utf8, pixelSize, false);
+}
 std::string SdlBackend::rendererName() const { return impl_->rendererName + (impl_->gles ? " (GLES)" : ""); }
 bool SdlBackend::audioOpen() const { return impl_->audio && impl_->audio->deviceOpen(); }
 int SdlBackend::lastDrawCalls() const { return impl_->renderer->stats().drawCalls; }

@@ -10,14 +10,14 @@
 #include "platform/Backend.h"
 
 struct SdlOptions {
-    int width = 540;   // window size in pixels (ignored when fullscreen)
+    int width = 540;  // window size in pixels (ignored when fullscreen)
     int height = 960;
     bool fullscreen = false;
-    std::string fontPath;            // empty: the Japanese font fontconfig finds for :lang=ja
+    std::string fontPath;              // empty: the Japanese font fontconfig finds for :lang=ja
     std::string assetsDir = "assets";  // pictures/ and sounds.json are read from here
-    bool audio = true;               // false: no sound device is opened (benchmarks, tests)
+    bool audio = true;                 // false: no sound device is opened (benchmarks, tests)
     bool vsync = true;
-    bool preferGles = false;         // try a GLES 3.0 context first (tests of the GLES shaders)
+    bool preferGles = false;  // try a GLES 3.0 context first (tests of the GLES shaders)
     std::string title = "Five Rooms";
 };
 

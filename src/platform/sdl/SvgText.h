@@ -17,9 +17,9 @@ struct SvgTextRun {
 };
 
 struct SvgDocument {
-    std::string markup;            // the SVG without its <text> elements
+    std::string markup;  // the SVG without its <text> elements
     std::vector<SvgTextRun> texts;
-    float viewX = 0, viewY = 0;    // viewBox origin
+    float viewX = 0, viewY = 0;           // viewBox origin
     float viewWidth = 0, viewHeight = 0;  // viewBox (or width/height) size; 0 when unknown
 };
 
