@@ -45,7 +45,8 @@ struct GlRenderer::WorldItem {
 namespace {
 
 constexpr int kWorldFloats = 12;  // position 3, normal 3, uv 2, colour 4
-constexpr int kWorldTextPixels = 64;
+// World text is seen from afar and close up: rendered larger and mipmapped.
+constexpr int kWorldTextPixels = 96;
 
 const char* kWorldVertex = R"(
 in vec3 aPos;
@@ -340,10 +341,12 @@ int GlRenderer::MeasureText(const std::string& text, int pixelSize) {
     return fonts_.MeasureWidth(text, pixelSize, false);
 }
 
-const GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align) {
+const GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align,
+                                                     bool world) {
     std::string key = text;
     key += '\x1f';
-    key += std::to_string(px) + ":" + std::to_string(bold) + ":" + std::to_string(wrap) + ":" + std::to_string(align);
+    key += std::to_string(px) + ":" + std::to_string(bold) + ":" + std::to_string(wrap) + ":" + std::to_string(align) +
+           (world ? ":w" : "");
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextEntry e;
@@ -359,7 +362,7 @@ const GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, in
                         unsigned char* q = p + y * rgba->pitch + x * 4;
                         q[0] = q[1] = q[2] = q[3];
                     }
-                e.tex = PictureCache::Upload(rgba, false, false);
+                e.tex = PictureCache::Upload(rgba, false, world);
                 SDL_FreeSurface(rgba);
             }
         }
@@ -490,7 +493,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
                 addItem(o, o.transform().localToWorld(), quad->color, {1, 1}, tex, 1, quad->unlit);
             } else if (auto* text = dynamic_cast<TextMesh*>(c)) {
                 if (text->text.empty()) continue;
-                const TextEntry& e = TextTexture(text->text, kWorldTextPixels, text->bold, 0, 1);
+                const TextEntry& e = TextTexture(text->text, kWorldTextPixels, text->bold, 0, 1, true);
                 if (!e.tex.id) continue;
                 const float lineSkip = static_cast<float>(fonts_.LineSkip(kWorldTextPixels, text->bold));
                 const float scale = text->height / std::max(1.0f, lineSkip);

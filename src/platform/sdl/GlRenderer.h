@@ -91,7 +91,7 @@ private:
     void AddUiRect(float x, float y, float w, float h, Color c, const std::int32_t clip[4]) {
         AddUiQuad(x, y, w, h, 0, 0, 1, 1, c, white_, clip);
     }
-    const TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align);
+    const TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
     void UploadMesh(Mesh& mesh, const Geometry& geometry);
     void EvictTexts();
 
