@@ -250,6 +250,7 @@ std::vector<std::int16_t> Synthesize(const SoundClip& clip, int rate) {
             lp += alpha * (s - lp);
             s = lp * Envelope(n, t) * n.volume;
             long long at = first + i;
+            if (at < 0) continue;  // a note starting before the clip is heard from the clip's start
             if (at >= static_cast<long long>(total)) {
                 if (!clip.loop) break;
                 at %= static_cast<long long>(total);  // the tail sounds over the loop's start

@@ -93,6 +93,20 @@ TEST(Synthesize, OneShotFadesOutAndLoopsHaveNoSeam) {
     EXPECT_EQ(Peak(l, kRate / 4, kRate * 3 / 4), 0);  // silence before the note
 }
 
+TEST(Synthesize, NoteStartingBeforeTheClipIsCutAtTheStart) {
+    // A negative start (a track's startBeat below 0) once wrote in front of the sample buffer.
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "loop" : "one-shot");
+        SoundClip c;
+        c.loop = loop;
+        c.length = loop ? 0.5f : 0.0f;
+        c.notes.push_back(SynthNote{Wave::Square, 440, 0, -0.05f, 0.2f, 0.8f, 0.001f, 0.1f, 1.0f, 0.05f});
+        const auto s = Synthesize(c, kRate);
+        ASSERT_FALSE(s.empty());
+        EXPECT_GT(Peak(s, 0, kRate / 20), 10000);  // the part after the clip's start still sounds
+    }
+}
+
 TEST(Synthesize, LoudMixesAreLimitedNotClipped) {
     SoundClip c;
     for (int i = 0; i < 6; ++i)
