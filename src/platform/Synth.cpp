@@ -139,6 +139,7 @@ bool NoteFrequency(const std::string& name, float& hz) {
     for (; i < name.size(); ++i) {
         if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
         octave = octave * 10 + (name[i] - '0');
+        if (octave > 99) return false;  // no pitch up there; a long run of digits would overflow
     }
     if (negative) octave = -octave;
     const int midi = 12 * (octave + 1) + semi;

@@ -28,7 +28,7 @@ TEST(SynthNotes, NamesMapToEqualTemperedPitches) {
         ASSERT_TRUE(NoteFrequency(c.name, hz)) << c.name;
         EXPECT_NEAR(hz, c.hz, 0.02f) << c.name;
     }
-    for (const char* bad : {"", "A", "H4", "C#", "4C", "Cx4", "C4.5"}) {
+    for (const char* bad : {"", "A", "H4", "C#", "4C", "Cx4", "C4.5", "C99999999999"}) {
         float hz = 0;
         EXPECT_FALSE(NoteFrequency(bad, hz)) << bad;
     }
