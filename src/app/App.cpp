@@ -29,13 +29,16 @@ std::string ExecutableDir() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-// --assets, else the source tree the binary was built from, else the install prefix.
+// --assets, else the assets installed beside the binary, else the source tree it was built
+// from, else the install prefix.
 std::string FindAssets(const AppOptions& o) {
     if (o.assets) return *o.assets;
     std::error_code ec;
+    // An installed binary finds its own copy first; a binary in the build tree has none beside
+    // it and takes the source tree's.
     const std::vector<std::string> candidates = {
-        FIVEROOMS_SOURCE_ASSETS,
         (fs::path(ExecutableDir()) / ".." / "share" / "fiverooms").string(),
+        FIVEROOMS_SOURCE_ASSETS,
         FIVEROOMS_INSTALL_ASSETS,
     };
     for (const auto& c : candidates)
