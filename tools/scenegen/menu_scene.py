@@ -219,6 +219,8 @@ def build():
         room(),
         {"name": "Systems", "children": [
             {"name": "ContinueManager", "components": [{"type": "ContinueManager"}]},
+            # Desktop players leave from the title with Escape; everything is saved already.
+            {"name": "Quitgame", "components": [{"type": "Quitgame"}]},
             {"name": "MenuSceneManager", "components": [{
                 "type": "MenuSceneManager",
                 "versionText": f"{CANVAS}/VersionText",
