@@ -9,6 +9,9 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr double kTwoPi = 6.283185307179586;
+// Far beyond any tune; a slip such as "duration": 1e10 would otherwise fill memory or keep the
+// synthesiser busy for hours.
+constexpr float kMaxClipSeconds = 600;
 
 bool ParseWave(const std::string& s, Wave& w) {
     static const std::pair<const char*, Wave> names[] = {{"sine", Wave::Sine},
@@ -196,6 +199,10 @@ bool ParseSoundClips(const std::string& text, std::map<std::string, SoundClip>& 
                     return false;
         }
         if (clip.notes.empty()) return error = where + ": no notes", false;
+        bool tooLong = !(clip.length <= kMaxClipSeconds);
+        for (const SynthNote& n : clip.notes)
+            if (!(std::fabs(n.start) + std::fabs(n.duration) + std::fabs(n.release) <= kMaxClipSeconds)) tooLong = true;
+        if (tooLong) return error = where + ": longer than 600 seconds", false;
         out[name] = std::move(clip);
     }
     return true;

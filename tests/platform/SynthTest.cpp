@@ -48,6 +48,12 @@ TEST(SynthParse, BadDefinitionsNameTheClipAndField) {
         {R"({"clips": {"tune": {"tracks": [{"notes": "C4:x"}]}}})", "bad length in 'C4:x'"},
         {R"({"clips": {"tune": {"loop": 1, "notes": [{}]}}})", "clips.tune.loop"},
         {"{", "not valid JSON"},
+        // Lengths nobody means, which would exhaust memory or keep the synthesiser busy for hours.
+        {R"({"clips": {"hum": {"notes": [{"duration": 1e10}]}}})", "clips.hum: longer than 600 seconds"},
+        {R"({"clips": {"hum": {"loop": true, "length": 2, "notes": [{"release": 1e9}]}}})", "clips.hum: longer than"},
+        {R"({"clips": {"hum": {"length": 1e7, "notes": [{}]}}})", "clips.hum: longer than"},
+        {R"({"clips": {"tune": {"tracks": [{"startBeat": 1e9, "notes": "C4"}]}}})", "clips.tune: longer than"},
+        {R"({"clips": {"tune": {"tracks": [{"notes": "C4:1e12"}]}}})", "clips.tune: longer than"},
     };
     for (const auto& c : cases) {
         std::map<std::string, SoundClip> clips;
