@@ -1,5 +1,6 @@
 #include "app/PlayScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <fstream>
@@ -81,6 +82,9 @@ std::optional<double> Number(const std::string& s) {
     if (end == s.c_str() || *end || !std::isfinite(d)) return std::nullopt;
     return d;
 }
+
+// More frames than any run will see, and still a number a long can hold.
+constexpr double kMaxFrames = 1e18;
 
 std::optional<bool> Bool(const std::string& s) {
     if (s == "true") return true;
@@ -247,14 +251,16 @@ int PlayScript::Run(Engine& engine, const std::function<void()>& frame, float dt
             frame();
         } else if (c.name == "wait" || c.name == "frames") {
             const double n = c.name == "wait" ? std::ceil(*Number(a[0]) / dt - 1e-6) : *Number(a[0]);
-            for (long i = 0; i < static_cast<long>(n); ++i) {
+            // Converting a count beyond long's range is undefined (it came out negative: no frames).
+            const long count = static_cast<long>(std::min(n, kMaxFrames));
+            for (long i = 0; i < count; ++i) {
                 frame();
                 if (stopped()) return 1;
                 if (engine.quitRequested()) return 0;
             }
         } else if (c.name == "until scene") {
             const double timeout = a.size() > 1 ? *Number(a[1]) : 10.0;
-            const long frames = static_cast<long>(std::ceil(timeout / dt));
+            const long frames = static_cast<long>(std::min(std::ceil(timeout / dt), kMaxFrames));
             long i = 0;
             while (engine.ActiveSceneName() != a[0] && i < frames) {
                 frame();
@@ -289,10 +295,12 @@ int PlayScript::Run(Engine& engine, const std::function<void()>& frame, float dt
             const bool want = *Bool(a[1]);
             if (b->interactable != want) return fail(a[0] + " interactable " + a[1], b->interactable ? "true" : "false");
         } else if (c.name == "expect slot") {
-            const int n = static_cast<int>(*Number(a[0]));
+            const double index = *Number(a[0]);
             const int count = q.slotCount ? q.slotCount() : -1;
             if (count < 0) return fail("slot " + a[0] + " " + a[1], "no item box");
-            if (n >= count) return fail("slot " + a[0] + " " + a[1], "only " + std::to_string(count) + " slots");
+            // Compared before the conversion: a huge index would not fit an int.
+            if (index >= count) return fail("slot " + a[0] + " " + a[1], "only " + std::to_string(count) + " slots");
+            const int n = static_cast<int>(index);
             const std::string item = q.slotItem(n);
             if (item != a[1]) return fail("slot " + a[0] + " " + a[1], item);
         } else if (c.name == "expect selected") {

@@ -74,4 +74,46 @@ TEST(PlayScriptRun, WaitRunsTheFramesOfThatMuchGameTime) {
     EXPECT_EQ(frames, 121);  // one start frame, then 90 + 30
 }
 
+TEST(PlayScriptRun, HugeCountsAndSlotIndexesAreTakenAtTheirWord) {
+    // Such numbers once wrapped round in the conversion to an integer: "frames 1e30" ran no frame
+    // at all, and "expect slot 1e20" asked the item box for a negative slot.
+    Log::SetEcho(false);
+    GameQueries q;
+    q.slotCount = [] { return 3; };
+    std::vector<int> asked;
+    q.slotItem = [&](int i) {
+        asked.push_back(i);
+        return std::string("empty");
+    };
+    const struct {
+        const char* script;
+        int rc;
+        const char* failure;
+    } cases[] = {
+        // The frame function asks to quit on the first frame after the start one.
+        {"frames 1e30\nexpect scene Never\n", 0, ""},
+        {"wait 1e300\nexpect scene Never\n", 0, ""},
+        {"expect slot 1e20 Axe\n", 1, "t.play:1: expected slot 1e20 Axe, got only 3 slots"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Engine engine;
+        ASSERT_TRUE(engine.LoadSceneFromText("Fixture", R"({"objects": []})", "fixture"));
+        std::string err, failure;
+        auto s = PlayScript::Parse("t.play", c.script, err);
+        ASSERT_TRUE(s) << err;
+        int frames = 0;
+        const int rc = s->Run(
+            engine,
+            [&] {
+                engine.Frame(1.0f / 60);
+                if (++frames == 2) engine.RequestQuit();
+            },
+            1.0f / 60, q, failure);
+        EXPECT_EQ(rc, c.rc);
+        EXPECT_EQ(failure, c.failure);
+    }
+    EXPECT_TRUE(asked.empty());
+}
+
 }  // namespace
