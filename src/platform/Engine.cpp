@@ -191,6 +191,10 @@ bool Engine::ReplaceScene(const std::string& name, const std::string* text, cons
 
 void Engine::UnloadScene() {
     for (auto& r : roots_) CancelRoutinesUnder(r.get());
+    // Released with their scene, which still exists: left for the next pass, their locals (an
+    // input lock's hold) would be finalised in the next scene's first frame and act on it. Inside
+    // a frame the routine running now may be one of them, so there they wait for the pass's end.
+    if (!inFrame_) std::erase_if(routines_, [](const auto& r) { return r->cancelled; });
     std::vector<std::unique_ptr<GameObject>> old;
     old.swap(roots_);
     for (auto& r : old)

@@ -214,4 +214,16 @@ TEST_F(RoutineTest, SceneLoadEndsTheOldScenesRoutines) {
     EXPECT_EQ(LiveGuard::alive, 0);
 }
 
+TEST_F(RoutineTest, SceneLoadReleasesTheOldScenesRoutinesAtOnce) {
+    // Not in the next scene's first frame, where their locals' destructors (an input lock's
+    // release) would act on the new scene.
+    auto* s = engine.CreateObject("S")->AddComponent<Stager>();
+    s->waits = {0.5f};
+    s->startInFrame = 1;
+    RunFrames(2);
+    ASSERT_EQ(LiveGuard::alive, 1);
+    ASSERT_TRUE(engine.LoadSceneFromText("Next", R"({"objects": []})", "next.json"));
+    EXPECT_EQ(LiveGuard::alive, 0);
+}
+
 }  // namespace
