@@ -1,6 +1,7 @@
 #include "platform/Synth.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,6 +13,9 @@ constexpr double kTwoPi = 6.283185307179586;
 // Far beyond any tune; a slip such as "duration": 1e10 would otherwise fill memory or keep the
 // synthesiser busy for hours.
 constexpr float kMaxClipSeconds = 600;
+
+// A number a float can hold: converting 1e39 to float is undefined.
+bool IsFloat(const Json& v) { return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX; }
 
 bool ParseWave(const std::string& s, Wave& w) {
     static const std::pair<const char*, Wave> names[] = {{"sine", Wave::Sine},
@@ -28,7 +32,7 @@ bool ParseWave(const std::string& s, Wave& w) {
 bool ReadVoice(const Json& j, SynthNote& n, const std::string& where, std::string& error) {
     auto num = [&](const char* key, float& out) {
         if (!j.contains(key)) return true;
-        if (!j[key].is_number()) {
+        if (!IsFloat(j[key])) {
             error = where + "." + key + ": expected a number";
             return false;
         }
@@ -53,12 +57,12 @@ bool ParseTrack(const Json& t, float secondsPerBeat, SoundClip& clip, const std:
     if (!ReadVoice(t, voice, where, error)) return false;
     float gate = 0.85f;  // fraction of a note's beats it is held
     if (t.contains("gate")) {
-        if (!t["gate"].is_number()) return error = where + ".gate: expected a number", false;
+        if (!IsFloat(t["gate"])) return error = where + ".gate: expected a number", false;
         gate = t["gate"].get<float>();
     }
     float beat = 0;
     if (t.contains("startBeat")) {
-        if (!t["startBeat"].is_number()) return error = where + ".startBeat: expected a number", false;
+        if (!IsFloat(t["startBeat"])) return error = where + ".startBeat: expected a number", false;
         beat = t["startBeat"].get<float>();
     }
     if (!t.contains("notes") || !t["notes"].is_string())
@@ -168,7 +172,7 @@ bool ParseSoundClips(const std::string& text, std::map<std::string, SoundClip>& 
         SoundClip clip;
         auto num = [&](const char* key, float& v) {
             if (!j.contains(key)) return true;
-            if (!j[key].is_number()) return error = where + "." + key + ": expected a number", false;
+            if (!IsFloat(j[key])) return error = where + "." + key + ": expected a number", false;
             v = j[key].get<float>();
             return true;
         };

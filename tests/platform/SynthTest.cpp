@@ -42,6 +42,9 @@ TEST(SynthParse, BadDefinitionsNameTheClipAndField) {
         {"[1]", "\"clips\""},
         {R"({"clips": {"tick": {"notes": [{"wave": "buzz"}]}}})", "clips.tick.notes[0].wave"},
         {R"({"clips": {"tick": {"notes": [{"freq": "high"}]}}})", "clips.tick.notes[0].freq"},
+        {R"({"clips": {"tick": {"notes": [{"freq": 1e39}]}}})", "clips.tick.notes[0].freq"},  // beyond a float
+        {R"({"clips": {"tick": {"volume": -1e39, "notes": [{}]}}})", "clips.tick.volume"},
+        {R"({"clips": {"tune": {"tracks": [{"gate": 1e300, "notes": "C4"}]}}})", "clips.tune.tracks[0].gate"},
         {R"({"clips": {"tick": {}}})", "clips.tick: no notes"},
         {R"({"clips": {"tune": {"tempo": 0, "tracks": [{"notes": "C4"}]}}})", "clips.tune.tempo"},
         {R"({"clips": {"tune": {"tracks": [{"notes": "C4 Q9"}]}}})", "unknown note 'Q9'"},
