@@ -266,6 +266,7 @@ int PlayScript::Run(Engine& engine, const std::function<void()>& frame, float dt
                 frame();
                 ++i;
                 if (stopped()) return 1;
+                if (engine.quitRequested()) return 0;
             }
             // One more frame, so the new scene's start steps have run.
             if (engine.ActiveSceneName() == a[0]) frame();

@@ -12,6 +12,9 @@ bool& Echo() {
     return echo;
 }
 void Write(LogLevel level, std::string_view text) {
+    // A long session keeps the recent lines only; what tests and scripts read is always recent.
+    constexpr std::size_t kKeep = 20000;
+    if (Store().size() >= kKeep) Store().erase(Store().begin(), Store().begin() + kKeep / 2);
     Store().push_back({level, std::string(text)});
     if (Echo())
         std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(text.size()),
