@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
 import shells  # noqa: E402
+import decor  # noqa: E402
 from common import GREEN_DOOR, RED_DOOR, obj  # noqa: E402
 
 # The most items a player can hold at once along any order of play, every lock counted as
@@ -58,7 +59,9 @@ def apartment():
     for name, _ in ROOMS:
         mod = mods[name]
         contents = mod.build() if mod is not None else []
-        rooms.append(obj(name, children=[shells.shell(name, extras)] + contents))
+        extra = decor.decor(name)
+        rooms.append(obj(name, children=[shells.shell(name, extras)] + contents
+                         + ([extra] if extra else [])))
     return obj("Apartment", children=rooms)
 
 

@@ -1,0 +1,97 @@
+"""Static decoration that makes the barer views read as lived-in rooms: a console with a plant
+and a landscape in the hallway, a window with curtains and a plant in the bedroom, a mirror in
+the bathroom.
+
+Nothing here has a collider (a decoration must never catch a tap), nothing stands between a
+close-up's camera and what it looks at, and nothing repeats a thing a clue counts or names
+(books, mugs, chairs, cans, bottles, ducks, pigeons, cards, tiles, pictures with titles).
+
+`decor(room)` returns the `Decor` group placed under /Apartment/<room> (or None).
+"""
+
+from common import C, WOOD, box, group, quad
+
+LEAF = "#4f8a4a"
+LEAF_DARK = "#3b6e3a"
+POT = "#b8663e"
+SKY = "#a9d4f0"
+
+
+def _plant(name, x, z, pot_h=0.35, leaves=0.7, base_y=0.0, w=0.3):
+    """A terracotta pot of width `w` with a bush of leaves."""
+    return group(name, (x, base_y, z), static=True, children=[
+        box("Pot", (0, pot_h / 2, 0), (w, pot_h, w), POT),
+        box("Rim", (0, pot_h, 0), (w * 1.12, 0.04, w * 1.12), "#9c5432"),
+        box("Leaves", (0, pot_h + leaves / 2, 0), (w * 1.4, leaves, w * 1.4), LEAF),
+        box("LeavesTop", (w * 0.13, pot_h + leaves + w * 0.25, -w * 0.1), (w * 0.9, w * 0.7, w * 0.9),
+            LEAF_DARK),
+    ])
+
+
+def _hallway():
+    # Under the rock-scissors-paper picture (x = -3 wall, z = 9): a slim console with a small
+    # plant, well below the picture's close-up.
+    console = group("Console", static=True, children=[
+        box("Top", (-2.77, 0.8, 9.0), (0.34, 0.04, 1.1), C["wood_dark"], texture=WOOD, tiling=(1, 1)),
+        box("LegA", (-2.66, 0.39, 8.5), (0.04, 0.78, 0.04), C["wood_dark"]),
+        box("LegB", (-2.66, 0.39, 9.5), (0.04, 0.78, 0.04), C["wood_dark"]),
+        box("Shelf", (-2.8, 0.22, 9.0), (0.28, 0.03, 1.02), C["wood_dark"]),
+        box("Back", (-2.92, 0.5, 9.0), (0.03, 0.6, 1.06), "#4a2f1c"),
+    ])
+    plant = _plant("ConsolePlant", -2.8, 9.38, pot_h=0.12, leaves=0.16, base_y=0.82, w=0.13)
+    bowl = box("KeyBowl", (-2.78, 0.86, 8.7), (0.2, 0.07, 0.2), "#d7c9a8")
+    # A landscape on the same wall near the crate (Hallway7): sky, hills, a sun. No title.
+    landscape = group("Landscape", static=True, children=[
+        box("Frame", (-2.925, 2.25, 12.0), (0.03, 0.56, 0.76), C["wood_dark"]),
+        quad("Sky", (-2.905, 2.3, 12.0), (0.68, 0.4), SKY, rot=(0, 270, 0)),
+        quad("Hill", (-2.9, 2.12, 12.0), (0.68, 0.14), "#7fb069", rot=(0, 270, 0)),
+        quad("Sun", (-2.9, 2.38, 11.85), (0.08, 0.08), "#f6d36b", rot=(0, 270, 0)),
+    ])
+    return [console, plant, bowl, landscape]
+
+
+def _bedroom():
+    # A window with curtains above the small cabinet at the bed's foot (x = -18 wall, BedRoom6).
+    # Its sill is above the cabinet's close-up, which looks down at the cabinet.
+    wx, wz, wy = -17.93, -2.5, 3.0
+    window = group("Window", static=True, children=[
+        box("Frame", (wx, wy, wz), (0.03, 1.3, 1.3), "#f4f1ea"),
+        quad("Sky", (wx + 0.02, wy, wz), (1.16, 1.16), SKY, rot=(0, 270, 0)),
+        quad("Cloud", (wx + 0.025, wy + 0.25, wz - 0.2), (0.36, 0.12), "#f7fbff", rot=(0, 270, 0)),
+        box("BarV", (wx + 0.03, wy, wz), (0.03, 1.16, 0.05), "#f4f1ea"),
+        box("BarH", (wx + 0.03, wy, wz), (0.03, 0.05, 1.16), "#f4f1ea"),
+        box("Sill", (wx + 0.06, wy - 0.68, wz), (0.14, 0.05, 1.4), "#e4ddd0"),
+        box("Rod", (wx + 0.14, wy + 0.78, wz), (0.03, 0.03, 2.0), C["brass"]),
+        box("CurtainL", (wx + 0.14, wy + 0.02, wz - 0.82), (0.05, 1.55, 0.36), "#c96f6a"),
+        box("CurtainR", (wx + 0.14, wy + 0.02, wz + 0.82), (0.05, 1.55, 0.36), "#c96f6a"),
+    ])
+    # A tall plant beside the titled picture (BedRoom4), clear of the locker and the dresser.
+    plant = _plant("Plant", -12.55, -7.55, pot_h=0.4, leaves=0.85)
+    return [window, plant]
+
+
+def _bathroom():
+    # A mirror above the counter with the photo stand (x = -18.5 wall, BathRoom0); the photo's
+    # close-up looks down at the counter and never sees it.
+    mx, my, mz = -18.43, 2.15, 5.0
+    mirror = group("Mirror", static=True, children=[
+        box("Frame", (mx, my, mz), (0.03, 0.9, 1.1), "#c7bfae"),
+        quad("Glass", (mx + 0.02, my, mz), (1.0, 0.8), "#cfe4ec", rot=(0, 270, 0)),
+        quad("Shine", (mx + 0.025, my + 0.1, mz + 0.25), (0.06, 0.5), "#eef6fa", rot=(0, 270, 15)),
+        box("Light", (mx + 0.05, my + 0.52, mz), (0.08, 0.06, 0.7), "#fff8e0", unlit=True),
+    ])
+    towel = group("Towel", static=True, children=[
+        box("Bar", (-18.4, 1.45, 6.15), (0.04, 0.03, 0.5), C["metal"]),
+        box("Cloth", (-18.39, 1.2, 6.15), (0.03, 0.5, 0.42), "#f6d2c2"),
+    ])
+    return [mirror, towel]
+
+
+ROOM_DECOR = {"Hallway": _hallway, "BedRoom": _bedroom, "BathRoom": _bathroom}
+
+
+def decor(room):
+    make = ROOM_DECOR.get(room)
+    if make is None:
+        return None
+    return group("Decor", static=True, children=make())
