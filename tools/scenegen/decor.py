@@ -67,7 +67,35 @@ def _bedroom():
     ])
     # A tall plant beside the titled picture (BedRoom4), clear of the locker and the dresser.
     plant = _plant("Plant", -12.55, -7.55, pot_h=0.4, leaves=0.85)
-    return [window, plant]
+    # A wall shelf with two small plants above the shogi board and the furniture beside it
+    # (BedRoom0); both close-ups there look down and stay below it.
+    shelf = group("WallShelf", static=True, children=[
+        box("Board", (-13.5, 2.45, 3.3), (1.7, 0.04, 0.3), C["wood"], texture=WOOD, tiling=(2, 1)),
+        box("BracketL", (-14.2, 2.36, 3.38), (0.04, 0.16, 0.14), C["wood_dark"]),
+        box("BracketR", (-12.8, 2.36, 3.38), (0.04, 0.16, 0.14), C["wood_dark"]),
+    ])
+    shelf_plants = [_plant("ShelfPlantL", -14.0, 3.3, pot_h=0.14, leaves=0.2, base_y=2.47, w=0.14),
+                    _plant("ShelfPlantR", -13.0, 3.3, pot_h=0.1, leaves=0.14, base_y=2.47, w=0.11)]
+    # A plant on the far side of the red door (BedRoom2), clear of the mirror and the locker.
+    door_plant = _plant("DoorPlant", -9.4, -3.45, pot_h=0.35, leaves=0.65, w=0.26)
+    return [window, plant, shelf, door_plant] + shelf_plants
+
+
+def _frosted_window(name, pos, size, rot):
+    """A small frosted window with a white frame on a z wall (rot faces it into the room)."""
+    x, y, z = pos
+    w, h = size
+    return group(name, static=True, children=[
+        box("Frame", (x, y, z), (w + 0.1, h + 0.1, 0.03), "#f4f1ea"),
+        quad("Glass", (x, y, z - 0.02), (w, h), "#e3eff3", rot=rot),
+        box("Bar", (x, y, z - 0.03), (0.03, h, 0.02), "#f4f1ea"),
+    ])
+
+
+def _toilet_room():
+    # A small frosted window high on the wall behind the toilet (ToiletRoom2), left of what the
+    # toilet's close-up frames.
+    return [_frosted_window("Window", (-6.2, 2.75, 12.93), (0.6, 0.45), (0, 0, 0))]
 
 
 def _bathroom():
@@ -84,10 +112,15 @@ def _bathroom():
         box("Bar", (-18.4, 1.45, 6.15), (0.04, 0.03, 0.5), C["metal"]),
         box("Cloth", (-18.39, 1.2, 6.15), (0.03, 0.5, 0.42), "#f6d2c2"),
     ])
-    return [mirror, towel]
+    # A frosted window and a bath mat in front of the showcase's wall (BathRoom2), left of the
+    # showcase's close-up.
+    window = _frosted_window("Window", (-14.8, 2.6, 13.43), (0.8, 0.5), (0, 0, 0))
+    mat = box("BathMat", (-13.0, 0.01, 7.8), (0.9, 0.02, 0.6), "#e89a7a")
+    return [mirror, towel, window, mat]
 
 
-ROOM_DECOR = {"Hallway": _hallway, "BedRoom": _bedroom, "BathRoom": _bathroom}
+ROOM_DECOR = {"Hallway": _hallway, "BedRoom": _bedroom, "ToiletRoom": _toilet_room,
+              "BathRoom": _bathroom}
 
 
 def decor(room):
