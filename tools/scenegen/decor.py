@@ -6,7 +6,7 @@ Nothing here has a collider (a decoration must never catch a tap), nothing stand
 close-up's camera and what it looks at, and nothing repeats a thing a clue counts or names
 (books, mugs, chairs, cans, bottles, ducks, pigeons, cards, tiles, pictures with titles).
 
-`decor(room)` returns the `Decor` group placed under /Apartment/<room> (or None).
+`decor(room)` returns the `Decoration` group placed under /Apartment/<room> (or None).
 """
 
 from common import C, WOOD, box, group, quad
@@ -81,6 +81,19 @@ def _bedroom():
     return [window, plant, shelf, door_plant] + shelf_plants
 
 
+def _living_room():
+    # A landscape above the plant beside the green door (x = 0 wall, LivingRoom1), away from
+    # the bookshelf and the cabinet's close-ups.
+    x, y, z = -0.065, 2.15, 1.3
+    return [group("Landscape", static=True, children=[
+        box("Frame", (x, y, z), (0.03, 0.7, 1.0), C["wood_dark"]),
+        quad("Sky", (x - 0.02, y + 0.06, z), (0.9, 0.48), SKY, rot=(0, 90, 0)),
+        quad("Sea", (x - 0.025, y - 0.22, z), (0.9, 0.12), "#4f8fc0", rot=(0, 90, 0)),
+        quad("Hill", (x - 0.03, y - 0.12, z + 0.2), (0.5, 0.14), "#7fb069", rot=(0, 90, 0)),
+        quad("Sun", (x - 0.03, y + 0.15, z - 0.25), (0.1, 0.1), "#f6d36b", rot=(0, 90, 0)),
+    ])]
+
+
 def _frosted_window(name, pos, size, rot):
     """A small frosted window with a white frame on a z wall (rot faces it into the room)."""
     x, y, z = pos
@@ -119,12 +132,12 @@ def _bathroom():
     return [mirror, towel, window, mat]
 
 
-ROOM_DECOR = {"Hallway": _hallway, "BedRoom": _bedroom, "ToiletRoom": _toilet_room,
-              "BathRoom": _bathroom}
+ROOM_DECOR = {"Hallway": _hallway, "LivingRoom": _living_room, "BedRoom": _bedroom,
+              "ToiletRoom": _toilet_room, "BathRoom": _bathroom}
 
 
 def decor(room):
     make = ROOM_DECOR.get(room)
     if make is None:
         return None
-    return group("Decor", static=True, children=make())
+    return group("Decoration", static=True, children=make())
