@@ -85,13 +85,24 @@ def _living_room():
     # A landscape above the plant beside the green door (x = 0 wall, LivingRoom1), away from
     # the bookshelf and the cabinet's close-ups.
     x, y, z = -0.065, 2.15, 1.3
-    return [group("Landscape", static=True, children=[
+    landscape = group("Landscape", static=True, children=[
         box("Frame", (x, y, z), (0.03, 0.7, 1.0), C["wood_dark"]),
         quad("Sky", (x - 0.02, y + 0.06, z), (0.9, 0.48), SKY, rot=(0, 90, 0)),
         quad("Sea", (x - 0.025, y - 0.22, z), (0.9, 0.12), "#4f8fc0", rot=(0, 90, 0)),
         quad("Hill", (x - 0.03, y - 0.12, z + 0.2), (0.5, 0.14), "#7fb069", rot=(0, 90, 0)),
         quad("Sun", (x - 0.03, y + 0.15, z - 0.25), (0.1, 0.1), "#f6d36b", rot=(0, 90, 0)),
-    ])]
+    ])
+    # A small picture of a tree left of the red door (x = -9 wall, LivingRoom6), above what the
+    # side table's close-ups frame and behind the candle's.
+    x, y, z = -8.935, 1.95, -3.55
+    tree = group("TreePicture", static=True, children=[
+        box("Frame", (x, y, z), (0.03, 0.56, 0.6), C["wood_dark"]),
+        quad("Sky", (x + 0.02, y + 0.04, z), (0.5, 0.42), "#cfe6f2", rot=(0, 270, 0)),
+        quad("Grass", (x + 0.025, y - 0.19, z), (0.5, 0.08), "#7fb069", rot=(0, 270, 0)),
+        quad("Trunk", (x + 0.03, y - 0.1, z), (0.05, 0.14), "#7a5230", rot=(0, 270, 0)),
+        quad("Crown", (x + 0.035, y + 0.06, z), (0.24, 0.2), "#4f8a4a", rot=(0, 270, 0)),
+    ])
+    return [landscape, tree]
 
 
 def _frosted_window(name, pos, size, rot):
