@@ -1,9 +1,11 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include <unistd.h>
 
@@ -16,6 +18,10 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+
+#ifdef FIVEROOMS_HAVE_WEB
+#include "platform/web/WebPrefs.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -33,6 +39,9 @@ std::string ExecutableDir() {
 // from, else the install prefix.
 std::string FindAssets(const AppOptions& o) {
     if (o.assets) return *o.assets;
+#ifdef FIVEROOMS_HAVE_WEB
+    return "/assets";  // where the page puts them
+#endif
     std::error_code ec;
     // An installed binary finds its own copy first; a binary in the build tree has none beside
     // it and takes the source tree's.
@@ -48,21 +57,55 @@ std::string FindAssets(const AppOptions& o) {
 
 }  // namespace
 
-int RunApp(const std::vector<std::string>& args) {
+struct App::State {
+    AppOptions o;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<Backend> backend;
+    std::optional<PlayScript> script;
+    std::string scriptFailure;
+    std::string scratchPrefs;  // a scratch save removed at the end
+    double last = 0;
+    int exitCode = 0;
+    bool running = false;
+
+    ~State() {
+        // The backend and the store go before the engine that points at them.
+        backend.reset();
+        engine.reset();
+        prefs.reset();
+        std::error_code ignored;
+        if (!scratchPrefs.empty()) fs::remove(scratchPrefs, ignored);
+    }
+};
+
+App::App() : s_(std::make_unique<State>()) {}
+App::~App() = default;
+Engine* App::engine() { return s_->engine.get(); }
+bool App::hasScript() const { return s_->script.has_value(); }
+int App::exitCode() const { return s_->exitCode; }
+const std::string& App::scriptFailure() const { return s_->scriptFailure; }
+
+bool App::Init(const std::vector<std::string>& args) {
+    auto done = [&](int code) {
+        s_->exitCode = code;
+        return false;
+    };
     std::string error;
     auto parsed = ParseAppOptions(args, error);
     if (!parsed) {
         std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
-        return 2;
+        return done(2);
     }
-    AppOptions o = *parsed;
+    AppOptions& o = s_->o;
+    o = *parsed;
     if (o.help) {
         std::fputs(AppUsage(), stdout);
-        return 0;
+        return done(0);
     }
     if (o.version) {
         std::printf("fiverooms %s\n", FIVEROOMS_VERSION);
-        return 0;
+        return done(0);
     }
     if (std::getenv("FIVEROOMS_QUIET_LOG")) Log::SetEcho(false);
 
@@ -75,23 +118,29 @@ int RunApp(const std::vector<std::string>& args) {
     std::error_code ec;
     if (!fs::is_directory(fs::path(eo.assetsDir) / "scenes", ec)) {
         std::fprintf(stderr, "fiverooms: no game assets in '%s' (use --assets DIR)\n", eo.assetsDir.c_str());
-        return 2;
+        return done(2);
     }
 
-    std::optional<PlayScript> script;
+    std::optional<PlayScript>& script = s_->script;
     std::string scriptPath = o.script.value_or("");
     if (o.autoplay) scriptPath = eo.assetsDir + "/walkthrough.play";
     if (!scriptPath.empty()) {
         script = PlayScript::Load(scriptPath, error);
         if (!script) {
             std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
+            return done(2);
         }
     }
 
-    Engine engine(eo);
+    s_->engine = std::make_unique<Engine>(eo);
+    Engine& engine = *s_->engine;
     RegisterGameComponents(engine.registry());
 
+#ifdef FIVEROOMS_HAVE_WEB
+    // The browser keeps the store in its local storage; a path means nothing there.
+    if (o.reset) ResetBrowserPrefs();
+    s_->prefs = CreateBrowserPrefs();
+#else
     std::string prefsPath = o.prefs.value_or(PreferenceStore::DefaultPath());
     if (o.autoplay && !o.prefs) {
         // The walkthrough starts from a new game; it plays on a scratch save so the player's
@@ -99,33 +148,28 @@ int RunApp(const std::vector<std::string>& args) {
         prefsPath = (fs::temp_directory_path() / ("fiverooms-autoplay-" + std::to_string(::getpid()) + ".json")).string();
         o.reset = true;
     }
-    struct ScratchFile {
-        std::string path;
-        ~ScratchFile() {
-            std::error_code ignored;
-            if (!path.empty()) fs::remove(path, ignored);
-        }
-    } scratch{o.autoplay && !o.prefs ? prefsPath : std::string()};
+    if (o.autoplay && !o.prefs) s_->scratchPrefs = prefsPath;
     if (o.reset || o.seedPrefs) fs::remove(prefsPath, ec);
     if (o.seedPrefs) {
         fs::create_directories(fs::path(prefsPath).parent_path(), ec);
         fs::copy_file(*o.seedPrefs, prefsPath, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             std::fprintf(stderr, "fiverooms: cannot copy --seed-prefs %s: %s\n", o.seedPrefs->c_str(), ec.message().c_str());
-            return 2;
+            return done(2);
         }
     }
-    PreferenceStore prefs(prefsPath);
-    engine.SetPrefs(&prefs);
+    s_->prefs = std::make_unique<PreferenceStore>(prefsPath);
+#endif
+    engine.SetPrefs(s_->prefs.get());
 
-    std::unique_ptr<Backend> backend;
+    std::unique_ptr<Backend>& backend = s_->backend;
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>();
     } else {
         backend = CreateWindowBackend(engine, o, error);
         if (!backend) {
             std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
-            return 2;
+            return done(2);
         }
     }
     engine.SetBackend(backend.get());
@@ -133,49 +177,76 @@ int RunApp(const std::vector<std::string>& args) {
 
     if (!engine.LoadSceneNow(o.scene.empty() ? kSplashScene : o.scene)) {
         for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
-        return 1;
+        return done(1);
     }
+    s_->last = backend->Now();
+    s_->running = true;
+    return true;
+}
 
-    double last = backend->Now();
-    auto frame = [&] {
-        if (!backend->PollEvents(engine)) engine.RequestQuit();
-        float dt = o.fixedDt;
-        if (!backend->headless()) {
-            const double now = backend->Now();
-            dt = static_cast<float>(std::clamp(now - last, 0.0, 0.1));
-            last = now;
-            // A script replays with fixed steps so it behaves as it does headless.
-            if (script) dt = o.fixedDt;
-        }
-        engine.Frame(dt);
-        backend->Render(engine);
-        backend->Pace();
-    };
-
-    if (script) {
-        std::string failure;
-        const int rc = script->Run(engine, frame, o.fixedDt, MakeGameQueries(), failure);
-        if (rc != 0) std::fprintf(stderr, "%s\n", failure.c_str());
-        return rc;
+bool App::Frame() {
+    State& s = *s_;
+    if (!s.running) return false;
+    Engine& engine = *s.engine;
+    Backend& backend = *s.backend;
+    if (!backend.PollEvents(engine)) engine.RequestQuit();
+    float dt = s.o.fixedDt;
+    if (!backend.headless()) {
+        const double now = backend.Now();
+        dt = static_cast<float>(std::clamp(now - s.last, 0.0, 0.1));
+        s.last = now;
+        // A script replays with fixed steps so it behaves as it does headless.
+        if (s.script) dt = s.o.fixedDt;
     }
-
-    if (backend->headless()) {
-        // Without a script the headless build shows the flow to the title scene and stops.
-        for (int i = 0; i < 600 && engine.ActiveSceneName() != "Menu" && !engine.fatalError(); ++i) frame();
+    engine.Frame(dt);
+    backend.Render(engine);
+    backend.Pace();
+    if (engine.quitRequested() || engine.fatalError()) {
+        s.running = false;
         if (engine.fatalError()) {
-            for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
-            return 1;
+            // A script's runner reports the load errors with its own failure.
+            if (!s.script)
+                for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+            s.exitCode = 1;
         }
-        for (int i = 0; i < 30; ++i) frame();
-        std::printf("headless: %s -> %s; give --script FILE to play further\n", o.scene.empty() ? kSplashScene : o.scene.c_str(),
-                    engine.ActiveSceneName().c_str());
-        return 0;
+        return false;
     }
+    return true;
+}
 
-    while (!engine.quitRequested() && !engine.fatalError()) frame();
-    if (engine.fatalError()) {
-        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
-        return 1;
+int App::RunScript() {
+    State& s = *s_;
+    if (!s.script || !s.engine) return s.exitCode;
+    std::string failure;
+    // Frame stops at a quit or a failure; the runner looks at the engine itself then.
+    const int rc = s.script->Run(*s.engine, [this] { Frame(); }, s.o.fixedDt, MakeGameQueries(), failure);
+    if (rc != 0) std::fprintf(stderr, "%s\n", failure.c_str());
+    s.scriptFailure = failure;
+    s.running = false;
+    s.exitCode = rc;
+    return rc;
+}
+
+int App::Run() {
+    State& s = *s_;
+    if (s.script) return RunScript();
+    Engine& engine = *s.engine;
+    if (s.backend->headless()) {
+        // Without a script the headless build shows the flow to the title scene and stops.
+        for (int i = 0; i < 600 && engine.ActiveSceneName() != "Menu" && !engine.fatalError(); ++i) Frame();
+        if (engine.fatalError()) return s.exitCode = 1;
+        for (int i = 0; i < 30; ++i) Frame();
+        std::printf("headless: %s -> %s; give --script FILE to play further\n",
+                    s.o.scene.empty() ? kSplashScene : s.o.scene.c_str(), engine.ActiveSceneName().c_str());
+        return s.exitCode = 0;
     }
-    return 0;
+    while (Frame()) {
+    }
+    return s.exitCode;
+}
+
+int RunApp(const std::vector<std::string>& args) {
+    App app;
+    if (!app.Init(args)) return app.exitCode();
+    return app.Run();
 }

@@ -6,9 +6,15 @@
 #ifdef FIVEROOMS_HAVE_WINDOW
 #include "platform/sdl/SdlBackend.h"
 #endif
+#ifdef FIVEROOMS_HAVE_WEB
+#include "platform/web/WebBackend.h"
+#endif
 
 std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o, std::string& error) {
-#ifdef FIVEROOMS_HAVE_WINDOW
+#if defined(FIVEROOMS_HAVE_WEB)
+    (void)o;
+    return CreateWebBackend(engine, error);
+#elif defined(FIVEROOMS_HAVE_WINDOW)
     SdlOptions so;
     so.width = o.windowW;
     so.height = o.windowH;

@@ -23,6 +23,9 @@
 namespace fs = std::filesystem;
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
+PreferenceStore::PreferenceStore(std::unique_ptr<PrefsStorage> storage) : storage_(std::move(storage)) {
+    LoadFromStorage();
+}
 
 std::string PreferenceStore::DefaultPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/fiverooms/prefs.json";
@@ -95,6 +98,54 @@ bool WriteAll(int fd, const std::string& data) {
 }
 }  // namespace
 
+std::string PreferenceStore::Parse(const std::string& text) {
+    std::string problem;
+    try {
+        const auto j = nlohmann::json::parse(text);
+        if (!j.is_object() || !j.contains("int") || !j.contains("float") || !j["int"].is_object() ||
+            !j["float"].is_object())
+            throw std::runtime_error("missing \"int\" or \"float\" tables");
+        // Values beyond int or float would wrap or turn infinite: that is damage too.
+        for (const auto& [k, v] : j["int"].items()) {
+            bool fits = v.is_number_integer();
+            if (v.is_number_unsigned())
+                fits = v.get<std::uint64_t>() <= INT_MAX;
+            else if (fits)
+                fits = v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+            if (!fits) throw std::runtime_error("\"" + k + "\" is not a 32-bit integer");
+            values_[k] = v.get<int>();
+        }
+        for (const auto& [k, v] : j["float"].items()) {
+            if (!v.is_number() || !(std::fabs(v.get<double>()) <= FLT_MAX))
+                throw std::runtime_error("\"" + k + "\" is not a number a float can hold");
+            values_[k] = v.get<float>();
+        }
+    } catch (const std::exception& e) {
+        problem = std::string("is corrupt (") + e.what() + ")";
+        values_.clear();
+    }
+    return problem;
+}
+
+void PreferenceStore::LoadFromStorage() {
+    const std::optional<std::string> text = storage_->Read();
+    if (!text) return;
+    const std::string problem = Parse(*text);
+    if (problem.empty()) return;
+    std::string error;
+    const std::optional<std::string> aside = storage_->KeepAside(Timestamp(), error);
+    if (!aside) {
+        Log::Error("PreferenceStore : " + storage_->Describe() + " " + problem + " and could not be kept aside (" +
+                   error + "); starting with empty preferences and leaving it untouched");
+        // Saving over it would destroy what could still be recovered by hand.
+        storageWritable_ = false;
+        return;
+    }
+    movedAside_ = *aside;
+    Log::Error("PreferenceStore : " + storage_->Describe() + " " + problem + "; kept it as \"" + *aside +
+               "\" and started with empty preferences");
+}
+
 void PreferenceStore::Load() {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
@@ -106,30 +157,7 @@ void PreferenceStore::Load() {
         } else {
             std::stringstream ss;
             ss << in.rdbuf();
-            try {
-                const auto j = nlohmann::json::parse(ss.str());
-                if (!j.is_object() || !j.contains("int") || !j.contains("float") || !j["int"].is_object() ||
-                    !j["float"].is_object())
-                    throw std::runtime_error("missing \"int\" or \"float\" tables");
-                // Values beyond int or float would wrap or turn infinite: that is damage too.
-                for (const auto& [k, v] : j["int"].items()) {
-                    bool fits = v.is_number_integer();
-                    if (v.is_number_unsigned())
-                        fits = v.get<std::uint64_t>() <= INT_MAX;
-                    else if (fits)
-                        fits = v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
-                    if (!fits) throw std::runtime_error("\"" + k + "\" is not a 32-bit integer");
-                    values_[k] = v.get<int>();
-                }
-                for (const auto& [k, v] : j["float"].items()) {
-                    if (!v.is_number() || !(std::fabs(v.get<double>()) <= FLT_MAX))
-                        throw std::runtime_error("\"" + k + "\" is not a number a float can hold");
-                    values_[k] = v.get<float>();
-                }
-            } catch (const std::exception& e) {
-                problem = std::string("is corrupt (") + e.what() + ")";
-                values_.clear();
-            }
+            problem = Parse(ss.str());
         }
     }
     if (problem.empty()) return;
@@ -150,6 +178,13 @@ void PreferenceStore::Load() {
 
 bool PreferenceStore::Save() {
     ++saves_;
+    if (storage_) {
+        if (!storageWritable_) return true;
+        std::string error;
+        if (storage_->Write(Serialize(), error)) return true;
+        Log::Error("PreferenceStore : could not save to " + storage_->Describe() + ": " + error);
+        return false;
+    }
     if (path_.empty()) return true;
     const fs::path target(path_);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");

@@ -4,14 +4,19 @@
 // A file that cannot be read is moved aside under a timestamped name, reported once, and the
 // store starts empty: nothing is ever lost silently.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "platform/PrefsStorage.h"
 
 class PreferenceStore {
 public:
     PreferenceStore() = default;  // in memory only; Save() succeeds without writing
     explicit PreferenceStore(std::string path);
+    // Kept in a storage other than a file (the browser's); same semantics, one write a save.
+    explicit PreferenceStore(std::unique_ptr<PrefsStorage> storage);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
@@ -35,8 +40,13 @@ public:
 
 private:
     void Load();
+    void LoadFromStorage();
+    // Fills the values from a store's text; the problem with it, or "" when it is fine.
+    std::string Parse(const std::string& text);
 
     std::string path_;
+    std::unique_ptr<PrefsStorage> storage_;
+    bool storageWritable_ = true;
     std::map<std::string, std::variant<int, float>> values_;
     std::optional<std::string> movedAside_;
     int saves_ = 0;

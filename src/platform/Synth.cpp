@@ -166,7 +166,10 @@ bool ParseSoundClips(const std::string& text, std::map<std::string, SoundClip>& 
         error = "expected an object with \"clips\"";
         return false;
     }
-    for (const auto& [name, j] : root["clips"].items()) {
+    for (const auto& item : root["clips"].items()) {
+        // Named, not a structured binding: lambdas below use it, which older compilers refuse.
+        const std::string& name = item.key();
+        const Json& j = item.value();
         const std::string where = "clips." + name;
         if (!j.is_object()) return error = where + ": expected an object", false;
         SoundClip clip;
