@@ -38,6 +38,11 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     ASSERT_TRUE(audio.AllClipsReady());
     audio.Pump();
     EXPECT_EQ(audio.ChannelsPlaying(*bgm), 1);
+    // Effects are made at start-up, a tune only once something plays it.
+    EXPECT_TRUE(audio.ClipReady("button"));
+    EXPECT_TRUE(audio.ClipReady("bgm_title"));
+    EXPECT_FALSE(audio.ClipReady("bgm_game"));
+    EXPECT_FALSE(audio.ClipReady("bgm_result"));
     GameObject* o = engine.CreateObject("SE");
     auto* click = o->AddComponent<AudioSource>();
     click->clip = "button";
