@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/objects/Math.h"
+#include "platform/objects/Ref.h"
 #include "platform/sdl/PictureCache.h"
 
 class Engine;

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/SvgText.h"
