@@ -1,6 +1,4 @@
-#include "platform/sdl/GlRenderer.h"
-
-#include <SDL2/SDL.h>
+#include "platform/gl/GlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +21,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/TextMesh.h"
-#include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/GlApi.h"
+#include "platform/gl/GlApi.h"
 
 using namespace gl;
 
@@ -242,12 +239,15 @@ void Walk(GameObject& o, const std::function<void(GameObject&)>& f) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(FontLibrary& fonts, const std::string& picturesDir)
-    : fonts_(fonts), pictures_(fonts, picturesDir) {}
+GlRenderer::GlRenderer(TextRasterizer& text, PictureSource& pictures) : fonts_(text), pictureSource_(pictures) {}
 
-GlRenderer::~GlRenderer() {
+GlRenderer::~GlRenderer() { DeleteGlObjects(); }
+
+void GlRenderer::DeleteGlObjects() {
     for (auto& [k, t] : texts_)
         if (t.tex.id) glDeleteTextures(1, &t.tex.id);
+    for (auto& [k, t] : pictureTextures_)
+        if (t.id) glDeleteTextures(1, &t.id);
     for (Mesh* m : {&cube_, &quad_}) {
         if (m->vbo) glDeleteBuffers(1, &m->vbo);
         if (m->ebo) glDeleteBuffers(1, &m->ebo);
@@ -264,6 +264,37 @@ GlRenderer::~GlRenderer() {
     if (opaque_.id) glDeleteProgram(opaque_.id);
     if (cutout_.id) glDeleteProgram(cutout_.id);
     if (uiProgram_) glDeleteProgram(uiProgram_);
+}
+
+void GlRenderer::ContextLost() {
+    texts_.clear();
+    pictureTextures_.clear();
+    cube_ = {}, quad_ = {};
+    staticMeshes_.clear();
+    staticDirty_ = true;
+    uiVao_ = uiVbo_ = white_ = uiProgram_ = 0;
+    opaque_ = {}, cutout_ = {};
+    lastHash_ = 0;
+}
+
+const GlTexture& GlRenderer::Picture(const std::string& path) {
+    auto it = pictureTextures_.find(path);
+    if (it != pictureTextures_.end()) return it->second;
+    RgbaImage image;
+    std::string error;
+    GlTexture tex;
+    if (!pictureSource_.Load(path, image, error) || image.empty()) {
+        Log::Error("PictureCache : cannot draw the picture " + path + ": " + (error.empty() ? "no pixels" : error));
+    } else {
+        // Straight alpha from the rasteriser; premultiply so filtering does not darken edges.
+        for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+            const unsigned a = image.pixels[i + 3];
+            for (int c = 0; c < 3; ++c)
+                image.pixels[i + c] = static_cast<unsigned char>(image.pixels[i + c] * a / 255);
+        }
+        tex = UploadTexture(image, true, true);
+    }
+    return pictureTextures_.emplace(path, tex).first->second;
 }
 
 bool GlRenderer::Init(bool gles, std::string& error) {
@@ -350,21 +381,12 @@ const GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, in
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextEntry e;
-        SDL_Surface* s = fonts_.Render(text, px, bold, wrap, static_cast<FontLibrary::Align>(align));
-        if (s) {
+        RgbaImage image = RenderTextBlock(fonts_, text, px, bold, wrap, static_cast<TextAlign>(align));
+        if (!image.empty()) {
             // White glyphs: premultiplying makes every channel the coverage.
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(s);
-            if (rgba) {
-                auto* p = static_cast<unsigned char*>(rgba->pixels);
-                for (int y = 0; y < rgba->h; ++y)
-                    for (int x = 0; x < rgba->w; ++x) {
-                        unsigned char* q = p + y * rgba->pitch + x * 4;
-                        q[0] = q[1] = q[2] = q[3];
-                    }
-                e.tex = PictureCache::Upload(rgba, false, world);
-                SDL_FreeSurface(rgba);
-            }
+            for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
+                image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = image.pixels[i + 3];
+            e.tex = UploadTexture(image, false, world);
         }
         it = texts_.emplace(std::move(key), e).first;
     }
@@ -478,7 +500,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
                     HashBytes(staticHash, box->texture.path.data(), box->texture.path.size());
                     continue;
                 }
-                const GlTexture* tex = box->texture.empty() ? nullptr : &pictures_.Get(box->texture.path);
+                const GlTexture* tex = box->texture.empty() ? nullptr : &Picture(box->texture.path);
                 addItem(o, o.transform().localToWorld(), box->color, box->tiling, tex, 0, box->unlit);
             } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
                 if (o.isStatic) {
@@ -489,7 +511,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
                     HashBytes(staticHash, quad->sprite.path.data(), quad->sprite.path.size());
                     continue;
                 }
-                const GlTexture* tex = quad->sprite.empty() ? nullptr : &pictures_.Get(quad->sprite.path);
+                const GlTexture* tex = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
                 addItem(o, o.transform().localToWorld(), quad->color, {1, 1}, tex, 1, quad->unlit);
             } else if (auto* text = dynamic_cast<TextMesh*>(c)) {
                 if (text->text.empty()) continue;
@@ -535,11 +557,11 @@ void GlRenderer::RebuildStatic() {
         float nm[9];
         NormalMatrix(model, nm);
         if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
-            const GlTexture* t = box->texture.empty() ? nullptr : &pictures_.Get(box->texture.path);
+            const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
             Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
             for (const Face& f : kFaces) AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit);
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
-            const GlTexture* t = quad->sprite.empty() ? nullptr : &pictures_.Get(quad->sprite.path);
+            const GlTexture* t = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
             AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color,
                        quad->unlit);
         }
@@ -634,7 +656,7 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                     AddUiRect(l, t, w, h, col, clip);
                     continue;
                 }
-                const GlTexture& tex = pictures_.Get(img->sprite.path);
+                const GlTexture& tex = Picture(img->sprite.path);
                 if (!tex.id) {
                     AddUiRect(l, t, w, h, col, clip);
                     continue;

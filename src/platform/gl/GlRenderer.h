@@ -3,7 +3,9 @@
 // quads, world texts; one directional light plus ambient), black outside its viewport, then
 // every canvas in sorting order. Static objects are merged into one vertex buffer per picture,
 // rebuilt when the scene's structure or a static renderer's look changes; everything else is
-// drawn one call per object. A frame identical to the last one drawn is skipped.
+// drawn one call per object. A frame identical to the last one drawn is skipped. Text and
+// pictures come from the backend through a TextRasterizer and a PictureSource; only GLES 3.0 /
+// WebGL 2 features are used, so the window and the browser draw with this same code.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,23 +14,27 @@
 
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "platform/sdl/PictureCache.h"
+#include "platform/gl/GlTexture.h"
+#include "platform/gl/PictureSource.h"
+#include "platform/gl/TextRaster.h"
 
 class Engine;
-class FontLibrary;
 class Canvas;
 class GameObject;
 class Component;
 
 class GlRenderer {
 public:
-    GlRenderer(FontLibrary& fonts, const std::string& picturesDir);
+    GlRenderer(TextRasterizer& text, PictureSource& pictures);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // After a context is current. gles selects the shader prelude.
     bool Init(bool gles, std::string& error);
+    // The context was lost with every GL object in it: forget them all without deleting; Init
+    // on the new context and drawing carries on (textures are made again at first use).
+    void ContextLost();
 
     // Draws into the current framebuffer of size w x h (pixels). Returns false, drawing
     // nothing, when the frame would equal the last one drawn (unless force).
@@ -46,7 +52,10 @@ public:
     };
     const Stats& stats() const { return stats_; }
 
-    PictureCache& pictures() { return pictures_; }
+    // A picture's texture, made at first use; a picture that cannot be had is reported once and
+    // drawn as its plain colour.
+    const GlTexture& Picture(const std::string& path);
+    std::size_t pictureCount() const { return pictureTextures_.size(); }
 
     // Width in pixels of a line of UI text at a pixel size (tests, layout checks).
     int MeasureText(const std::string& text, int pixelSize);
@@ -94,9 +103,11 @@ private:
     const TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
     void UploadMesh(Mesh& mesh, const Geometry& geometry);
     void EvictTexts();
+    void DeleteGlObjects();
 
-    FontLibrary& fonts_;
-    PictureCache pictures_;
+    TextRasterizer& fonts_;
+    PictureSource& pictureSource_;
+    std::unordered_map<std::string, GlTexture> pictureTextures_;
     // Opaque geometry must not discard, so that a software rasteriser can reject hidden
     // fragments before shading them; cut-outs and blended geometry use the second program.
     WorldProgram opaque_, cutout_;

@@ -1,9 +1,15 @@
 #pragma once
-// OpenGL entry points, loaded through SDL once a context exists. A core 3.3 context and a
-// GLES 3.0 one expose the same subset used here, so nothing below is desktop-only.
-#include <GL/glcorearb.h>
-
+// The OpenGL entry points the renderer uses, as gl::NAME. A core 3.3 context and a GLES 3.0 /
+// WebGL 2 one expose the same subset, so nothing below is desktop-only. On the desktop they are
+// loaded from the current context through the backend's lookup; in the browser they are the
+// real GLES 3 functions and nothing is loaded.
 #include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
+#include <GL/glcorearb.h>
+#endif
 
 #define FR_GL_FUNCTIONS(X)                                         \
     X(PFNGLCLEARPROC, glClear)                                     \
@@ -62,10 +68,20 @@
     X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv)
 
 namespace gl {
+// Finds an entry point of the current context by name (SDL_GL_GetProcAddress on the desktop).
+using ProcLookup = void* (*)(const char* name);
+
+#ifdef __EMSCRIPTEN__
+#define FR_GL_DECLARE(type, name) using ::name;
+FR_GL_FUNCTIONS(FR_GL_DECLARE)
+#undef FR_GL_DECLARE
+inline bool Load(ProcLookup, std::string*) { return true; }
+#else
 #define FR_GL_DECLARE(type, name) extern type name;
 FR_GL_FUNCTIONS(FR_GL_DECLARE)
 #undef FR_GL_DECLARE
 
 // Loads every entry point from the current context; false names the first one missing.
-bool Load(std::string* missing);
+bool Load(ProcLookup lookup, std::string* missing);
+#endif
 }  // namespace gl
