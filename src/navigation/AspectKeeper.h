@@ -5,8 +5,8 @@
 // The kept frame may reserve a band at its bottom and at its top for on-screen controls: the
 // camera then draws only between them, so no control ever covers the 3D view and a tap on a
 // control can never have been meant for the scene behind it.
-#include "platform/Camera.h"
-#include "platform/Component.h"
+#include "platform/objects/Camera.h"
+#include "platform/objects/Component.h"
 
 class AspectKeeper : public Component {
 public:
