@@ -31,7 +31,8 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     bgm->clip = "bgm_title";
     bgm->loop = true;
     bgm->Play();  // may still be synthesising: it starts once ready
-    for (int i = 0; i < 500 && !audio.AllClipsReady(); ++i) {
+    // Generous: a loaded machine running sanitised code synthesises slowly.
+    for (int i = 0; i < 6000 && !audio.AllClipsReady(); ++i) {
         SDL_Delay(10);
         audio.Pump();
     }
