@@ -16,8 +16,8 @@
 #include "core/GameComponents.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 #ifdef FIVEROOMS_HAVE_WEB
 #include "platform/web/WebPrefs.h"

@@ -2,7 +2,7 @@
 #include "navigation/AspectKeeper.h"
 #include "navigation/CameraManager.h"
 #include "navigation/DoorManager.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void RegisterNavigationComponents(ComponentRegistry& r) {
     r.Register<DoorManager>("DoorManager")
@@ -20,5 +20,7 @@ void RegisterNavigationComponents(ComponentRegistry& r) {
         .Field("defaultPosition", &CameraManager::defaultPosition);
     r.Register<AspectKeeper>("AspectKeeper")
         .Field("targetCamera", &AspectKeeper::targetCamera)
-        .Field("aspectVec", &AspectKeeper::aspectVec);
+        .Field("aspectVec", &AspectKeeper::aspectVec)
+        .Field("reservedBottom", &AspectKeeper::reservedBottom)
+        .Field("reservedTop", &AspectKeeper::reservedTop);
 }

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/objects/Math.h"
+#include "platform/objects/Ref.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/PictureSource.h"
 #include "platform/gl/TextRaster.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SvgText.h"
 

@@ -12,8 +12,8 @@
 #include <future>
 
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/input/Input.h"
+#include "platform/base/Log.h"
 #include "platform/gl/GlApi.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/sdl/FontLibrary.h"
