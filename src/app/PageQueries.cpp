@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "app/GameQueries.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Text.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/Text.h"
 
 std::string AnswerPageQuery(Engine& engine, const std::string& kind, const std::string& arg) {
     static const GameQueries game = MakeGameQueries();

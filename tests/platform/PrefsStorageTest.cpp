@@ -5,9 +5,9 @@
 #include <map>
 
 #include "EngineTestSupport.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/PrefsStorage.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/services/PrefsStorage.h"
 
 using namespace enginetest;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/PrefsStorage.h"
+#include "platform/services/PrefsStorage.h"
 
 class PreferenceStore {
 public:

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioBackend.h"
-#include "platform/Synth.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/Synth.h"
 
 class WebAudio : public AudioBackend {
 public:

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Notice.h"
-#include "platform/ShareSheet.h"
+#include "platform/input/Input.h"
+#include "platform/base/Log.h"
+#include "platform/services/Notice.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/gl/GlApi.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/web/WebAudio.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/Math.h"
+#include "platform/objects/Math.h"
 
 class Engine;
 

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "platform/Log.h"
-#include "platform/Notice.h"
-#include "platform/PreferenceStore.h"
-#include "platform/PrefsStorage.h"
+#include "platform/base/Log.h"
+#include "platform/services/Notice.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/services/PrefsStorage.h"
 
 namespace {
 

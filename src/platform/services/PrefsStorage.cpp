@@ -1,4 +1,4 @@
-#include "platform/PrefsStorage.h"
+#include "platform/services/PrefsStorage.h"
 
 std::optional<std::string> KeyValuePrefsStorage::KeepAside(const std::string& stamp, std::string& error) {
     const std::optional<std::string> value = table_.Get(key_);
