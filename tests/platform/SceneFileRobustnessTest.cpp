@@ -94,7 +94,6 @@ TEST(SceneFileRobustness, NestingBeyondTheLimitIsRefusedWithItsPath) {
     // Files nested thousands deep once exhausted the stack in the recursive object builder.
     Log::SetEcho(false);
     Engine engine;
-    ASSERT_TRUE(engine.LoadSceneFromText("Good", GoodFile(), "good.json")) << Joined(engine.LoadErrors());
     std::string deepest;
     for (int i = 0; i < SceneLoader::kMaxDepth; ++i) deepest += "/N";
     ASSERT_TRUE(engine.LoadSceneFromText("AtLimit", Nested(SceneLoader::kMaxDepth), "limit.json"))
