@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "gimmicks/GimmickClearManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
+#include "core/GimmickClearManager.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/Component.h"
 #include "tap/TapObjectChange.h"
 
 class ChangeJugdeParent : public Component {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "navigation/DoorManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/Component.h"
 
 class GimmickClearJudge : public Component {
 public:

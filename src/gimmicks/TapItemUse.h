@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/DoorManager.h"
-#include "platform/AudioSource.h"
+#include "platform/objects/AudioSource.h"
 #include "tap/TapCollider.h"
 
 class TapItemUse : public TapCollider {

@@ -1,11 +1,13 @@
+#include "core/ContinueManager.h"
 #include "core/GameComponents.h"
+#include "inventory/HeldItems.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
 #include "inventory/ItemListEntity.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/ItemUnion.h"
 #include "inventory/UnionItemListEntity.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ void CheckAgainstCatalogue(const ItemUnion& u, LoadContext& ctx) {
 }  // namespace
 
 void RegisterInventoryComponents(ComponentRegistry& r) {
+    ContinueManager::restoreHeldItems = &RestoreHeldItems;
     r.Register<ItemGenerater>("ItemGenerater")
         .FieldWith("itemListEntity", [](ItemGenerater& g, const Json& j, LoadContext& ctx) {
             ParseAsset(j, g.itemListEntity, ctx, &ItemListEntity::Load);

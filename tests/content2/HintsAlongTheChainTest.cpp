@@ -21,16 +21,16 @@
 #include "core/GameComponents.h"
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "hints/AdMobReward.h"
 #include "hints/HintTable.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/DoorManager.h"
-#include "platform/BoxCollider.h"
+#include "platform/objects/BoxCollider.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 namespace {
 

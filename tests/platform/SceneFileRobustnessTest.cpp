@@ -5,7 +5,7 @@
 #include <random>
 
 #include "EngineTestSupport.h"
-#include "platform/SceneLoader.h"
+#include "platform/scenefile/SceneLoader.h"
 
 using namespace enginetest;
 

@@ -1,8 +1,8 @@
 // Camera-move, gimmick-clear, door and exit taps: their enabling rules, what one tap does, and
 // that the input lock drops taps.
 #include "../core/GameTestSupport.h"
-#include "gimmicks/GimmickClearManager.h"
-#include "platform/SceneFader.h"
+#include "core/GimmickClearManager.h"
+#include "platform/services/SceneFader.h"
 #include "tap/TapCameraMove.h"
 #include "tap/TapDoorOpen.h"
 #include "tap/TapGameClear.h"
