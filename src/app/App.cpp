@@ -199,6 +199,13 @@ bool App::Frame() {
         if (s.script) dt = s.o.fixedDt;
     }
     engine.Frame(dt);
+#ifdef FIVEROOMS_HAVE_WEB
+    // There is no quitting a browser tab from the page: what would quit is ignored.
+    if (engine.quitRequested()) {
+        engine.CancelQuit();
+        Log::Info("Browser : quitting is up to the browser; the game carries on");
+    }
+#endif
     backend.Render(engine);
     backend.Pace();
     if (engine.quitRequested() || engine.fatalError()) {

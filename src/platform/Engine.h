@@ -87,6 +87,7 @@ public:
     void Frame(float dt);
     bool inFrame() const { return inFrame_; }
     void RequestQuit() { quit_ = true; }
+    void CancelQuit() { quit_ = false; }  // a page cannot close its own tab
     bool quitRequested() const { return quit_; }
 
     // --- services ------------------------------------------------------------------------------

@@ -31,13 +31,15 @@ bool ParseWave(const std::string& s, Wave& w) {
 // A field name outside `known` is a typo ("atack") that would otherwise go unnoticed.
 bool OnlyKnownFields(const Json& j, std::initializer_list<const char*> known, const std::string& where,
                      std::string& error) {
-    for (const auto& [key, value] : j.items())
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();  // not a binding: the lambda uses it
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
             std::string list;
             for (const char* k : known) list += std::string(list.empty() ? "" : ", ") + k;
             error = where + "." + key + ": unknown field (expected one of " + list + ")";
             return false;
         }
+    }
     return true;
 }
 
