@@ -2,7 +2,7 @@
 #include "core/ControlStopper.h"
 #include "core/FeedbackLine.h"
 #include "core/GameComponents.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void RegisterCoreComponents(ComponentRegistry& r) {
     r.Register<ControlStopper>("ControlStopper").Field("isControlStop", &ControlStopper::isControlStop);

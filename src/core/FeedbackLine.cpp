@@ -1,7 +1,7 @@
 #include "core/FeedbackLine.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Time.h"
 
 void FeedbackLine::Awake() {
     if (!instance) instance = this;

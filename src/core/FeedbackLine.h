@@ -3,8 +3,8 @@
 // shown for a moment, then hidden again. It only shows text; it saves, locks and changes nothing.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/objects/Component.h"
+#include "platform/ui/Text.h"
 
 class FeedbackLine : public Component {
 public:

@@ -7,7 +7,7 @@
 #include "inventory/ItemUnion.h"
 #include "inventory/ItemZoom.h"
 #include "inventory/UnionItemListEntity.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "inventory/ItemNameLabel.h"
 
 #include "inventory/ItemBox.h"
-#include "platform/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 void ItemNameLabel::Update() {
     Text* t = label.get();

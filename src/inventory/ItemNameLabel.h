@@ -1,8 +1,8 @@
 #pragma once
 // Shows the name of the selected item (from the item catalogue) on a small label near the item
 // box, so the player knows what a picture is; hidden while nothing is selected.
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/objects/Component.h"
+#include "platform/ui/Text.h"
 
 class ItemNameLabel : public Component {
 public:

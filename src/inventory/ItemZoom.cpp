@@ -1,6 +1,6 @@
 #include "inventory/ItemZoom.h"
 
-#include "platform/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 void ItemZoom::Awake() {
     if (!instance) instance = this;

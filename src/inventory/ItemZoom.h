@@ -3,9 +3,9 @@
 // already selected, closed by a tap anywhere on the panel. It only shows; the selection, the
 // combination and the input lock are left as they are.
 #include "inventory/Item.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/objects/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 class ItemZoom : public Component {
 public:

@@ -2,8 +2,12 @@
 #include "navigation/AspectKeeper.h"
 #include "navigation/CameraManager.h"
 #include "navigation/DoorManager.h"
+<<<<<<< HEAD
 #include "navigation/PositionIndicator.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
+=======
+#include "platform/scenefile/ComponentRegistry.h"
+>>>>>>> main
 
 void RegisterNavigationComponents(ComponentRegistry& r) {
     r.Register<DoorManager>("DoorManager")

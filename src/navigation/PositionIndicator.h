@@ -7,8 +7,8 @@
 #include <string>
 
 #include "navigation/CameraPositionTable.h"
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/objects/Component.h"
+#include "platform/ui/Text.h"
 
 // The indicator's text for a position of the table; "" for a name that is not in it, the
 // template entry, or a room this game does not name.

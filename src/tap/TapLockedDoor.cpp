@@ -2,7 +2,7 @@
 
 #include "core/ControlStopper.h"
 #include "core/FeedbackLine.h"
-#include "platform/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 namespace {
 

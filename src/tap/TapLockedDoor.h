@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "navigation/DoorManager.h"
-#include "platform/Math.h"
+#include "platform/objects/Math.h"
 #include "tap/TapCollider.h"
 
 class TapLockedDoor : public TapCollider {

@@ -16,18 +16,27 @@
 #include "inventory/ItemGenerater.h"
 #include "inventory/ItemUnion.h"
 #include "navigation/CameraManager.h"
-#include "platform/AudioSource.h"
-#include "platform/BoxCollider.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/objects/Camera.h"
 #include "platform/Engine.h"
-#include "platform/EventTrigger.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+<<<<<<< HEAD
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/objects/Time.h"
+=======
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/objects/Time.h"
+>>>>>>> main
 
 namespace gametest {
 

@@ -8,7 +8,7 @@
 
 #include "navigation/CameraPositionTable.h"
 #include "navigation/PositionIndicator.h"
-#include "platform/Math.h"
+#include "platform/objects/Math.h"
 
 namespace {
 
