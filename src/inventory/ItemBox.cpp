@@ -2,12 +2,8 @@
 
 #include "core/ControlStopper.h"
 #include "inventory/ItemUnion.h"
-<<<<<<< HEAD
 #include "inventory/ItemZoom.h"
 #include "platform/base/Log.h"
-=======
-#include "platform/base/Log.h"
->>>>>>> main
 
 void ItemBox::Awake() {
     if (!instance) instance = this;

@@ -2,12 +2,8 @@
 #include "navigation/AspectKeeper.h"
 #include "navigation/CameraManager.h"
 #include "navigation/DoorManager.h"
-<<<<<<< HEAD
 #include "navigation/PositionIndicator.h"
 #include "platform/scenefile/ComponentRegistry.h"
-=======
-#include "platform/scenefile/ComponentRegistry.h"
->>>>>>> main
 
 void RegisterNavigationComponents(ComponentRegistry& r) {
     r.Register<DoorManager>("DoorManager")

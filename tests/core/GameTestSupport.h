@@ -21,7 +21,6 @@
 #include "platform/ui/Button.h"
 #include "platform/objects/Camera.h"
 #include "platform/Engine.h"
-<<<<<<< HEAD
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/base/Log.h"
@@ -29,14 +28,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/objects/Time.h"
-=======
-#include "platform/ui/EventTrigger.h"
-#include "platform/ui/Image.h"
-#include "platform/base/Log.h"
-#include "platform/services/PreferenceStore.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/objects/Time.h"
->>>>>>> main
 
 namespace gametest {
 

@@ -9,6 +9,7 @@ back arrow just above it, the left/right arrows at mid height on the screen edge
 button in the top-right corner.
 """
 
+import feedback_ui
 from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, GOLD, LEFT, RIGHT, SOFT_WHITE, TOP,
                        button, canvas, group, icon_button, image, label, modal, stretch, text,
                        volume_row, widget)
@@ -168,7 +169,7 @@ def _reward_panel():
         widget("Card", CENTER, (0, 130), (820, 640), [image(None, [1, 0.97, 0.9, 0.96])]),
         widget("RewardText", CENTER, (0, 130), (780, 600),
                [text("", 42, "#3b2a1a", "MiddleCenter")]),
-        button("CloseButton", "とじる", CENTER, (0, -360), (520, 150),
+        button("CloseButton", "閉じる", CENTER, (0, -360), (520, 150),
                [(AD_REWARD, "CloseRewardPanel")]),
     ])
 
@@ -201,6 +202,7 @@ def game_ui(slot_count: int) -> list:
         _item_box(slot_count),
         icon_button("MenuButton", "ui/menu.svg", TOP, (440, -100), 160,
                     [(MENU, "OnMenuButton")]),
+        *feedback_ui.widgets(),
         _union_panel(),
         _menu(),
         _reward_panel(),
