@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/DoorManager.h"

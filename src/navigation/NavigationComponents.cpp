@@ -22,5 +22,7 @@ void RegisterNavigationComponents(ComponentRegistry& r) {
     r.Register<PositionIndicator>("PositionIndicator").Field("label", &PositionIndicator::label);
     r.Register<AspectKeeper>("AspectKeeper")
         .Field("targetCamera", &AspectKeeper::targetCamera)
-        .Field("aspectVec", &AspectKeeper::aspectVec);
+        .Field("aspectVec", &AspectKeeper::aspectVec)
+        .Field("reservedBottom", &AspectKeeper::reservedBottom)
+        .Field("reservedTop", &AspectKeeper::reservedTop);
 }

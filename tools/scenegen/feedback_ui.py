@@ -6,13 +6,9 @@ game_ui.py appends `widgets()` to `/Canvas`'s children, after the control deck, 
 over the strip's plate.
 """
 
-from ui_common import (BANNER_HEIGHT, CENTER, GOLD, SOFT_WHITE, group, image, stretch, text,
+from ui_common import (CENTER, GOLD, SOFT_WHITE, group, image, stretch, text,
                        widget)
 
-# The strip between the item box and the 3D view (canvas units, from the bottom).
-STRIP_BOTTOM, STRIP_TOP = 480, 544
-STRIP_Y = (STRIP_BOTTOM + STRIP_TOP) / 2
-STRIP_H = STRIP_TOP - STRIP_BOTTOM
 QUIET = [0.78, 0.76, 0.72, 0.85]
 BOTTOM_CENTRE = (0.5, 0.0)
 
@@ -22,24 +18,26 @@ FEEDBACK = "/Canvas/Feedback"
 ITEM_ZOOM = "/Canvas/ItemZoom"
 
 
-def _strip_text(name, x, width, value, size, color, align):
-    return widget(name, BOTTOM_CENTRE, (x, STRIP_Y), (width, STRIP_H - 4), [text(value, size, color, align)])
+def _strip_text(strip, name, x, width, value, size, color, align):
+    y, h = strip
+    return widget(name, BOTTOM_CENTRE, (x, y), (width, h - 4), [text(value, size, color, align)])
 
 
-def _item_name():
+def _item_name(strip):
     return group("ItemName", [{"type": "ItemNameLabel", "label": ITEM_NAME + "/Label"}], [
-        _strip_text("Label", -150, 700, "", 40, GOLD, "MiddleLeft")],
+        _strip_text(strip, "Label", -150, 700, "", 40, GOLD, "MiddleLeft")],
         note="the selected item's name; hidden while nothing is selected")
 
 
-def _where():
+def _where(strip):
     return group("Where", [{"type": "PositionIndicator", "label": WHERE + "/Label"}], [
-        _strip_text("Label", 340, 340, "", 32, QUIET, "MiddleRight")],
+        _strip_text(strip, "Label", 340, 340, "", 32, QUIET, "MiddleRight")],
         note="room and view, e.g. リビング 3/8")
 
 
-def _feedback():
-    plate = widget("Plate", BOTTOM_CENTRE, (0, STRIP_Y), (1080, STRIP_H), [
+def _feedback(strip):
+    y, h = strip
+    plate = widget("Plate", BOTTOM_CENTRE, (0, y), (1080, h), [
         image(None, [0.1, 0.09, 0.11, 1])], [stretch("Line", [text("", 40, SOFT_WHITE)])], active=False)
     return group("Feedback", [{"type": "FeedbackLine", "label": FEEDBACK + "/Plate/Line",
                                "plate": FEEDBACK + "/Plate", "showSeconds": 1.8}], [plate],
@@ -59,6 +57,8 @@ def _item_zoom():
                  [panel], note="a second tap on the selected slot shows the item large; a tap closes it")
 
 
-def widgets():
-    """Children of `/Canvas`, drawn after the item box and the navigation."""
-    return [_item_name(), _where(), _feedback(), _item_zoom()]
+def widgets(strip_bottom, strip_height):
+    """Children of `/Canvas`, drawn after the control deck; the strip is the information strip
+    between the item box and the 3D view (canvas units from the bottom)."""
+    strip = (strip_bottom + strip_height / 2, strip_height)
+    return [_item_name(strip), _where(strip), _feedback(strip), _item_zoom()]
