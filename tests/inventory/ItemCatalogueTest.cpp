@@ -177,9 +177,9 @@ struct DataPairCase {
 void PrintTo(const DataPairCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr const char* kMatchItems = R"({"itemList": [
-    {"type": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
-    {"type": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"},
-    {"type": "MatchSet", "sprite": "items/MatchSet.svg"}]})";
+    {"type": "MatchBou", "name": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
+    {"type": "MatchBako", "name": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"},
+    {"type": "MatchSet", "name": "MatchSet", "sprite": "items/MatchSet.svg"}]})";
 constexpr const char* kMatchUnions = R"({"UnionItemList": [{"group": "MatchSet", "num": 2}]})";
 
 class DataFilePairs : public ::testing::TestWithParam<DataPairCase> {};
@@ -212,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DataPairCase{"Agreeing", kMatchItems, kMatchUnions, ""},
         DataPairCase{"ResultMissingFromTheCatalogue",
-                     R"({"itemList": [{"type": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
-                                      {"type": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"}]})",
+                     R"({"itemList": [{"type": "MatchBou", "name": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
+                                      {"type": "MatchBako", "name": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"}]})",
                      kMatchUnions, "unions.json: UnionItemList[0] (\"MatchSet\"): makes MatchSet, which items.json does not list"},
         DataPairCase{"MoreMembersThanTheCatalogueHas", kMatchItems, R"({"UnionItemList": [{"group": "MatchSet", "num": 3}]})",
                      "unions.json: UnionItemList[0] (\"MatchSet\"): needs 3 items of the group, items.json has 2"},
