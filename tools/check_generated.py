@@ -24,7 +24,7 @@ GENERATORS = [
     ["tools/scenegen/walkthrough.py"],
     # The saved games the continue scripts start from are the game's own output; they are
     # taken as they are rather than replayed.
-    ["tests/content2/make_walkthrough.py", "--reuse-stores"],
+    ["tests/walkthrough/make_walkthrough.py", "--reuse-stores"],
 ]
 
 SKIP = {".git", "build"}

@@ -1,5 +1,5 @@
 """Writes the first part of assets/walkthrough.play (gimmicks 1-9, hallway and living room) and
-the continue tests tests/content/continue_after_NN.play (+ .prefs.json) from the answers in
+the continue tests tests/continue/continue_after_NN.play (+ .prefs.json) from the answers in
 answers.py, so that the scripts follow the content when an answer changes.
 
     python3 tools/scenegen/walkthrough.py
@@ -354,7 +354,7 @@ def main():
         text += "\n"
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
-    out = os.path.join(ROOT, "tests", "content")
+    out = os.path.join(ROOT, "tests", "continue")
     os.makedirs(out, exist_ok=True)
     for k in range(1, len(CHAIN) + 1):
         lines, prefs = continue_test(k)
