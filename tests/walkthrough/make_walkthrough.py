@@ -31,17 +31,12 @@ CONTINUE_DIR = os.path.join(ROOT, "tests", "continue")
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
 
 import common  # noqa: E402
+import tables  # noqa: E402
 import game_scene  # noqa: E402
 
 NAV = "/Canvas/Navigation/Button"
-GIMMICKS = ["None", "RockPaperScissors", "Books", "Clock", "Mugcups", "Chess", "ComputerPowerSupply",
-            "UseTvRemoteController", "PCMonitor", "UseMatchSet", "Kotatsu", "TVMonitor", "Wine", "UseRing",
-            "DuckAndPigeon", "UseKey", "UseHisha", "UseKin", "UseKei", "ShogiBan", "PictureName", "UseIronPipe",
-            "UseToiletPaper", "RefrigeratorCans", "LockerAndRestroomTips", "UseAxe", "UnderThePillow",
-            "ThreeCardsTips", "UsePai_1", "UsePai_2", "UsePai_3", "FinalDoor"]
-ITEMS = ["None", "Pai_1", "Pai_2", "Pai_3", "ToiletPaper", "TvRemoteController", "Axe", "Ring", "MatchBou",
-         "MatchBako", "MatchSet", "Glue", "BrokenKeyA", "BrokenKeyB", "Key", "IronPipe", "Koma_Hisha", "Koma_Kin",
-         "Koma_Kei"]
+GIMMICKS = tables.GIMMICKS
+ITEMS = tables.ITEMS
 GROUPS = {"MatchSet": ["MatchBou", "MatchBako"], "Key": ["Glue", "BrokenKeyA", "BrokenKeyB"]}
 
 

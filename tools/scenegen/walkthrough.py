@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import answers as A  # noqa: E402
+import tables  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -240,9 +241,7 @@ CHAIN = [
     ("PCMonitor", {}),
     ("UseMatchSet", {"MatchBou": 2, "MatchBako": 2, "MatchSet": 2}),
 ]
-ITEM_ORDER = ["Pai_1", "Pai_2", "Pai_3", "ToiletPaper", "TvRemoteController", "Axe", "Ring", "MatchBou",
-              "MatchBako", "MatchSet", "Glue", "BrokenKeyA", "BrokenKeyB", "Key", "IronPipe", "Koma_Hisha",
-              "Koma_Kin", "Koma_Kei"]
+ITEM_ORDER = tables.ITEMS[1:]  # held items come back in this order
 PICKUPS = {"BrokenKeyB": L + "/WineCabinet/LowerDrawer/BrokenKeyB",
            "MatchBou": L + "/FourLockCabinet/ClockLock/MatchBou",
            "TvRemoteController": L + "/FourLockCabinet/Remote",
