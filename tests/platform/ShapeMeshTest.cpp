@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "EngineTestSupport.h"
-#include "platform/BoxRenderer.h"
-#include "platform/ShapeMesh.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/ShapeMesh.h"
 
 using namespace enginetest;
 

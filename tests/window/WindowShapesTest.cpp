@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxRenderer.h"
-#include "platform/Camera.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
