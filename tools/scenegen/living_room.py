@@ -7,10 +7,10 @@ furniture under them (Books) and the refrigerator (PCMonitor, cans inside).
 """
 
 import answers as A
-from common import (C, LIVING, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box, collider,
-                    color_face, dial, dial_judge, door_manager, gimmick_manager, group,
-                    hinged_door, item_get, item_use, obj, quad, shade, tap_camera_move, text3d,
-                    text_face)
+from common import (BOTTLE, C, CAN, GLOW, LIVING, MUG, PAWN, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
+                    collider, color_face, cylinder, dial, dial_judge, door_manager, gimmick_manager,
+                    group, hinged_door, item_get, item_use, lathe, obj, quad, shade, sphere,
+                    tap_camera_move, text3d, text_face)
 
 FLAT = 90  # pitch that lays a quad/text flat, facing up
 
@@ -57,6 +57,7 @@ def drawer(name, pos, size, color, pull, front_children=None, inside=None, compo
 # Heading 0: the four-lock cabinet between the refrigerator and the green door.
 
 CAB_Z0, CAB_Z1, CAB_H = 2.8, 3.4, 0.8
+UPRIGHT_H = CAB_H - 0.045
 SECTIONS = {"L": -4.85, "C": -4.0, "R": -3.14}
 
 
@@ -64,13 +65,15 @@ def four_lock_cabinet():
     P = LIVING + "/FourLockCabinet"
     zc = (CAB_Z0 + CAB_Z1) / 2
     col = "#c9a27a"
-    body = [box("Top", (-4.0, CAB_H - 0.02, zc), (2.64, 0.04, 0.62), C["wood_dark"], texture=WOOD_DARK),
+    body = [box("Top", (-4.0, CAB_H - 0.02, zc), (2.64, 0.04, 0.62), C["wood_dark"], texture=WOOD_DARK,
+                shape="Rounded", bevel=0.01),
             box("Base", (-4.0, 0.025, zc), (2.6, 0.05, 0.6), shade(col, 0.6)),
-            box("Back", (-4.0, CAB_H / 2, CAB_Z1 - 0.01), (2.6, CAB_H, 0.02), shade(col, 0.7)),
-            box("SideL", (-5.3, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
-            box("SideR", (-2.7, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
-            box("Div1", (-4.43, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
-            box("Div2", (-3.57, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
+            # The uprights stop under the top, so that no two faces share its upper surface.
+            box("Back", (-4.0, UPRIGHT_H / 2, CAB_Z1 - 0.01), (2.6, UPRIGHT_H, 0.02), shade(col, 0.7)),
+            box("SideL", (-5.3, UPRIGHT_H / 2, zc), (0.03, UPRIGHT_H, 0.6), col),
+            box("SideR", (-2.7, UPRIGHT_H / 2, zc), (0.03, UPRIGHT_H, 0.6), col),
+            box("Div1", (-4.43, UPRIGHT_H / 2, zc), (0.03, UPRIGHT_H, 0.6), col),
+            box("Div2", (-3.57, UPRIGHT_H / 2, zc), (0.03, UPRIGHT_H, 0.6), col),
             box("ShelfL", (-4.86, 0.05, zc), (0.84, 0.01, 0.58), shade(col, 0.5)),
             box("ShelfR", (-3.14, 0.05, zc), (0.84, 0.01, 0.58), shade(col, 0.5))]
 
@@ -89,7 +92,7 @@ def four_lock_cabinet():
 ]
     kjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(4)], A.KOTATSU_ANSWER, "LR0Left")
     left = hinged_door("LeftDoor", (-5.28, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=90,
-                       thickness=0.02, extra_children=kdials + kdeco, knob_y=0.12,
+                       thickness=0.02, extra_children=kdials + kdeco, knob_y=0.2,
                        components=[kjudge, gimmick_manager("Kotatsu", "OpenJudge")],
                        note="answer: %s (the four floor chairs round the bedroom kotatsu: top, right, bottom, left)"
                        % ", ".join(A.KOTATSU[k] for k in A.KOTATSU_ORDER))
@@ -106,7 +109,7 @@ def four_lock_cabinet():
 ]
     mjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.MUGS_ANSWER, "LR0Right")
     right = hinged_door("MugLock", (-2.72, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=-90,
-                        thickness=0.02, knob_side=-1, extra_children=mdials + mdeco, knob_y=0.12,
+                        thickness=0.02, knob_side=-1, extra_children=mdials + mdeco, knob_y=0.2,
                         components=[mjudge, gimmick_manager("Mugcups", "OpenJudge")],
                         note="answer: %s (the five mugs on the table, left to right)" % ", ".join(A.MUGS))
 
@@ -314,34 +317,41 @@ def tv():
 
 def table():
     tx, tz, top = -1.72, -6.62, 0.7
-    kids = [box("Top", (tx, top - 0.02, tz), (1.3, 0.04, 1.9), C["wood"], texture=WOOD),
+    # A walnut top, darker and redder than the light floor boards it stands on.
+    kids = [box("Top", (tx, top - 0.02, tz), (1.3, 0.04, 1.9), "#b8714a", texture=WOOD_DARK, tiling=(1, 2),
+                shape="Rounded", bevel=0.012),
             box("Leg1", (tx - 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
             box("Leg2", (tx + 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
             box("Leg3", (tx - 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
             box("Leg4", (tx + 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"])]
     # Chess board (clue for Chess): rows as seen from LR3TChess (heading 135).
     cell = 0.11
-    board = [box("Base", (0, -0.01, 0), (cell * 4 + 0.06, 0.02, cell * 4 + 0.06), "#4a2e1c", static=False)]
+    # The board stands on the table (its underside on the tabletop, never in it) and the squares
+    # on the board, each a few millimetres above what is below it.
+    bh = 0.014
+    board = [box("Base", (0, bh / 2, 0), (cell * 4 + 0.06, bh, cell * 4 + 0.06), "#4a2e1c", static=False,
+                 shape="Rounded", bevel=0.005)]
     for r, row in enumerate(A.CHESS):
         for c, ch in enumerate(row):
             lx, lz = (c - 1.5) * cell, (1.5 - r) * cell
             light = (r + c) % 2 == 0
-            board.append(box("Sq%d%d" % (r, c), (lx, 0.001, lz), (cell, 0.004, cell),
+            board.append(box("Sq%d%d" % (r, c), (lx, bh + 0.0015, lz), (cell, 0.003, cell),
                              "#d8b98a" if light else "#9a6a44", static=False))
             if ch != ".":
                 colour = C["white"] if ch == "W" else C["black"]
-                board.append(box("Piece%d%d" % (r, c), (lx, 0.03, lz), (cell * 0.6, 0.05, cell * 0.6), colour,
-                                 static=False))
-                board.append(box("PieceTop%d%d" % (r, c), (lx, 0.07, lz), (cell * 0.35, 0.03, cell * 0.35), colour,
-                                 static=False))
+                board.append(lathe("Piece%d%d" % (r, c), (lx, bh + 0.028, lz), cell * 0.62, 0.05, PAWN, colour,
+                                   static=False))
+                board.append(sphere("PieceTop%d%d" % (r, c), (lx, bh + 0.062, lz), cell * 0.36, colour,
+                                    static=False))
     kids.append(group("ChessBoard", (-1.9, top, -6.23), (0, 135, 0), children=board,
                       note="clue for Chess: %s" % " / ".join(A.CHESS)))
     # Five mugs in a row (seen from LR3TMugcups, heading 180: screen-right is -x).
     for i, m in enumerate(A.MUGS):
         x = -1.705 + (2 - i) * 0.13
-        kids += [box("Mug%d_%s" % (i, m), (x, top + 0.05, -7.2), (0.085, 0.1, 0.085), C[m]),
-                 box("Coffee%d" % i, (x, top + 0.1, -7.2), (0.065, 0.003, 0.065), "#3b2414"),
-                 box("MugHandle%d" % i, (x, top + 0.05, -7.2 + 0.055), (0.015, 0.06, 0.03), C[m])]
+        kids += [lathe("Mug%d_%s" % (i, m), (x, top + 0.05, -7.2), 0.085, 0.1, MUG, C[m]),
+                 cylinder("Coffee%d" % i, (x, top + 0.092, -7.2), 0.07, 0.003, "#3b2414"),
+                 box("MugHandle%d" % i, (x, top + 0.05, -7.2 + 0.055), (0.014, 0.062, 0.03), C[m],
+                     shape="Rounded", bevel=0.006)]
     kids += [tap_camera_move("ToTable", (tx, top + 0.1, tz), (1.3, 0.25, 1.9), "LivingRoom3", "LR3Table"),
              tap_camera_move("ToChess", (-1.69, top + 0.05, -6.44), (0.8, 0.12, 0.8), "LR3Table", "LR3TChess"),
              tap_camera_move("ToMugs", (-1.705, top + 0.06, -7.2), (0.7, 0.14, 0.14), "LR3Table", "LR3TMugcups")]
@@ -436,18 +446,24 @@ def desk():
                           "%s %d" % (c, n) for c, n in zip(A.BAR_COLORS, A.BAR_LENGTHS))))
     # The computer right of the monitor (towards +z), with its blue power button.
     px, py, pz = -8.45, top_y + 0.275, -6.62
+    # The power LED beside the button (its place on the case, in the button's space) is lit only
+    # while the computer is on.
+    led = (0.07, 0, 0.006)
     faces = [group("Off", children=[quad("Button", (0, 0, 0), (0.06, 0.06), "#1d3f8a"),
-                                    text3d("Mark", (0, 0, -0.002), "電源", 0.02, "#9fb4e0")]),
+                                    text3d("Mark", (0, 0, -0.002), "電源", 0.02, "#9fb4e0"),
+                                    sphere("Led", led, (0.016, 0.016, 0.008), "#1c2a20", static=False)]),
              group("On", children=[quad("Glow", (0, 0, 0.001), (0.085, 0.085), "#9fd0ff"),
                                    quad("Button", (0, 0, 0), (0.06, 0.06), "#3f8cff"),
-                                   text3d("Mark", (0, 0, -0.002), "電源", 0.02, C["white"])])]
+                                   text3d("Mark", (0, 0, -0.002), "電源", 0.02, C["white"]),
+                                   sphere("Led", led, (0.016, 0.016, 0.008), "#5dff95", unlit=True, static=False),
+                                   quad("LedGlow", (led[0], led[1], led[2] - 0.005), (0.05, 0.05),
+                                        "#ffffff", sprite=GLOW, static=False)])]
     power_dial = dial("Dial0", (px + 0.26, py + 0.2, pz), "LR5DPC", faces, (0.07, 0.07, 0.02), rot=(0, 270, 0))
     pjudge = dial_judge("ChangeObjectJugde", ["@self/Dial0"], A.POWER_ANSWER, "LR5DMonitor",
                         active=[P + "/Graph"], delete=[P + "/ScreenOff"])
     pc = group("PC", children=[
         box("Case", (px, py, pz), (0.5, 0.55, 0.2), "#35373c"),
         box("Slot", (px + 0.251, py - 0.05, pz), (0.005, 0.02, 0.12), "#15161a"),
-        box("Led", (px + 0.251, py + 0.2, pz + 0.07), (0.005, 0.015, 0.015), "#3fe07a", unlit=True),
         obj("PowerButton", components=[pjudge, gimmick_manager("ComputerPowerSupply", "ChangeObjectJugde")],
             children=[power_dial], note="answer: press the blue button (face on)"),
     ])

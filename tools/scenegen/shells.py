@@ -162,7 +162,16 @@ def _hallway_doors():
               _door_frame("ExitFrame", "z", 13.6, EXIT[3], EXIT[4], C["wood_dark"])]
     # Daylight behind the exit, seen once the door swings out.
     outside = box("Outside", (EXIT[3], 1.3, 14.4), (3.0, 2.8, 0.1), "#fff4d0", unlit=True)
-    return [green, blue, exit_, outside] + frames
+    # Stops on the hallway side of the exit's opening cover the leaf's clearance at the top and
+    # the latch side, where the daylight behind would shine through; the door swings away from them.
+    lo, hi = EXIT[3] - EXIT[4] / 2, EXIT[3] + EXIT[4] / 2
+    zs = EXIT[2] - 0.03 - 0.008
+    stops = group("ExitStops", static=True, children=[
+        box("Top", (EXIT[3], DOOR_H - 0.025, zs), (EXIT[4], 0.05, 0.016), C["wood_dark"]),
+        box("Latch", (hi - 0.02, DOOR_H / 2, zs), (0.04, DOOR_H, 0.016), C["wood_dark"]),
+        box("Hinge", (lo + 0.008, DOOR_H / 2, zs), (0.016, DOOR_H, 0.016), C["wood_dark"]),
+    ])
+    return [green, blue, exit_, outside, stops] + frames
 
 
 def _living_doors():
