@@ -40,6 +40,8 @@ std::vector<ShapeCase> Cases() {
          {0.5f, 0.5f, 0.5f}},
         // An open vessel is not closed at its inner floor's rim (the floor disc stands alone).
         {"Mug", ShapeMeshes::Lathe(MugProfile()), {0.5f, 0.5f, 0.5f}, false},
+        // A roll with a hole through it: the outline comes back to its start, no discs close it.
+        {"Roll", ShapeMeshes::Lathe({{1, 0}, {1, 1}, {0.35f, 1}, {0.35f, 0}, {1, 0}}), {0.5f, 0.5f, 0.5f}},
         {"RoundedPlank", ShapeMeshes::RoundedBox({2, 0.1f, 1}, 0.02f), {1, 0.05f, 0.5f}},
         {"RoundedCube", ShapeMeshes::RoundedBox({1, 1, 1}, 0.25f), {0.5f, 0.5f, 0.5f}},
         {"RadiusBeyondHalfSide", ShapeMeshes::RoundedBox({0.4f, 0.2f, 0.4f}, 5), {0.2f, 0.1f, 0.2f}},

@@ -163,8 +163,12 @@ def four_lock_cabinet():
                     note="answer: %d:%02d (the clock on the wall behind the sofa)" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
 
     glue = item_get("Glue", (-4.8, 0.1, 3.28), (0.16, 0.06, 0.08), "Glue", "LR0LInside",
-                    look=[box("Tube", (0, 0, 0), (0.13, 0.045, 0.06), C["yellow"], static=False),
-                          box("Cap", (0.08, 0, 0), (0.03, 0.03, 0.03), C["blue"], static=False)])
+                    look=[cylinder("Tube", (0.005, 0, 0), 0.045, 0.11, C["yellow"], axis="x", static=False),
+                          box("Crimp", (-0.058, 0, 0), (0.012, 0.01, 0.055), shade(C["yellow"], 0.85),
+                              shape="Rounded", bevel=0.004, static=False),
+                          lathe("Shoulder", (0.066, 0, 0), 0.045, 0.012, [(1, 0), (0.5, 1)], C["yellow"],
+                                axis="x", rot=(0, 0, -90), static=False),
+                          cylinder("Cap", (0.083, 0, 0), 0.024, 0.026, C["blue"], axis="x", static=False)])
     remote = item_get("Remote", (-3.1, 0.08, 3.26), (0.22, 0.04, 0.08), "TvRemoteController", "LR0RInside",
                       look=[box("Body", (0, 0, 0), (0.2, 0.025, 0.06), "#2a2a30", static=False),
                             box("Power", (0.07, 0.014, 0), (0.02, 0.005, 0.02), C["red"], static=False),
@@ -521,8 +525,11 @@ def side_table():
             dials.append(dial("Dial%d" % (r * 4 + c), (x, top + 0.016, zz), "LR5STOthello", faces,
                               (cell - 0.01, cell - 0.01, 0.02), rot=(FLAT, 270, 0)))
     match_box = item_get("MatchBako", (-0.2, -0.12, 0), (0.14, 0.05, 0.1), "MatchBako", "LR5STDresser",
-                         look=[box("Box", (0, 0, 0), (0.12, 0.035, 0.08), C["red"], static=False),
-                               box("Striker", (0, 0, 0.041), (0.12, 0.03, 0.003), "#5a3b26", static=False)])
+                         look=[box("Box", (0, 0, 0), (0.12, 0.035, 0.08), C["red"], static=False, shape="Rounded",
+                                   bevel=0.004),
+                               quad("Label", (0, 0.0181, 0), (0.1, 0.066), sprite="items/MatchBako.svg",
+                                    rot=(FLAT, 0, 0), static=False),
+                               box("Striker", (0, 0, 0.0405), (0.11, 0.026, 0.002), "#5a3b26", static=False)])
     lower = drawer("LowerDrawer", (-8.45, 0.3, z), (1.0, 0.36, 0.9), col, (0.45, 0, 0), inside=[match_box],
                    axis="x", note="opened by Chess: the match box lies inside")
     judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(16)], A.CHESS_ANSWER, "LR5SideTable",
@@ -567,18 +574,19 @@ def wine_rack():
     kids = []
     y = 2.62
     kids.append(box("Board", (-8.92, y - 0.1, 1.0), (0.14, 0.04, 1.9), C["wood_dark"], texture=WOOD_DARK))
-    kids.append(box("BackBoard", (-8.935, y + 0.02, 1.0), (0.01, 0.32, 1.9), "#6b4a2f"))
+    # A pale back board, so that the dark green bottles stand out against it.
+    kids.append(box("BackBoard", (-8.935, y + 0.02, 1.0), (0.01, 0.32, 1.9), "#e2d3b4"))
     for i, w in enumerate(A.WINE):
         z = 1.0 + (i - 2) * 0.32          # screen-right is +z when looking along -x
         kids.append(box("Cradle%d" % i, (-8.88, y - 0.07, z), (0.12, 0.03, 0.1), "#3a2616"))
-        kids.append(box("Slot%d" % i, (-8.928, y, z), (0.005, 0.2, 0.29), "#5a3d26"))
-        kids.append(text3d("No%d" % i, (-8.925, y + 0.15, z), str(i + 1), 0.05, "#f3e7c0", rot=(0, 270, 0)))
+        kids.append(box("Slot%d" % i, (-8.928, y, z), (0.005, 0.2, 0.29), "#c9b48e"))
+        kids.append(text3d("No%d" % i, (-8.925, y + 0.15, z), str(i + 1), 0.05, "#4a2e1c", rot=(0, 270, 0)))
         if w != "empty":
             s = -1 if w == "left" else 1
-            kids += [box("Bottle%d_%s" % (i, w), (-8.86, y, z - s * 0.04), (0.1, 0.1, 0.16), "#2f5a2a"),
-                     box("Shoulder%d" % i, (-8.86, y, z + s * 0.06), (0.075, 0.075, 0.04), "#2f5a2a"),
-                     box("Neck%d" % i, (-8.86, y, z + s * 0.1), (0.035, 0.035, 0.05), "#2f5a2a"),
-                     box("Cap%d" % i, (-8.86, y, z + s * 0.135), (0.042, 0.042, 0.025), "#b0202e"),
+            # One turned bottle lying along z, its neck towards `s`; a red capsule on the neck.
+            kids += [lathe("Bottle%d_%s" % (i, w), (-8.86, y, z + s * 0.0138), 0.1, 0.268, BOTTLE, "#2f7a3c",
+                           rot=(90 * s, 0, 0)),
+                     cylinder("Cap%d" % i, (-8.86, y, z + s * 0.135), 0.04, 0.026, "#b0202e", axis="z"),
                      box("Label%d" % i, (-8.807, y, z - s * 0.045), (0.005, 0.065, 0.08), "#f3e7c0")]
     kids.append(tap_camera_move("ToWine", (-8.85, y, 1.0), (0.2, 0.4, 1.8), "LivingRoom7", "LR7WineBottles"))
     return group("WineBottles", children=kids,
@@ -652,8 +660,8 @@ def fridge():
     left_inner = [box("Pocket", (0.3, 1.15, 0.08), (0.5, 0.03, 0.12), "#c8d6e0", static=False),
                   box("PocketLip", (0.3, 1.2, 0.14), (0.5, 0.09, 0.01), "#b7c9d6", static=False)]
     for i in range(A.CANS[0][2]):
-        left_inner.append(box("RedCan%d" % i, (0.2 + 0.15 * i, 1.23, 0.08), (0.07, 0.13, 0.07), C[A.CANS[0][0]],
-                              static=False))
+        left_inner.append(lathe("RedCan%d" % i, (0.2 + 0.15 * i, 1.23, 0.08), 0.07, 0.13, CAN, C[A.CANS[0][0]],
+                                static=False))
     left_taps = [tap_camera_move("ToLock", (0.315, 1.35, -0.06), (0.4, 0.4, 0.04), "LR7Refrigerator", "LR7RGimmick",
                                  door=P + "/Door", door_open=False),
                  tap_camera_move("ToPocket", (0.3, 1.2, 0.1), (0.55, 0.3, 0.15), "LR7Refrigerator", "LR7RLeft",
@@ -668,8 +676,8 @@ def fridge():
     right_inner = [box("Pocket", (-0.3, 1.15, 0.08), (0.5, 0.03, 0.12), "#c8d6e0", static=False),
                    box("PocketLip", (-0.3, 1.2, 0.14), (0.5, 0.09, 0.01), "#b7c9d6", static=False)]
     for i in range(A.CANS[2][2]):
-        right_inner.append(box("BlueCan%d" % i, (-0.3 + 0.15 * i, 1.23, 0.08), (0.07, 0.13, 0.07), C[A.CANS[2][0]],
-                               static=False))
+        right_inner.append(lathe("BlueCan%d" % i, (-0.3 + 0.15 * i, 1.23, 0.08), 0.07, 0.13, CAN,
+                                 C[A.CANS[2][0]], static=False))
     right_taps = [tap_camera_move("ToPocket", (-0.3, 1.2, 0.1), (0.55, 0.3, 0.15), "LR7Refrigerator", "LR7RRight",
                                   door=P + "/RightDoor", door_open=True)]
     right = hinged_door("RightDoor", (fx1, 0.55, fz1 - 0.01), 0.59, door_h, col, heading=270, swing=-90,
@@ -677,8 +685,8 @@ def fridge():
     cans = []
     for i in range(A.CANS[1][2]):
         r, c = divmod(i, 2)
-        cans.append(box("GreenCan%d" % i, (0.3 - r * 0.16, -0.08, -0.1 + c * 0.2), (0.09, 0.14, 0.09),
-                        C[A.CANS[1][0]], static=False))
+        cans.append(lathe("GreenCan%d" % i, (0.3 - r * 0.16, -0.08, -0.1 + c * 0.2), 0.09, 0.14, CAN,
+                          C[A.CANS[1][0]], static=False))
     bottom = drawer("Bottom", (xc, 0.27, zc), (1.1, 0.4, 1.1), col, (0.6, 0, 0), inside=cans, axis="x")
     # The pulled-out drawer sits low in the LR7Refrigerator view; the tap is the fridge's lower part.
     to_bottom = tap_camera_move("ToBottom", (-7.75, 0.7, 3.05), (0.1, 0.4, 0.6), "LR7Refrigerator", "LR7RBottom",

@@ -120,8 +120,12 @@ ShapeMesh Lathe(const std::vector<Vec2>& profile, int segments) {
         }
         for (int k = 0; k < segments; ++k) AddTriangle(m, centre, base + k, base + k + 1, n);
     };
-    cap(profile.front(), -1);
-    cap(profile.back(), 1);
+    // An outline that returns to its first point (a ring, a roll with its hole) is closed already.
+    const bool loop = profile.front().x == profile.back().x && profile.front().y == profile.back().y;
+    if (!loop) {
+        cap(profile.front(), -1);
+        cap(profile.back(), 1);
+    }
     return m;
 }
 

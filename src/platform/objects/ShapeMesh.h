@@ -37,7 +37,8 @@ std::vector<Vec2> CylinderProfile();
 // A half circle from the bottom pole to the top pole.
 std::vector<Vec2> SphereProfile();
 
-// The outline turned about y; ends with a radius above zero are closed with a flat disc.
+// The outline turned about y; ends with a radius above zero are closed with a flat disc, unless
+// the outline ends where it began (a ring).
 // An unusable profile gives an empty mesh.
 ShapeMesh Lathe(const std::vector<Vec2>& profile, int segments = kSegments);
 
