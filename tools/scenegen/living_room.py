@@ -7,7 +7,7 @@ furniture under them (Books) and the refrigerator (PCMonitor, cans inside).
 """
 
 import answers as A
-from common import (BOTTLE, C, CAN, GLOW, LIVING, MUG, PAWN, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
+from common import (BOTTLE, C, CAN, FLAME, GLOW, LIVING, MUG, PAWN, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
                     collider, color_face, cylinder, dial, dial_judge, door_manager, gimmick_manager,
                     group, hinged_door, item_get, item_use, lathe, obj, quad, shade, sphere,
                     tap_camera_move, text3d, text_face)
@@ -292,7 +292,9 @@ def tv():
             box("Speaker", (-0.3, 0.58, TV_Z), (0.3, 0.15, 0.9), "#202024")]
     # The picture: the white cabinet with 3 x 2 drawers (TV_DRAWERS, row by row, left first).
     # Screen axes: local +x of a quad turned to heading 90 is world -z (screen right).
-    pic = [quad("Screen", (0, 0, 0), (1.6, 0.9), "#b9d3e8")]
+    pic = [quad("Screen", (0, 0, 0), (1.6, 0.9), "#b9d3e8"),
+           # The lit screen's glow on the wall round the set (behind the screen, only while on).
+           quad("Halo", (0, 0, 0.02), (2.5, 1.7), "#d6e8ff", sprite=GLOW)]
     pic.append(quad("Floor", (0, -0.34, -0.001), (1.6, 0.22), "#c8a67e"))
     pic.append(quad("Cabinet", (0, 0.0, -0.002), (0.62, 0.66), "#fbfbf8"))
     pic.append(quad("CabinetEdge", (0, 0.0, -0.0015), (0.66, 0.7), "#9aa3ab"))
@@ -395,18 +397,23 @@ def sofa():
     xc, zc = (x0 + x1) / 2, (z_back + z_front) / 2
     w, d = x1 - x0, z_back - z_front
     leg = 0.28   # high legs: there is room to see under it
-    kids = [box("Seat", (xc, leg + 0.15, zc), (w, 0.3, d), col),
-            box("Back", (xc, (leg + 1.4) / 2, z_back - 0.1), (w, 1.4 - leg, 0.2), shade(col, 0.85)),
-            box("ArmL", (x0 + 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8)),
-            box("ArmR", (x1 - 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8)),
-            box("Cushion1", (xc - 0.5, leg + 0.33, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1)),
-            box("Cushion2", (xc + 0.5, leg + 0.33, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1))]
+    # Upholstery is soft: rounded blocks, plump cushions, turned legs with a gap under the frame.
+    soft = dict(shape="Rounded", bevel=0.06)
+    kids = [box("Seat", (xc, leg + 0.15, zc), (w, 0.3, d), col, **soft),
+            box("Back", (xc, (leg + 1.4) / 2, z_back - 0.1), (w, 1.4 - leg, 0.2), shade(col, 0.85), **soft),
+            box("ArmL", (x0 + 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8), **soft),
+            box("ArmR", (x1 - 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8), **soft),
+            box("Cushion1", (xc - 0.5, leg + 0.34, zc - 0.05), (0.8, 0.1, d - 0.25), shade(col, 1.1),
+                shape="Rounded", bevel=0.045),
+            box("Cushion2", (xc + 0.5, leg + 0.34, zc - 0.05), (0.8, 0.1, d - 0.25), shade(col, 1.1),
+                shape="Rounded", bevel=0.045)]
     for i, (lx, lz) in enumerate([(x0 + 0.1, z_back - 0.1), (x1 - 0.1, z_back - 0.1),
                                   (x0 + 0.1, z_front + 0.1), (x1 - 0.1, z_front + 0.1)]):
-        kids.append(box("Leg%d" % i, (lx, leg / 2, lz), (0.06, leg, 0.06), C["wood_dark"]))
+        kids.append(lathe("Leg%d" % i, (lx, leg / 2, lz), 0.07, leg, [(0.55, 0), (0.7, 0.1), (1, 0.9), (1, 1)],
+                          C["wood_dark"]))
     pipe = item_get("IronPipe", (-4.05, 0.03, -5.0), (0.9, 0.1, 0.2), "IronPipe", "LR4UnderSofa",
-                    look=[box("Pipe", (0, 0, 0), (0.8, 0.045, 0.045), "#7c8288", static=False),
-                          box("Collar", (0.38, 0, 0), (0.05, 0.06, 0.06), "#5a5f64", static=False)])
+                    look=[cylinder("Pipe", (0, 0, 0), 0.045, 0.8, "#7c8288", axis="x", static=False),
+                          cylinder("Collar", (0.38, 0, 0), 0.062, 0.05, "#5a5f64", axis="x", static=False)])
     kids += [pipe, tap_camera_move("ToUnderSofa", (xc, 1.22, z_back + 0.02), (w, 0.36, 0.05), "LivingRoom4",
                                    "LR4UnderSofa")]
     return group("Sofa", children=kids)
@@ -434,7 +441,9 @@ def desk():
              box("MonitorFoot", (mx - 0.05, top_y + 0.01, mz), (0.25, 0.02, 0.3), "#2a2a2e"),
              box("Monitor", (mx, my, mz), (0.05, 0.6, 0.95), "#1d1d20"),
              quad("ScreenOff", (mx + 0.03, my, mz), (0.88, 0.53), C["screen_off"], rot=(0, 270, 0))]
-    graph = [quad("Bg", (0, 0, 0), (0.88, 0.53), "#f4f8fc")]
+    graph = [quad("Bg", (0, 0, 0), (0.88, 0.53), "#f4f8fc"),
+             # The switched-on monitor's glow round its frame.
+             quad("Halo", (0, 0, 0.03), (1.4, 0.95), "#e4f0ff", sprite=GLOW)]
     graph.append(text3d("Title", (0, 0.21, -0.002), "グラフ", 0.05, C["ink"], bold=True))
     base_y, unit = -0.2, 0.065
     graph.append(quad("Axis", (0, base_y - 0.005, -0.002), (0.7, 0.01), C["ink"]))
@@ -552,13 +561,17 @@ def candle():
     P = LIVING + "/Candle"
     x, z = -8.75, -1.2
     flame = group("Flame", active=False, children=[
-        box("Outer", (x, 1.83, z), (0.05, 0.08, 0.05), "#ffb43a", unlit=True, static=False),
-        box("Inner", (x, 1.82, z), (0.025, 0.05, 0.025), "#fff6c0", unlit=True, static=False)])
-    kids = [box("Stand", (x, 0.725, z), (0.35, 1.45, 0.35), C["wood_dark"], texture=WOOD_DARK),
-            box("Dish", (x, 1.47, z), (0.2, 0.03, 0.2), C["brass"]),
-            box("Stem", (x, 1.53, z), (0.04, 0.1, 0.04), C["brass"]),
-            box("Wax", (x, 1.68, z), (0.07, 0.2, 0.07), "#fbfaf2"),
-            box("Wick", (x, 1.795, z), (0.008, 0.03, 0.008), C["ink"]),
+        lathe("Outer", (x, 1.83, z), 0.05, 0.08, FLAME, "#ffb43a", unlit=True, static=False),
+        lathe("Inner", (x, 1.82, z), 0.025, 0.05, FLAME, "#fff6c0", unlit=True, static=False),
+        # Seen from LR6Candle (heading 300): a warm halo just behind the flame.
+        quad("Halo", (x - 0.03, 1.83, z + 0.02), (0.32, 0.32), "#ffd890", sprite=GLOW, rot=(0, 300, 0),
+             static=False)])
+    kids = [box("Stand", (x, 0.725, z), (0.35, 1.45, 0.35), C["wood_dark"], texture=WOOD_DARK,
+                shape="Rounded", bevel=0.015),
+            cylinder("Dish", (x, 1.47, z), 0.2, 0.03, C["brass"]),
+            lathe("Stem", (x, 1.53, z), 0.05, 0.1, [(1, 0), (0.5, 0.3), (0.5, 0.8), (1, 1)], C["brass"]),
+            cylinder("Wax", (x, 1.68, z), 0.07, 0.2, "#fbfaf2"),
+            cylinder("Wick", (x, 1.795, z), 0.008, 0.03, C["ink"]),
             flame,
             item_use("UseMatches", (x, 1.68, z), (0.2, 0.35, 0.2), "UseMatchSet", "MatchSet", "LR6Candle",
                      "LivingRoom6", before=[P + "/Flame"], doors=[RED_DOOR],
@@ -703,12 +716,14 @@ def decor():
     return group("Decor", static=True, children=[
         box("Rug", (-3.6, 0.005, -3.4), (3.2, 0.01, 2.4), "#c9b58f"),
         box("RugEdge", (-3.6, 0.004, -3.4), (3.3, 0.008, 2.5), "#8a6a46"),
-        box("Plant", (-0.4, 0.25, 1.0), (0.35, 0.5, 0.35), "#a0583a"),
-        box("PlantLeaves", (-0.4, 0.8, 1.0), (0.55, 0.7, 0.55), "#3f8a3a"),
+        lathe("Plant", (-0.4, 0.25, 1.0), 0.35, 0.5, [(0, 0), (0.75, 0), (1, 1), (0, 1)], "#a0583a"),
+        sphere("PlantLeaves", (-0.4, 0.8, 1.0), (0.6, 0.7, 0.6), "#3f8a3a"),
+        sphere("PlantLeavesTop", (-0.36, 1.1, 0.95), (0.38, 0.36, 0.38), "#347a33"),
         box("Window", (-5.5, 1.9, -8.93), (1.6, 1.1, 0.02), "#bfe0f5", unlit=True),
         box("WindowFrame", (-5.5, 1.9, -8.94), (1.7, 1.2, 0.02), "#f4f4f0"),
-        box("FloorLamp", (-0.5, 0.8, -8.5), (0.05, 1.6, 0.05), C["ink"]),
-        box("FloorLampShade", (-0.5, 1.7, -8.5), (0.35, 0.3, 0.35), "#f8eccc", unlit=True),
+        cylinder("FloorLamp", (-0.5, 0.8, -8.5), 0.04, 1.6, C["ink"]),
+        cylinder("FloorLampFoot", (-0.5, 0.015, -8.5), 0.3, 0.03, C["ink"]),
+        lathe("FloorLampShade", (-0.5, 1.7, -8.5), 0.4, 0.3, [(1, 0), (0.62, 1), (0, 1)], "#f8eccc", unlit=True),
     ])
 
 

@@ -3,8 +3,8 @@
 Every static, upright box renderer low in a room (its bottom under 1 m) takes part: pieces whose
 footprints touch or nearly touch are gathered into one piece of furniture, and each piece that
 stands on the floor gets one soft dark blob on the floor, a little larger than its footprint.
-The shadows are quads without colliders (they never catch a tap), lie 4 mm above the floor (no
-z-fighting with it) and are drawn in one batch. Shells (walls, floors, doors), anything that
+The shadows are quads without colliders (they never catch a tap), lie 6 mm above the floor (the
+renderer pulls blended pictures towards the camera, so they never flicker with it) and are drawn in one batch. Shells (walls, floors, doors), anything that
 moves (below a DoorManager), inactive objects and flat things (rugs, papers) cast none.
 """
 
@@ -16,7 +16,7 @@ FLOOR_Y = 0.0
 LOW = 1.0          # pieces whose bottom is below this belong to furniture standing in the room
 ON_FLOOR = 0.05    # a piece this close to the floor stands on it
 NEAR = 0.12        # footprints closer than this are one piece of furniture
-MARGIN = 0.1       # the shadow reaches this far beyond the footprint
+MARGIN = 0.16      # the shadow reaches this far beyond the footprint (and 5 % of its size)
 
 
 def _turned(x, z, heading):
@@ -83,7 +83,7 @@ def contact_shadows(room):
         w, d = x1 - x0, z1 - z0
         if max(w, d) > 3.5:
             continue
-        m = MARGIN + 0.08 * min(w, d)
-        quads.append(quad("Shadow%d" % i, ((x0 + x1) / 2 - pos[0], FLOOR_Y + 0.004 - pos[1], (z0 + z1) / 2 - pos[2]),
-                          (w + 2 * m, d + 2 * m), "#ffffff", sprite=CONTACT_SHADOW, rot=(90, 0, 0)))
+        size = (w + 2 * MARGIN + 0.1 * w, d + 2 * MARGIN + 0.1 * d)
+        quads.append(quad("Shadow%d" % i, ((x0 + x1) / 2 - pos[0], FLOOR_Y + 0.006 - pos[1], (z0 + z1) / 2 - pos[2]),
+                          size, "#ffffff", sprite=CONTACT_SHADOW, rot=(90, 0, 0)))
     return group("ContactShadows", static=True, children=quads) if quads else None
