@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/objects/Component.h"
-#include "platform/scenefile/Fields.h"
+#include "platform/objects/FieldValues.h"
+#include "platform/objects/Math.h"
 
 enum class BoxShape { Box, Rounded, Cylinder, Sphere, Lathe };
 
