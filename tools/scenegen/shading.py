@@ -2,10 +2,11 @@
 
 Every static, upright box renderer low in a room (its bottom under 1 m) takes part: pieces whose
 footprints touch or nearly touch are gathered into one piece of furniture, and each piece that
-stands on the floor gets one soft dark blob on the floor, a little larger than its footprint.
-The shadows are quads without colliders (they never catch a tap), lie 6 mm above the floor (the
-renderer pulls blended pictures towards the camera, so they never flicker with it) and are drawn in one batch. Shells (walls, floors, doors), anything that
-moves (below a DoorManager), inactive objects and flat things (rugs, papers) cast none.
+stands on the floor gets one soft dark patch on the floor, a little larger than its footprint.
+The shadows are quads without colliders (they never catch a tap), lie 6 mm above the floor
+(drawn after it with a less-or-equal depth test, they do not flicker with it) and are drawn in
+one batch. Shells (walls, floors, doors), anything that moves (below a DoorManager), inactive
+objects and flat things (rugs, papers) cast none.
 """
 
 import math

@@ -22,7 +22,6 @@
     X(PFNGLDEPTHMASKPROC, glDepthMask)                             \
     X(PFNGLDEPTHFUNCPROC, glDepthFunc)                             \
     X(PFNGLCULLFACEPROC, glCullFace)                               \
-    X(PFNGLPOLYGONOFFSETPROC, glPolygonOffset)                     \
     X(PFNGLFRONTFACEPROC, glFrontFace)                             \
     X(PFNGLGETERRORPROC, glGetError)                               \
     X(PFNGLGETSTRINGPROC, glGetString)                             \

@@ -878,13 +878,9 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     for (const WorldItem& it : items_)
         if (!it.transparent) drawItem(opaque_, it);
 
-    // Blended, two-sided, far to near. Pictures, labels and shadows lie a few millimetres in
-    // front of the surface they are on: pulled a little towards the camera in depth, they win
-    // over it at any distance instead of flickering with it.
+    // Blended, two-sided, far to near.
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -4.0f);
     UseWorld(cutout_, engine);
     drawStatic(cutout_, true);
     std::vector<const WorldItem*> order;
@@ -893,7 +889,6 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     std::stable_sort(order.begin(), order.end(),
                      [](const WorldItem* a, const WorldItem* b) { return a->depth > b->depth; });
     for (const WorldItem* it : order) drawItem(cutout_, *it);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
 }
