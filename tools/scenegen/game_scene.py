@@ -142,6 +142,7 @@ def build():
     objects = [systems(), audio(), apartment(), main_camera()] + ui()
     common.resolve_refs(objects)
     feedback.add_item_lines(objects)
+    feedback.add_door_swings(objects)
     common.unstatic_moving(objects)
     return objects
 
