@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common  # noqa: E402
 import shells  # noqa: E402
 import decor  # noqa: E402
+import feedback  # noqa: E402
+import shading  # noqa: E402
 from common import GREEN_DOOR, RED_DOOR, obj  # noqa: E402
 
 # The most items a player can hold at once along any order of play, every lock counted as
@@ -56,13 +58,18 @@ def apartment():
     for mod in mods.values():
         if mod is not None and hasattr(mod, "door_extras"):
             extras.update(mod.door_extras())
+    for door, kids in feedback.door_extras().items():
+        extras.setdefault(door, []).extend(kids)
     rooms = []
     for name, _ in ROOMS:
         mod = mods[name]
         contents = mod.build() if mod is not None else []
         extra = decor.decor(name)
-        rooms.append(obj(name, children=[shells.shell(name, extras)] + contents
-                         + ([extra] if extra else [])))
+        room = obj(name, children=[shells.shell(name, extras)] + contents + ([extra] if extra else []))
+        shadows = shading.contact_shadows(room)
+        if shadows:
+            room["children"].append(shadows)
+        rooms.append(room)
     return obj("Apartment", children=rooms)
 
 
@@ -134,6 +141,8 @@ def build():
     # Hallway0), which the gimmicks' restore steps do in their own start steps.
     objects = [systems(), audio(), apartment(), main_camera()] + ui()
     common.resolve_refs(objects)
+    feedback.add_item_lines(objects)
+    feedback.add_door_swings(objects)
     common.unstatic_moving(objects)
     return objects
 
