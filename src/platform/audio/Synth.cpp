@@ -32,7 +32,7 @@ bool ParseWave(const std::string& s, Wave& w) {
 bool OnlyKnownFields(const Json& j, std::initializer_list<const char*> known, const std::string& where,
                      std::string& error) {
     for (const auto& item : j.items()) {
-        const std::string& key = item.key();  // not a binding: the lambda uses it
+        const std::string& key = item.key();  // a plain name: clang 14 cannot capture a binding
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
             std::string list;
             for (const char* k : known) list += std::string(list.empty() ? "" : ", ") + k;
@@ -188,7 +188,7 @@ bool ParseSoundClips(const std::string& text, std::map<std::string, SoundClip>& 
     }
     if (!OnlyKnownFields(root, {"note", "clips"}, "sounds", error)) return false;
     for (const auto& item : root["clips"].items()) {
-        // Named, not a structured binding: lambdas below use it, which older compilers refuse.
+        // Plain names: the lambdas below capture them, which clang 14 cannot do with bindings.
         const std::string& name = item.key();
         const Json& j = item.value();
         const std::string where = "clips." + name;
