@@ -310,7 +310,7 @@ test('no WebGL 2: the page says so in Japanese instead of a blank canvas', async
     await page.waitForFunction(() => document.getElementById('loader').classList.contains('failed'), null,
       { timeout: LOAD_LIMIT });
     const text = await page.locator('#loader-status').innerText();
-    assert.match(text, /WebGL 2/);
+    assert.match(text, /WebGL\s2/);
     assert.match(text, /ブラウザ/);
     assert.ok(await page.locator('#loader-status').isVisible());
     assert.equal(await page.evaluate(() => typeof window.Module), 'undefined', 'the program is not loaded');

@@ -53,10 +53,33 @@
     loader.setAttribute('aria-valuenow', String(Math.round(share * 100)));
   }
 
-  async function fetchBytes(file) {
+  // Reads FILE whole, telling onBytes about every piece as it arrives (the bar moves during the
+  // program's own download, the largest file by far).
+  async function fetchBytes(file, onBytes) {
     const response = await fetch(file);
     if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
-    return new Uint8Array(await response.arrayBuffer());
+    if (!response.body || !response.body.getReader) {
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      onBytes(bytes.length);
+      return bytes;
+    }
+    const reader = response.body.getReader();
+    const pieces = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      pieces.push(value);
+      length += value.length;
+      onBytes(value.length);
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const piece of pieces) {
+      bytes.set(piece, at);
+      at += piece.length;
+    }
+    return bytes;
   }
 
   async function decodePicture(bytes) {
@@ -102,27 +125,38 @@
     bar = document.getElementById('loader-bar');
     status = document.getElementById('loader-status');
     if (!hasWebGL2()) {
-      stop('このブラウザではゲームを動かせません。WebGL 2 に対応した最新のブラウザでお試しください。');
+      stop('このブラウザではゲームを動かせません。WebGL\u00a02 に対応した最新のブラウザでお試しください。');
       return;
     }
     let started = false;
     watchForUpdates(() => started);
 
-    const site = await (await fetch('files.json', { cache: 'no-cache' })).json();
+    const listing = await fetch('files.json', { cache: 'no-cache' });
+    if (!listing.ok) throw new Error('files.json: HTTP ' + listing.status);
+    const site = await listing.json();
     const assets = site.files.filter((f) => f.startsWith('assets/')).map((f) => f.slice(7));
     const pictures = assets.filter((f) => f.startsWith('pictures/') && f.endsWith('.svg'));
-    const total = assets.length + pictures.length;
+    // The bar counts bytes (sizes from files.json) and gives each picture decode a small share.
+    const sizes = site.sizes || {};
+    const hasWasm = site.files.includes('fiverooms.wasm');
+    const downloads = assets.map((rel) => 'assets/' + rel).concat(hasWasm ? ['fiverooms.wasm'] : []);
+    const DECODE_SHARE = 4096;
+    const total = downloads.reduce((n, f) => n + (sizes[f] || 1), 0) + pictures.length * DECODE_SHARE;
     let done = 0;
+    const advance = (n) => setProgress((done += n), total);
     setProgress(0, total);
 
     const contents = new Map();
+    let wasmBinary = null;
     // A few requests at a time: enough to fill the line, few enough for a phone.
-    const queue = assets.slice();
+    const queue = downloads.slice();
     async function worker() {
       while (queue.length > 0) {
-        const rel = queue.shift();
-        contents.set(rel, await fetchBytes('assets/' + rel));
-        setProgress(++done, total);
+        const file = queue.shift();
+        const bytes = await fetchBytes(file, sizes[file] ? advance : () => {});
+        if (!sizes[file]) advance(1);
+        if (file === 'fiverooms.wasm') wasmBinary = bytes;
+        else contents.set(file.slice('assets/'.length), bytes);
       }
     }
     await Promise.all([worker(), worker(), worker(), worker()]);
@@ -136,7 +170,7 @@
         // The program reports a missing picture like the window build does and goes on.
         console.error('fiverooms: could not decode ' + rel + ':', e);
       }
-      setProgress(++done, total);
+      advance(DECODE_SHARE);
     }
     status.textContent = 'ゲームを起動しています…';
 
@@ -145,6 +179,8 @@
     window.Module = {
       canvas,
       arguments: programArguments(location.search, new Set(assets)),
+      // Fetched above with the progress bar; the program then skips its own download.
+      ...(wasmBinary ? { wasmBinary } : {}),
       preRun: [function () {
         const fs = window.Module.FS || (typeof FS !== 'undefined' ? FS : null);
         for (const [rel, bytes] of contents) {

@@ -162,7 +162,9 @@ def main(argv=None):
         fail(f"sw.js has no {VERSION_PLACEHOLDER} to stamp")
     write_if_changed(out / "sw.js", sw.replace(VERSION_PLACEHOLDER, version).encode())
     files = [f for f in site_files(out) if f != "files.json"]
-    listing = json.dumps({"version": version, "files": files}, indent=1) + "\n"
+    # Sizes let the page's loading bar count bytes.
+    sizes = {f: (out / f).stat().st_size for f in files}
+    listing = json.dumps({"version": version, "files": files, "sizes": sizes}, indent=1) + "\n"
     write_if_changed(out / "files.json", listing.encode())
     print(f"make_site: {len(files)} files, version {version}")
 
