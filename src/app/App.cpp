@@ -14,8 +14,8 @@
 #include "core/GameComponents.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 namespace fs = std::filesystem;
 

@@ -8,15 +8,15 @@
 #include <sstream>
 
 #include "platform/Backend.h"
-#include "platform/BoxCollider.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

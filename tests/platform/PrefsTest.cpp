@@ -9,7 +9,7 @@
 #include <regex>
 
 #include "EngineTestSupport.h"
-#include "platform/PreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
 
 using namespace enginetest;
 
