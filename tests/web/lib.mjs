@@ -109,6 +109,8 @@ export async function openBrowser(device) {
   const consoleLines = [];
   page.on('console', (m) => consoleLines.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', (e) => consoleLines.push(`pageerror: ${e.message}`));
+  page.on('crash', () => consoleLines.push('the page crashed'));
+  page.on('close', () => consoleLines.push('the page closed'));
   return {
     context, page, consoleLines,
     async close() {
@@ -121,6 +123,22 @@ export async function openBrowser(device) {
 // Generous bounds that only keep a hung page from hanging CI; no check depends on them.
 export const LOAD_LIMIT = 180_000;
 export const SCRIPT_LIMIT = 1_500_000;
+
+// Polls FN(ARG) in the page until it gives a truthy value (FN may be async, unlike what
+// waitForFunction takes); survives the page reloading itself meanwhile.
+export async function until(page, fn, arg, what) {
+  const end = Date.now() + LOAD_LIMIT;
+  for (;;) {
+    try {
+      const value = await page.evaluate(fn, arg);
+      if (value) return value;
+    } catch (e) {
+      if (!/context was destroyed|navigat|Target closed/i.test(String(e))) throw e;
+    }
+    if (Date.now() > end) throw new Error(`gave up waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
 
 export async function query(page, kind, arg) {
   return page.evaluate(([k, a]) => window.fiverooms.query(k, a), [kind, arg ?? '']);

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import {
-  SiteServer, openBrowser, PHONE, DESKTOP, query, waitReady, waitFor, waitFrames, press, storedPrefs,
+  SiteServer, openBrowser, PHONE, DESKTOP, query, until, waitReady, waitFor, waitFrames, press, storedPrefs,
   pictureStats, LOAD_LIMIT, SCRIPT_LIMIT,
 } from './lib.mjs';
 
@@ -74,34 +74,37 @@ function progressKeys(prefs) {
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 
-test('the page: unsafe ?script= values never reach the program', () => {
-  const { programArguments } = createRequire(import.meta.url)(path.join(repo, 'src/platform/web/site/boot.js'));
+test('the page: only a shipped play script under assets/ reaches the program', () => {
+  const { programArguments, isPlainAssetPath } =
+    createRequire(import.meta.url)(path.join(repo, 'src/platform/web/site/boot.js'));
+  const paths = [
+    ['walkthrough.play', true], ['scripts/a.play', true], ['a-b_c.1.play', true],
+    ['../walkthrough.play', false], ['scripts/../walkthrough.play', false], ['..', false],
+    ['./walkthrough.play', false], ['scripts//a.play', false], ['scripts/a.play/', false],
+    ['/assets/walkthrough.play', false], ['/etc/passwd', false], ['http://example.invalid/x.play', false],
+    ['file:walkthrough.play', false], ['scripts\\a.play', false], ['walkthrough.play\0', false],
+    ['%2e%2e/walkthrough.play', false], ['walk through.play', false], ['', false], ['a'.repeat(201), false],
+  ];
+  for (const [p, want] of paths) assert.equal(isPlainAssetPath(p), want, JSON.stringify(p));
   const shipped = new Set(['walkthrough.play', 'scripts/a.play']);
   const cases = [
     ['?script=walkthrough.play&reset=1', ['--script', '/assets/walkthrough.play', '--reset']],
     ['?script=scripts/a.play', ['--script', '/assets/scripts/a.play']],
     ['?reset=1', ['--reset']],
     ['?reset=0', []],
-    ['?script=../walkthrough.play', []],
-    ['?script=scripts/../walkthrough.play', []],
-    ['?script=/assets/walkthrough.play', []],
-    ['?script=/etc/passwd', []],
-    ['?script=http://example.invalid/x.play', []],
-    ['?script=file:walkthrough.play', []],
-    ['?script=scripts//a.play', []],
-    ['?script=./walkthrough.play', []],
-    ['?script=scripts\\a.play', []],
-    ['?script=walkthrough.play%00x', []],
     ['?script=missing.play', []],
+    ['?script=../walkthrough.play', []],
     ['?script=', []],
   ];
   const warn = console.warn;
-  console.warn = () => {};
+  const warned = [];
+  console.warn = (m) => warned.push(m);
   try {
     for (const [search, want] of cases) assert.deepEqual(programArguments(search, shipped), want, search);
   } finally {
     console.warn = warn;
   }
+  assert.equal(warned.length, 3, 'each refused script is logged');
 });
 
 test('the site: files.json lists every file, the version follows the content, stale assets go', () => {
@@ -198,7 +201,8 @@ test('a save survives a reload, and continuing restores it', async () => {
     const saved = await storedPrefs(page);
     assert.equal(saved.int.RockPaperScissors, 1, 'the cleared gimmick is in localStorage');
 
-    await page.reload();
+    // The page again, without ?reset=1.
+    await page.goto(server.url);
     await waitReady(page);
     await waitFor(page, 'scene', '', 'Menu');
     await press(page, CONTINUE, 'touch');
@@ -236,10 +240,10 @@ test('a damaged save is kept aside with one error line, and the game starts fres
 test('offline: after one visit a reload with the server stopped reaches the title', async () => {
   await withBrowser(PHONE, async ({ page }) => {
     await toTitle(page, '');
-    await page.waitForFunction(async () => {
+    await until(page, async () => {
       const r = await navigator.serviceWorker.getRegistration();
-      return !!(r && r.active && navigator.serviceWorker.controller);
-    }, null, { timeout: LOAD_LIMIT, polling: 200 });
+      return !!(r && r.active && r.active.state === 'activated' && navigator.serviceWorker.controller);
+    }, null, 'the service worker to control the page');
     await server.stop();
     try {
       const failed = await page.evaluate(() => fetch('not-a-site-file').then(() => false, () => true));
@@ -314,6 +318,20 @@ test('no WebGL 2: the page says so in Japanese instead of a blank canvas', async
     assert.match(text, /ブラウザ/);
     assert.ok(await page.locator('#loader-status').isVisible());
     assert.equal(await page.evaluate(() => typeof window.Module), 'undefined', 'the program is not loaded');
+  });
+});
+
+test('a program that dies at start leaves a Japanese message, not a frozen page', async () => {
+  // No service worker: it would answer the request before the stand-in below could.
+  await withBrowser({ ...DESKTOP, serviceWorkers: 'block' }, async ({ page }) => {
+    // What an uncaught C++ exception looks like from the page: a bare number thrown.
+    await page.route('**/fiverooms.js', (route) =>
+      route.fulfill({ contentType: 'text/javascript', body: 'throw 1340128;\n' }));
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.getElementById('loader').classList.contains('failed'), null,
+      { timeout: LOAD_LIMIT });
+    assert.match(await page.locator('#loader-status').innerText(), /エラー/);
+    assert.ok(await page.locator('#loader-status').isVisible());
   });
 });
 

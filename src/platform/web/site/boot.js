@@ -6,6 +6,7 @@
   let loader, bar, status;
 
   function stop(message) {
+    loader.hidden = false;
     loader.classList.add('failed');
     status.textContent = message;
     document.getElementById('game').hidden = true;
@@ -56,7 +57,8 @@
   // Reads FILE whole, telling onBytes about every piece as it arrives (the bar moves during the
   // program's own download, the largest file by far).
   async function fetchBytes(file, onBytes) {
-    const response = await fetch(file);
+    // Revalidated, so a file from the HTTP cache is never from an older build than files.json.
+    const response = await fetch(file, { cache: 'no-cache' });
     if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
     if (!response.body || !response.body.getReader) {
       const bytes = new Uint8Array(await response.arrayBuffer());
@@ -91,8 +93,9 @@
     return img;
   }
 
-  // A newer build's worker waits until no page uses the old one. Switching is safe only before
-  // the game has started: then the page reloads once and comes up on the new build.
+  // Offline play. A newer build's worker takes over as soon as it has cached its files. A game
+  // that has started keeps running on what it loaded; a page still loading would mix two builds,
+  // so it reloads once and comes up on the new one.
   function watchForUpdates(gameStarted) {
     if (!('serviceWorker' in navigator)) return;
     const hadController = !!navigator.serviceWorker.controller;
@@ -103,21 +106,8 @@
         location.reload();
       }
     });
-    function activateIfWaiting(registration) {
-      if (registration.waiting && navigator.serviceWorker.controller && !gameStarted()) {
-        registration.waiting.postMessage({ type: 'activate' });
-      }
-    }
-    navigator.serviceWorker.register('sw.js').then((registration) => {
-      activateIfWaiting(registration);
-      registration.addEventListener('updatefound', () => {
-        const worker = registration.installing;
-        if (!worker) return;
-        worker.addEventListener('statechange', () => {
-          if (worker.state === 'installed') activateIfWaiting(registration);
-        });
-      });
-    }, (error) => console.warn('fiverooms: offline play is not available:', error));
+    navigator.serviceWorker.register('sw.js').catch(
+      (error) => console.warn('fiverooms: offline play is not available:', error));
   }
 
   async function boot() {
@@ -175,7 +165,9 @@
     status.textContent = 'ゲームを起動しています…';
 
     const canvas = document.getElementById('game');
+    // No long-press menu over the game, and no pinch zoom where the viewport meta is not obeyed.
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    document.addEventListener('gesturestart', (e) => e.preventDefault());
     window.Module = {
       canvas,
       arguments: programArguments(location.search, new Set(assets)),
@@ -199,6 +191,10 @@
       },
       onAbort: () => stop(CRASHED),
     };
+    // An uncaught error from the program stops it; say so instead of leaving a frozen view.
+    window.addEventListener('error', (event) => {
+      if (event.filename && /fiverooms\.js$/.test(event.filename)) stop(CRASHED);
+    });
     const script = document.createElement('script');
     script.src = 'fiverooms.js';
     script.onerror = () => stop(LOAD_FAILED);

@@ -1,7 +1,8 @@
 // Offline play: keeps every file of one build in a cache named after that build's version, and
 // answers the page's requests from it. The build stamps its version below, so each new build is a
-// new service worker to the browser: it caches the new files beside the old ones, and once it is
-// activated (see boot.js) it deletes the old cache. A page therefore never mixes two builds.
+// new service worker to the browser: it caches the new files beside the old ones, takes over at
+// once and deletes the old cache. A running game is not disturbed: the page holds everything it
+// needs in memory once the game has started, and a page still loading reloads (see boot.js).
 'use strict';
 
 const VERSION = '@FIVEROOMS_VERSION@';
@@ -9,7 +10,8 @@ const CACHE = 'fiverooms-' + VERSION;
 const PREFIX = 'fiverooms-';
 
 async function precache() {
-  // Bypass the HTTP cache: a stale files.json or asset would put an old file into the new build.
+  // Revalidate with the server: a stale file from the HTTP cache would put an old file into the
+  // new build's cache.
   const listing = await fetch('files.json', { cache: 'no-store' });
   if (!listing.ok) throw new Error('files.json: HTTP ' + listing.status);
   const site = await listing.clone().json();
@@ -30,7 +32,7 @@ async function precache() {
 }
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(precache());
+  event.waitUntil(precache().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -42,10 +44,9 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// A waiting worker (a newer build) is told by the page when switching is safe: before the game
-// has started, so no running game loses its files.
+// Which build answers the page (the tests and a curious player's console ask).
 self.addEventListener('message', (event) => {
-  if (event.data && event.data.type === 'activate') self.skipWaiting();
+  if (event.data && event.data.type === 'version' && event.ports[0]) event.ports[0].postMessage(VERSION);
 });
 
 self.addEventListener('fetch', (event) => {
@@ -55,11 +56,12 @@ self.addEventListener('fetch', (event) => {
   const scope = new URL(self.registration.scope);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
     // The query string only carries the page's options (?script=, ?reset=); files have none.
     const key = request.mode === 'navigate' ? 'index.html'
       : url.pathname.slice(scope.pathname.length) || './';
-    const cached = await cache.match(key);
+    // Matched by name, never opened: a worker whose build has been replaced must not bring its
+    // deleted cache back; it goes to the network instead.
+    const cached = await caches.match(key, { cacheName: CACHE });
     if (cached) return cached;
     return fetch(request);
   })());
