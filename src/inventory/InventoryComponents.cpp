@@ -1,9 +1,13 @@
+#include "core/ContinueManager.h"
 #include "core/GameComponents.h"
+#include "inventory/HeldItems.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
 #include "inventory/ItemListEntity.h"
+#include "inventory/ItemNameLabel.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/ItemUnion.h"
+#include "inventory/ItemZoom.h"
 #include "inventory/UnionItemListEntity.h"
 #include "platform/scenefile/ComponentRegistry.h"
 
@@ -20,9 +24,29 @@ void ParseAsset(const Json& j, std::shared_ptr<Entity>& out, LoadContext& ctx, L
     for (const std::string& e : errors) ctx.Error("a valid data file: " + e);
 }
 
+ItemGenerater* FindCatalogue(GameObject& o) {
+    if (auto* g = o.GetComponent<ItemGenerater>()) return g;
+    for (const auto& child : o.children())
+        if (ItemGenerater* g = FindCatalogue(*child)) return g;
+    return nullptr;
+}
+
+void CheckAgainstCatalogue(const ItemUnion& u, LoadContext& ctx) {
+    for (GameObject* root : ctx.roots) {
+        ItemGenerater* g = FindCatalogue(*root);
+        if (!g) continue;
+        if (!g->itemListEntity || !u.unionItemListEntity) return;
+        std::vector<std::string> errors;
+        u.unionItemListEntity->CheckAgainst(*g->itemListEntity, errors);
+        for (const std::string& e : errors) ctx.Error("data files that agree: " + e);
+        return;
+    }
+}
+
 }  // namespace
 
 void RegisterInventoryComponents(ComponentRegistry& r) {
+    ContinueManager::restoreHeldItems = &RestoreHeldItems;
     r.Register<ItemGenerater>("ItemGenerater")
         .FieldWith("itemListEntity", [](ItemGenerater& g, const Json& j, LoadContext& ctx) {
             ParseAsset(j, g.itemListEntity, ctx, &ItemListEntity::Load);
@@ -31,10 +55,20 @@ void RegisterInventoryComponents(ComponentRegistry& r) {
     r.Register<ItemBox>("ItemBox")
         .Field("itemSlots", &ItemBox::itemSlots)
         .Method("OnSelectSlot", &ItemBox::OnSelectSlot);
+    r.Register<ItemNameLabel>("ItemNameLabel")
+        .Field("label", &ItemNameLabel::label)
+        .Field("plate", &ItemNameLabel::plate);
+    r.Register<ItemZoom>("ItemZoom")
+        .Field("panel", &ItemZoom::panel)
+        .Field("image", &ItemZoom::image)
+        .Field("nameText", &ItemZoom::nameText)
+        .Method("Close", &ItemZoom::Close);
     r.Register<ItemUnion>("ItemUnion")
         .FieldWith("unionItemListEntity",
                    [](ItemUnion& u, const Json& j, LoadContext& ctx) {
                        ParseAsset(j, u.unionItemListEntity, ctx, &UnionItemListEntity::Load);
+                       // Once the whole scene is read, against the catalogue of the same scene.
+                       if (u.unionItemListEntity) ctx.Defer([&u](LoadContext& c) { CheckAgainstCatalogue(u, c); });
                    })
         .Field("defaultSprite", &ItemUnion::defaultSprite)
         .Field("unionPanel", &ItemUnion::unionPanel)

@@ -2,6 +2,8 @@
 #include "navigation/AspectKeeper.h"
 #include "navigation/CameraManager.h"
 #include "navigation/DoorManager.h"
+#include "navigation/DoorSwing.h"
+#include "navigation/PositionIndicator.h"
 #include "platform/scenefile/ComponentRegistry.h"
 
 void RegisterNavigationComponents(ComponentRegistry& r) {
@@ -18,7 +20,11 @@ void RegisterNavigationComponents(ComponentRegistry& r) {
         .Field("livingRoomDoor", &CameraManager::livingRoomDoor)
         .Field("bedRoomDoor", &CameraManager::bedRoomDoor)
         .Field("defaultPosition", &CameraManager::defaultPosition);
+    r.Register<DoorSwing>("DoorSwing").Field("seconds", &DoorSwing::seconds);
+    r.Register<PositionIndicator>("PositionIndicator").Field("label", &PositionIndicator::label);
     r.Register<AspectKeeper>("AspectKeeper")
         .Field("targetCamera", &AspectKeeper::targetCamera)
-        .Field("aspectVec", &AspectKeeper::aspectVec);
+        .Field("aspectVec", &AspectKeeper::aspectVec)
+        .Field("reservedBottom", &AspectKeeper::reservedBottom)
+        .Field("reservedTop", &AspectKeeper::reservedTop);
 }

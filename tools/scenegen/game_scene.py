@@ -6,6 +6,7 @@ of all five rooms plus what each room module puts inside) and the game UI.
 
 import importlib
 import json
+import math
 import os
 import sys
 
@@ -14,12 +15,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common  # noqa: E402
 import shells  # noqa: E402
 import decor  # noqa: E402
+import feedback  # noqa: E402
+import shading  # noqa: E402
 from common import GREEN_DOOR, RED_DOOR, obj  # noqa: E402
 
 # The most items a player can hold at once along any order of play, every lock counted as
 # solvable as soon as it can be reached (a lock can be guessed): 9, e.g. before the bedroom opens
 # the match stick and box not yet joined, the remote, tile 1, the glue, key half B, the rook, the
-# knight and the iron pipe. tests/content2/MaxItemsTest.cpp searches the chain for it.
+# knight and the iron pipe. tests/inventory/MaxItemsTest.cpp searches the chain for it.
 SLOT_COUNT = 9
 
 ROOMS = [  # (object name, module)
@@ -55,13 +58,18 @@ def apartment():
     for mod in mods.values():
         if mod is not None and hasattr(mod, "door_extras"):
             extras.update(mod.door_extras())
+    for door, kids in feedback.door_extras().items():
+        extras.setdefault(door, []).extend(kids)
     rooms = []
     for name, _ in ROOMS:
         mod = mods[name]
         contents = mod.build() if mod is not None else []
         extra = decor.decor(name)
-        rooms.append(obj(name, children=[shells.shell(name, extras)] + contents
-                         + ([extra] if extra else [])))
+        room = obj(name, children=[shells.shell(name, extras)] + contents + ([extra] if extra else []))
+        shadows = shading.contact_shadows(room)
+        if shadows:
+            room["children"].append(shadows)
+        rooms.append(room)
     return obj("Apartment", children=rooms)
 
 
@@ -88,9 +96,25 @@ def systems():
     ])
 
 
+# The viewpoints are composed for a 9:16 picture 60 degrees high. The control deck takes the bottom
+# of the screen from the 3D view (game_ui.deck_top), so the camera keeps that picture's width and
+# loses height: the same things stand as large and as far apart across the screen as before.
+FRAME_W, FRAME_H = 1080, 1920
+COMPOSED_TAN_HALF_WIDTH = math.tan(math.radians(30)) * 9 / 16
+
+
+def view_band():
+    """(fraction of the 9:16 frame kept for the deck at the bottom, vertical field of view)."""
+    import game_ui
+    deck = game_ui.deck_top(SLOT_COUNT) / FRAME_H
+    aspect = FRAME_W / (FRAME_H * (1 - deck))
+    return round(deck, 5), round(math.degrees(2 * math.atan(COMPOSED_TAN_HALF_WIDTH / aspect)), 3)
+
+
 def main_camera():
+    deck, fov = view_band()
     return obj("Main Camera", pos=(0, 2, 9), rot=(10, 0, 0), components=[
-        {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.05, "farClipPlane": 60},
+        {"type": "Camera", "fieldOfView": fov, "nearClipPlane": 0.05, "farClipPlane": 60},
         {"type": "CameraManager",
          "ButtonBack": "/Canvas/Navigation/ButtonBack",
          "ButtonLeft": "/Canvas/Navigation/ButtonLeft",
@@ -98,7 +122,8 @@ def main_camera():
          "livingRoomDoor": GREEN_DOOR,
          "bedRoomDoor": RED_DOOR,
          "defaultPosition": "Hallway0"},
-        {"type": "AspectKeeper", "targetCamera": "/Main Camera", "aspectVec": [9, 16]},
+        {"type": "AspectKeeper", "targetCamera": "/Main Camera", "aspectVec": [9, 16],
+         "reservedBottom": deck},
     ])
 
 
@@ -116,6 +141,8 @@ def build():
     # Hallway0), which the gimmicks' restore steps do in their own start steps.
     objects = [systems(), audio(), apartment(), main_camera()] + ui()
     common.resolve_refs(objects)
+    feedback.add_item_lines(objects)
+    feedback.add_door_swings(objects)
     common.unstatic_moving(objects)
     return objects
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/objects/Component.h"
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
 
@@ -25,7 +25,7 @@ void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     const bool wasActive = activeInHierarchy();
     active_ = active;
-    if (Engine* e = Engine::TryGet()) {
+    if (Scene* e = Scene::TryGet()) {
         e->NoteStructureChange();
         if (wasActive && !active) e->CancelRoutinesUnder(this);
     }
@@ -43,6 +43,7 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 }
 
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    if (Scene* e = Scene::TryGet()) e->NoteStructureChange();
     child->parent_ = this;
     children_.push_back(std::move(child));
     return children_.back().get();
@@ -51,6 +52,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
+    if (Scene* e = Scene::TryGet()) e->NoteStructureChange();
     auto out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
@@ -61,7 +63,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c, bool awakeNow)
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (Engine* e = Engine::TryGet()) e->RegisterComponent(raw, awakeNow);
+    if (Scene* e = Scene::TryGet()) e->RegisterComponent(raw, awakeNow);
     return raw;
 }
 

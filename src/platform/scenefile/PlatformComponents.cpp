@@ -15,6 +15,14 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/objects/TextMesh.h"
+#include "platform/objects/ShapeMesh.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/audio/Synth.h"
 
 template <>
 struct FieldTraits<ViewportRect> {
@@ -34,7 +42,88 @@ std::optional<TextAnchor> AnchorFromName(std::string_view n) {
         if (n == kAnchors[i]) return static_cast<TextAnchor>(i);
     return std::nullopt;
 }
+constexpr const char* kShapes[] = {"Box", "Rounded", "Cylinder", "Sphere", "Lathe"};
+std::string_view ShapeName(BoxShape s) { return kShapes[static_cast<int>(s)]; }
+std::optional<BoxShape> ShapeFromName(std::string_view n) {
+    for (int i = 0; i < 5; ++i)
+        if (n == kShapes[i]) return static_cast<BoxShape>(i);
+    return std::nullopt;
+}
+
+// The clip names of assetsDir/sounds.json, read again only when the file changes. Null when the
+// assets have no sound definitions (as in small test set-ups): then any name is accepted.
+struct SoundNames {
+    std::filesystem::file_time_type stamp;
+    std::uintmax_t size = 0;
+    std::map<std::string, SoundClip> clips;
+    std::string error;
+};
+const SoundNames* KnownSounds(const std::string& assetsDir) {
+    static std::map<std::string, SoundNames> cache;
+    const std::filesystem::path file = std::filesystem::path(assetsDir) / "sounds.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    const auto stamp = std::filesystem::last_write_time(file, ec);
+    const auto size = std::filesystem::file_size(file, ec);
+    auto it = cache.find(file.string());
+    if (it != cache.end() && it->second.stamp == stamp && it->second.size == size) return &it->second;
+    SoundNames names{stamp, size, {}, {}};
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!ParseSoundClips(text.str(), names.clips, names.error)) names.clips.clear();
+    return &(cache[file.string()] = std::move(names));
+}
+
+// A clip the definitions lack would be noticed only when it plays: it is a load error instead.
+void ParseClip(AudioSource& a, const Json& j, LoadContext& ctx) {
+    FieldTraits<std::string>::Parse(j, a.clip, ctx);
+    if (a.clip.empty()) return;
+    const SoundNames* known = KnownSounds(ctx.assetsDir());
+    if (!known) return;
+    if (!known->error.empty())
+        ctx.Error("a clip of sounds.json, but sounds.json cannot be used: " + known->error);
+    else if (!known->clips.count(a.clip))
+        ctx.Error("a clip defined in sounds.json, got '" + a.clip + "'");
+}
 }  // namespace
+
+// "states": {"Lup": {"duration": 0.5, "position": [0, 0.2, 0], "rotation": [-80, 0, 0]}}
+template <>
+struct FieldTraits<std::map<std::string, AnimationState>> {
+    static void Parse(const Json& j, std::map<std::string, AnimationState>& out, LoadContext& ctx);
+};
+
+void FieldTraits<std::map<std::string, AnimationState>>::Parse(const Json& j, std::map<std::string, AnimationState>& out,
+                                                                LoadContext& ctx) {
+    if (!j.is_object()) return ctx.Error("an object of named states, got " + JsonTypeName(j));
+    const std::string base = ctx.field;
+    for (const auto& [name, s] : j.items()) {
+        ctx.field = base + "." + name;
+        if (!s.is_object()) {
+            ctx.Error("a state {duration, position, rotation}");
+            continue;
+        }
+        AnimationState st;
+        for (const auto& [k, v] : s.items()) {
+            if (k == "duration") {
+                FieldTraits<float>::Parse(v, st.duration, ctx);
+            } else if (k == "position") {
+                Vec3 p;
+                FieldTraits<Vec3>::Parse(v, p, ctx);
+                st.position = p;
+            } else if (k == "rotation") {
+                Vec3 r;
+                FieldTraits<Vec3>::Parse(v, r, ctx);
+                st.rotation = r;
+            } else {
+                ctx.Error("only duration, position and rotation in a state, got '" + k + "'");
+            }
+        }
+        out[name] = st;
+    }
+    ctx.field = base;
+}
 
 void RegisterPlatformComponents(ComponentRegistry& r) {
     r.Register<Camera>("Camera")
@@ -51,7 +140,30 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
         .Field("color", &BoxRenderer::color)
         .Field("texture", &BoxRenderer::texture)
         .Field("tiling", &BoxRenderer::tiling)
-        .Field("unlit", &BoxRenderer::unlit);
+        .Field("unlit", &BoxRenderer::unlit)
+        .FieldWith("shape",
+                   [](BoxRenderer& b, const Json& j, LoadContext& ctx) {
+                       EnumFieldTraits<BoxShape>::Parse(j, b.shape, ctx, 5, ShapeName, ShapeFromName, "shape");
+                       // A lathe without an outline would draw nothing; known once every field is read.
+                       ctx.Defer([&b](LoadContext& c) {
+                           if (b.shape == BoxShape::Lathe && b.profile.empty())
+                               c.Error("a profile for the Lathe shape");
+                       });
+                   })
+        .FieldWith("bevel",
+                   [](BoxRenderer& b, const Json& j, LoadContext& ctx) {
+                       FieldTraits<float>::Parse(j, b.bevel, ctx);
+                       if (!(b.bevel >= 0)) ctx.Error("an edge radius of 0 or more, got " + j.dump());
+                   })
+        .FieldWith("profile", [](BoxRenderer& b, const Json& j, LoadContext& ctx) {
+            const std::size_t before = ctx.errors().size();
+            FieldTraits<std::vector<Vec2>>::Parse(j, b.profile, ctx);
+            if (ctx.errors().size() != before) return;
+            if (const std::string why = ShapeMeshes::CheckProfile(b.profile); !why.empty()) {
+                ctx.Error(why);
+                b.profile.clear();
+            }
+        });
     r.Register<QuadRenderer>("QuadRenderer")
         .Field("color", &QuadRenderer::color)
         .Field("sprite", &QuadRenderer::sprite)
@@ -105,7 +217,7 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
         .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
         .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     r.Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
+        .FieldWith("clip", ParseClip)
         .Field("volume", &AudioSource::initialVolume)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake);
