@@ -131,4 +131,20 @@ TEST(WindowMultisample, AnUnavailableSampleCountFallsBackToAPlainWindow) {
     EXPECT_LT(dynamic_cast<SdlBackend&>(*b).samples(), 1024);
 }
 
+// Multisampling doubles a software rasteriser's frame time: there the window is plain.
+TEST(WindowMultisample, SoftwareGlGetsAPlainWindow) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlOptions o;
+    o.assetsDir = FIVEROOMS_TEST_ASSETS;
+    o.audio = false;
+    o.vsync = false;
+    o.samples = 4;
+    std::string error;
+    std::unique_ptr<Backend> b = CreateSdlBackend(o, error);
+    ASSERT_NE(b, nullptr) << error;
+    auto& sdl = dynamic_cast<SdlBackend&>(*b);
+    if (sdl.rendererName().find("llvmpipe") == std::string::npos) GTEST_SKIP() << "not software GL";
+    EXPECT_EQ(sdl.samples(), 0);
+}
+
 }  // namespace
