@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/objects/BoxRenderer.h"
-#include "platform/objects/Camera.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -111,7 +111,6 @@ TEST_F(WindowShapes, RoundSolidsHaveRoundSilhouettes) {
             }
         }
 }
-
 
 }  // namespace
 
