@@ -9,7 +9,7 @@
 
 class GimmickStateView : public Component {
 public:
-    Ref<GimmickClearManager> gimmick;            // scene-configured
+    Ref<GimmickClearManager> gimmick;               // scene-configured
     std::vector<Ref<GameObject>> unclearedObjects;  // scene-configured: active until cleared
     std::vector<Ref<GameObject>> clearedObjects;    // scene-configured: active once cleared
 
