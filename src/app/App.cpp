@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -8,14 +10,18 @@
 #include <unistd.h>
 
 #include "app/AppOptions.h"
+#include "app/KeyboardPlay.h"
 #include "app/GameQueries.h"
 #include "app/PlayScript.h"
 #include "app/WindowFactory.h"
 #include "core/GameComponents.h"
+#include "platform/AdService.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Notice.h"
 #include "platform/PreferenceStore.h"
+#include "platform/WindowPlacement.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +43,7 @@ std::string FindAssets(const AppOptions& o) {
     // An installed binary finds its own copy first; a binary in the build tree has none beside
     // it and takes the source tree's.
     const std::vector<std::string> candidates = {
-        (fs::path(ExecutableDir()) / ".." / "share" / "fiverooms").string(),
+        (fs::path(ExecutableDir()) / FIVEROOMS_ASSETS_FROM_BIN).string(),
         FIVEROOMS_SOURCE_ASSETS,
         FIVEROOMS_INSTALL_ASSETS,
     };
@@ -48,6 +54,12 @@ std::string FindAssets(const AppOptions& o) {
 
 }  // namespace
 
+std::string SaveFailureNotice(const std::string& savePath) {
+    const std::string folder = fs::path(savePath).parent_path().string();
+    return "進み具合を保存できません。\nこのまま遊べますが、終了すると失われます。\n保存先: " +
+           (folder.empty() ? savePath : folder);
+}
+
 int RunApp(const std::vector<std::string>& args) {
     std::string error;
     auto parsed = ParseAppOptions(args, error);
@@ -56,12 +68,15 @@ int RunApp(const std::vector<std::string>& args) {
         return 2;
     }
     AppOptions o = *parsed;
-    if (o.help) {
-        std::fputs(AppUsage(), stdout);
-        return 0;
-    }
-    if (o.version) {
-        std::printf("fiverooms %s\n", FIVEROOMS_VERSION);
+    const std::string placementPath = WindowPlacement::PathBeside(o.prefs.value_or(PreferenceStore::DefaultPath()));
+    if (o.help || o.version) {
+        const std::string text = o.help ? AppUsage(o.prefs.value_or(PreferenceStore::DefaultPath()), placementPath)
+                                        : std::string("fiverooms ") + FIVEROOMS_VERSION + "\n";
+        // A closed or full stdout must not pass for a shown help text.
+        if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "fiverooms: cannot write to standard output: %s\n", std::strerror(errno));
+            return 1;
+        }
         return 0;
     }
     if (std::getenv("FIVEROOMS_QUIET_LOG")) Log::SetEcho(false);
@@ -91,6 +106,9 @@ int RunApp(const std::vector<std::string>& args) {
 
     Engine engine(eo);
     RegisterGameComponents(engine.registry());
+#if !FIVEROOMS_ADS
+    engine.SetAds(std::make_unique<AdFreeService>());
+#endif
 
     std::string prefsPath = o.prefs.value_or(PreferenceStore::DefaultPath());
     if (o.autoplay && !o.prefs) {
@@ -117,12 +135,16 @@ int RunApp(const std::vector<std::string>& args) {
     }
     PreferenceStore prefs(prefsPath);
     engine.SetPrefs(&prefs);
+    prefs.OnFirstSaveFailure([&prefs](const std::string& reason) {
+        std::fprintf(stderr, "fiverooms: progress cannot be saved (%s); playing on without saving\n", reason.c_str());
+        Notice::Show(SaveFailureNotice(prefs.path()), 8.0f);
+    });
 
     std::unique_ptr<Backend> backend;
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>();
     } else {
-        backend = CreateWindowBackend(engine, o, error);
+        backend = CreateWindowBackend(engine, o, placementPath, error);
         if (!backend) {
             std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
             return 2;
@@ -130,6 +152,7 @@ int RunApp(const std::vector<std::string>& args) {
     }
     engine.SetBackend(backend.get());
     StartAdService();
+    KeyboardPlay::Install(engine);
 
     if (!engine.LoadSceneNow(o.scene.empty() ? kSplashScene : o.scene)) {
         for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
@@ -173,8 +196,13 @@ int RunApp(const std::vector<std::string>& args) {
     }
 
     while (!engine.quitRequested() && !engine.fatalError()) frame();
+    RememberWindow(backend.get(), placementPath);
     if (engine.fatalError()) {
         for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+        return 1;
+    }
+    if (!prefs.saveError().empty()) {
+        std::fprintf(stderr, "fiverooms: the last progress was not saved (%s)\n", prefs.saveError().c_str());
         return 1;
     }
     return 0;

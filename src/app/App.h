@@ -5,3 +5,5 @@
 #include <vector>
 
 int RunApp(const std::vector<std::string>& args);
+// The player's notice when progress cannot be saved: what happened, that play goes on, where.
+std::string SaveFailureNotice(const std::string& savePath);

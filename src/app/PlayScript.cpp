@@ -1,7 +1,9 @@
 #include "app/PlayScript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <fstream>
 #include <map>
@@ -97,7 +99,7 @@ std::optional<bool> Bool(const std::string& s) {
 std::optional<PlayScript> PlayScript::Load(const std::string& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = file + ":0: cannot open the script";
+        error = "fiverooms: cannot open the script " + file + ": " + std::strerror(errno);
         return std::nullopt;
     }
     std::stringstream ss;
