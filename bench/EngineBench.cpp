@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/BoxCollider.h"
-#include "platform/BoxRenderer.h"
-#include "platform/Camera.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
+#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,13 +16,13 @@
 #include "app/PlayScript.h"
 #include "app/WindowFactory.h"
 #include "core/GameComponents.h"
-#include "platform/AdService.h"
+#include "platform/services/AdService.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Notice.h"
-#include "platform/PreferenceStore.h"
-#include "platform/WindowPlacement.h"
+#include "platform/base/Log.h"
+#include "platform/services/Notice.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/services/WindowPlacement.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +61,14 @@ std::string SaveFailureNotice(const std::string& savePath) {
            (folder.empty() ? savePath : folder);
 }
 
+void WatchSaveFailures(PreferenceStore& prefs) {
+    const std::string path = prefs.path();
+    prefs.OnFirstSaveFailure([path](const std::string& reason) {
+        std::fprintf(stderr, "fiverooms: progress cannot be saved (%s); playing on without saving\n", reason.c_str());
+        Notice::Show(SaveFailureNotice(path), 8.0f);
+    });
+}
+
 int RunApp(const std::vector<std::string>& args) {
     std::string error;
     auto parsed = ParseAppOptions(args, error);
@@ -79,7 +88,14 @@ int RunApp(const std::vector<std::string>& args) {
         }
         return 0;
     }
-    if (std::getenv("FIVEROOMS_QUIET_LOG")) Log::SetEcho(false);
+    // The log echoes its error lines to stderr; the load errors are printed here only when it
+    // does not, so each reaches the player once.
+    const bool logEchoes = !std::getenv("FIVEROOMS_QUIET_LOG");
+    if (!logEchoes) Log::SetEcho(false);
+    auto printLoadErrors = [&](const Engine& engine) {
+        if (logEchoes) return;
+        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+    };
 
     EngineOptions eo;
     eo.assetsDir = FindAssets(o);
@@ -91,6 +107,23 @@ int RunApp(const std::vector<std::string>& args) {
     if (!fs::is_directory(fs::path(eo.assetsDir) / "scenes", ec)) {
         std::fprintf(stderr, "fiverooms: no game assets in '%s' (use --assets DIR)\n", eo.assetsDir.c_str());
         return 2;
+    }
+
+    if (!o.scene.empty()) {
+        // A misspelt scene is a command-line error: say so once, with the names there are.
+        bool found = fs::exists(fs::path(eo.assetsDir) / "scenes" / (o.scene + ".json"), ec);
+        for (const auto& dir : eo.sceneDirs) found = found || fs::exists(fs::path(dir) / (o.scene + ".json"), ec);
+        if (!found) {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(fs::path(eo.assetsDir) / "scenes", ec))
+                if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+            std::sort(names.begin(), names.end());
+            std::string list;
+            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            std::fprintf(stderr, "fiverooms: --scene: there is no scene '%s' (scenes: %s)\n", o.scene.c_str(),
+                         list.c_str());
+            return 2;
+        }
     }
 
     std::optional<PlayScript> script;
@@ -135,10 +168,7 @@ int RunApp(const std::vector<std::string>& args) {
     }
     PreferenceStore prefs(prefsPath);
     engine.SetPrefs(&prefs);
-    prefs.OnFirstSaveFailure([&prefs](const std::string& reason) {
-        std::fprintf(stderr, "fiverooms: progress cannot be saved (%s); playing on without saving\n", reason.c_str());
-        Notice::Show(SaveFailureNotice(prefs.path()), 8.0f);
-    });
+    WatchSaveFailures(prefs);
 
     std::unique_ptr<Backend> backend;
     if (o.headless) {
@@ -155,7 +185,7 @@ int RunApp(const std::vector<std::string>& args) {
     KeyboardPlay::Install(engine);
 
     if (!engine.LoadSceneNow(o.scene.empty() ? kSplashScene : o.scene)) {
-        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+        printLoadErrors(engine);
         return 1;
     }
 
@@ -186,7 +216,7 @@ int RunApp(const std::vector<std::string>& args) {
         // Without a script the headless build shows the flow to the title scene and stops.
         for (int i = 0; i < 600 && engine.ActiveSceneName() != "Menu" && !engine.fatalError(); ++i) frame();
         if (engine.fatalError()) {
-            for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+            printLoadErrors(engine);
             return 1;
         }
         for (int i = 0; i < 30; ++i) frame();
@@ -198,7 +228,7 @@ int RunApp(const std::vector<std::string>& args) {
     while (!engine.quitRequested() && !engine.fatalError()) frame();
     RememberWindow(backend.get(), placementPath);
     if (engine.fatalError()) {
-        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+        printLoadErrors(engine);
         return 1;
     }
     if (!prefs.saveError().empty()) {

@@ -6,18 +6,19 @@
 
 #include "inventory/ItemBox.h"
 #include "inventory/ItemSlot.h"
-#include "platform/BoxCollider.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
+#include "navigation/CameraManager.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/EventTrigger.h"
-#include "platform/Image.h"
-#include "platform/PointerHandler.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
-#include "platform/UiFactory.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/input/PointerHandler.h"
+#include "platform/ui/Text.h"
+#include "platform/objects/Time.h"
+#include "platform/ui/UiFactory.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ void KeyboardPlay::UpdateFocusRing() {
 
 void KeyboardPlay::EnsureRevealButton() {
     // Only where there are tap targets to reveal: the game scene.
-    const bool wanted = FindByName("ButtonBack") != nullptr;
+    const bool wanted = CameraManager::instance.get() != nullptr;
     GameObject* b = revealButton_.get();
     if (!wanted) {
         if (b && b->activeSelf()) b->SetActive(false);

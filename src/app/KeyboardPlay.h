@@ -17,8 +17,8 @@
 // on the game screen shows them for a moment for touch players. It shows where, never what.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Input.h"
+#include "platform/objects/Component.h"
+#include "platform/input/Input.h"
 
 class Engine;
 class Image;

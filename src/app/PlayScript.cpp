@@ -4,21 +4,22 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/Backend.h"
-#include "platform/BoxCollider.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -100,6 +101,12 @@ std::optional<PlayScript> PlayScript::Load(const std::string& file, std::string&
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "fiverooms: cannot open the script " + file + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    // A folder opens like a file and reads as nothing: an empty script would pass.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "fiverooms: cannot open the script " + file + ": " + std::strerror(EISDIR);
         return std::nullopt;
     }
     std::stringstream ss;

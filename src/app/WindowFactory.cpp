@@ -4,7 +4,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Engine.h"
-#include "platform/WindowPlacement.h"
+#include "platform/services/WindowPlacement.h"
 
 #ifdef FIVEROOMS_HAVE_WINDOW
 #include "platform/sdl/SdlBackend.h"

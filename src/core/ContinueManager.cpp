@@ -3,8 +3,8 @@
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 void ContinueManager::Awake() {
     if (!instance) instance = this;

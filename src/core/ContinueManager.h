@@ -6,7 +6,7 @@
 
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class ContinueManager : public Component {
 public:

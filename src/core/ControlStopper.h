@@ -2,7 +2,7 @@
 // The input lock of the game scene: one flag, set by the first stage of a success routine and
 // cleared by its last. Every input handler of the game tests it first. It is a single flag, not
 // a count of holders.
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class ComponentRegistry;
 

@@ -1,7 +1,7 @@
 #include "core/ContinueManager.h"
 #include "core/ControlStopper.h"
 #include "core/GameComponents.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void RegisterCoreComponents(ComponentRegistry& r) {
     r.Register<ControlStopper>("ControlStopper").Field("isControlStop", &ControlStopper::isControlStop);

@@ -1,10 +1,10 @@
 #include "furniture/Drawer_Pull_Zopp.h"
 
 #include "furniture/FurnitureReach.h"
-#include "platform/Animator.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/objects/Animator.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/base/Log.h"
 
 void Drawer_Pull_Zopp::Register(ComponentRegistry& r) {
     r.Register<Drawer_Pull_Zopp>("Drawer_Pull_Zopp")

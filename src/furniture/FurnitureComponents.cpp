@@ -8,7 +8,7 @@
 #include "furniture/TableFlipL.h"
 #include "furniture/TableFlipR.h"
 #include "furniture/opencloseWindowApt.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void RegisterFurnitureComponents(ComponentRegistry& r) {
     TableFlipL::Register(r);

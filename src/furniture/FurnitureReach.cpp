@@ -1,7 +1,7 @@
 #include "furniture/FurnitureReach.h"
 
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Math.h"
 
 bool FurnitureReach::Within(const Ref<GameObject>& player, const Transform& piece, float reach) {
     const GameObject* p = player.get();

@@ -1,6 +1,6 @@
 #pragma once
 // The shared test of the click-to-toggle furniture: is the player close enough to the piece?
-#include "platform/Ref.h"
+#include "platform/objects/Ref.h"
 
 class GameObject;
 class Transform;

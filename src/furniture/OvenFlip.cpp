@@ -1,10 +1,10 @@
 #include "furniture/OvenFlip.h"
 
 #include "furniture/FurnitureReach.h"
-#include "platform/Animator.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/objects/Animator.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/base/Log.h"
 
 void OvenFlip::Register(ComponentRegistry& r) {
     r.Register<OvenFlip>("OvenFlip")

@@ -2,8 +2,8 @@
 // Walks a character with the movement axes ("Horizontal", "Vertical") relative to its own right
 // and forward directions, and pulls it down with a constant gravity. The move vector is not
 // normalised: both axes at full walk diagonally at sqrt(2) x speed.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Math.h"
 
 class CharacterController;
 class ComponentRegistry;

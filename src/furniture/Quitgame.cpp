@@ -1,8 +1,8 @@
 #include "furniture/Quitgame.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 void Quitgame::Register(ComponentRegistry& r) { r.Register<Quitgame>("Quitgame"); }
 

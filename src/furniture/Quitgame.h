@@ -1,6 +1,6 @@
 #pragma once
 // Closes the app in the frame the escape key goes down.
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class ComponentRegistry;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Opens and closes the window by animation when it is clicked while the player stands
 // closer than 15 units.
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class Animator;
 class ComponentRegistry;

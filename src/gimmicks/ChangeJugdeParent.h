@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gimmicks/GimmickClearManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/Component.h"
 #include "tap/TapObjectChange.h"
 
 class ChangeJugdeParent : public Component {

@@ -4,7 +4,7 @@
 #include "core/ControlStopper.h"
 #include "gimmicks/GimmickEffects.h"
 #include "navigation/CameraManager.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void DoorsOpenJugde::Start() {
     myGimmick = GetComponent<GimmickClearManager>();

@@ -7,8 +7,8 @@
 
 #include "gimmicks/GimmickClearManager.h"
 #include "navigation/DoorManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/Component.h"
 
 class GimmickClearJudge : public Component {
 public:

@@ -6,8 +6,8 @@
 #include "gimmicks/OpenJudge.h"
 #include "gimmicks/TapItemUse.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 void GimmickClearManager::Start() {
     if (gimmickName == GimmickName::Type::None) Log::Error("GimmickClearManager : Gimmick Name is None");

@@ -4,7 +4,7 @@
 // preference store and replays the gimmick's end state through that component's restore step.
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class GimmickClearManager : public Component {
 public:

@@ -6,7 +6,7 @@
 #include "gimmicks/GimmickClearManager.h"
 #include "gimmicks/OpenJudge.h"
 #include "gimmicks/TapItemUse.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void RegisterGimmickComponents(ComponentRegistry& r) {
     r.Register<GimmickClearManager>("GimmickClearManager")

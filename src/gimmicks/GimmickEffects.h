@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "navigation/DoorManager.h"
-#include "platform/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 void ActivateAll(const std::vector<Ref<GameObject>>& objects);
 void DestroyAll(const std::vector<Ref<GameObject>>& objects);

@@ -6,7 +6,7 @@
 #include "inventory/ItemBox.h"
 #include "navigation/CameraManager.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void TapItemUse::Start() {
     TapCollider::Start();

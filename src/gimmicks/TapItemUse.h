@@ -9,7 +9,7 @@
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/DoorManager.h"
-#include "platform/AudioSource.h"
+#include "platform/objects/AudioSource.h"
 #include "tap/TapCollider.h"
 
 class TapItemUse : public TapCollider {

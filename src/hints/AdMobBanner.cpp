@@ -1,7 +1,7 @@
 #include "hints/AdMobBanner.h"
 
-#include "platform/AdService.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/services/AdService.h"
+#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
 
 AdMobBanner::AdMobBanner() : adUnitId(FIVEROOMS_BANNER_AD_UNIT) {}

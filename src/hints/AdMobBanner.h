@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class BannerView;
 class ComponentRegistry;

@@ -1,6 +1,6 @@
 #include "hints/AdMobInitialize.h"
 
-#include "platform/AdService.h"
+#include "platform/services/AdService.h"
 #include "platform/Engine.h"
 
 void AdMobInitialize::Init() {

@@ -2,13 +2,13 @@
 
 #include "core/GimmickName.h"
 #include "hints/HintTable.h"
-#include "platform/AdService.h"
-#include "platform/AudioSource.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/services/AdService.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Text.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/Text.h"
 
 AdMobReward::AdMobReward() : adUnitId(FIVEROOMS_REWARD_AD_UNIT) {}
 AdMobReward::~AdMobReward() = default;

@@ -1,7 +1,7 @@
 #include "core/GameComponents.h"
 #include "hints/AdMobBanner.h"
 #include "hints/AdMobReward.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void RegisterHintComponents(ComponentRegistry& r) {
     AdMobReward::Register(r);

@@ -5,7 +5,7 @@
 #include "inventory/ItemSlot.h"
 #include "inventory/ItemUnion.h"
 #include "inventory/UnionItemListEntity.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/ItemType.h"
 #include "inventory/UnionItemStatus.h"
-#include "platform/Fields.h"
+#include "platform/scenefile/Fields.h"
 
 class Item {
 public:

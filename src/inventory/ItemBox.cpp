@@ -2,7 +2,7 @@
 
 #include "core/ControlStopper.h"
 #include "inventory/ItemUnion.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void ItemBox::Awake() {
     if (!instance) instance = this;

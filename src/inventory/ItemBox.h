@@ -5,7 +5,7 @@
 
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class ItemBox : public Component {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "inventory/ItemListEntity.h"
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class ItemGenerater : public Component {
 public:

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "inventory/Item.h"
-#include "platform/Fields.h"
+#include "platform/scenefile/Fields.h"
 
 class ItemListEntity {
 public:

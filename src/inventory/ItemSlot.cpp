@@ -1,6 +1,6 @@
 #include "inventory/ItemSlot.h"
 
-#include "platform/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 void ItemSlot::Awake() { image = GetComponent<Image>(); }
 

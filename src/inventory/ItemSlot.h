@@ -3,8 +3,8 @@
 // selected) and "ItemSlotFrame2" (selected) show the selection; the frames follow selectNow
 // on the slot's next frame.
 #include "inventory/Item.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
+#include "platform/objects/Component.h"
+#include "platform/ui/Image.h"
 
 class ItemSlot : public Component {
 public:

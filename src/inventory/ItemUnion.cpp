@@ -6,10 +6,10 @@
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Time.h"
+#include "platform/objects/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/objects/Time.h"
 
 void ItemUnion::Awake() {
     if (!instance) instance = this;

@@ -7,10 +7,10 @@
 
 #include "inventory/Item.h"
 #include "inventory/UnionItemListEntity.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 class ItemUnion : public Component {
 public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "inventory/UnionItemStatus.h"
-#include "platform/Fields.h"
+#include "platform/scenefile/Fields.h"
 
 class UnionItemListEntity {
 public:

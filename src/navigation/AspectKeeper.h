@@ -1,8 +1,8 @@
 #pragma once
 // Keeps a camera's picture at a fixed aspect ratio: the viewport shrinks and is centred, with
 // bars left and right (pillarbox) or above and below (letterbox). Recomputed every frame.
-#include "platform/Camera.h"
-#include "platform/Component.h"
+#include "platform/objects/Camera.h"
+#include "platform/objects/Component.h"
 
 class AspectKeeper : public Component {
 public:

@@ -6,7 +6,7 @@
 
 #include "navigation/CameraPositionTable.h"
 #include "navigation/DoorManager.h"
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class CameraManager : public Component {
 public:

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "navigation/MoveNames.h"
-#include "platform/Math.h"
+#include "platform/objects/Math.h"
 
 struct CameraPositionInfo {
     Vec3 Position{};

@@ -1,6 +1,6 @@
 #include "navigation/CameraPositionTable.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "navigation/DoorManager.h"
 
-#include "platform/Transform.h"
+#include "platform/objects/Transform.h"
 
 void DoorManager::Start() {
     transform().SetLocalPosition(BeforePosition);

@@ -1,8 +1,8 @@
 #pragma once
 // A door, lid or panel with a closed ("Before") and an open ("After") pose relative to its
 // parent. Every frame it takes the pose its flag names; there is no animation.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Math.h"
 
 class DoorManager : public Component {
 public:

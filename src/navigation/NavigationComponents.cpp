@@ -2,7 +2,7 @@
 #include "navigation/AspectKeeper.h"
 #include "navigation/CameraManager.h"
 #include "navigation/DoorManager.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void RegisterNavigationComponents(ComponentRegistry& r) {
     r.Register<DoorManager>("DoorManager")

@@ -5,16 +5,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/AdService.h"
-#include "platform/AudioBackend.h"
-#include "platform/Camera.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/EventSystem.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/SceneLoader.h"
-#include "platform/ShareSheet.h"
-#include "platform/Time.h"
+#include "platform/services/AdService.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/objects/Camera.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/input/EventSystem.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/scenefile/SceneLoader.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/objects/Time.h"
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Routine.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/objects/Routine.h"
 
 class Backend;
 class ComponentRegistry;

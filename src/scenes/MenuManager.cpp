@@ -1,10 +1,10 @@
 #include "scenes/MenuManager.h"
 
 #include "core/ControlStopper.h"
-#include "platform/AudioSource.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/SceneFader.h"
-#include "platform/Slider.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/services/SceneFader.h"
+#include "platform/ui/Slider.h"
 #include "scenes/ShareMessage.h"
 #include "scenes/SoundSettings.h"
 

@@ -3,7 +3,7 @@
 // the title confirmation (back to the title scene) and the sound panel (the two volume sliders)
 // open over it, and the share button hands the invitation message to the share sheet. One back
 // button handler serves the three sub-panels. Only the menu button respects the input lock.
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class AudioSource;
 class ComponentRegistry;

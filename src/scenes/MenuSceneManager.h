@@ -6,8 +6,8 @@
 //
 // States: idle, confirming, options, credits (isTapDisable set, tapGameStart clear) and
 // entering (both set). The start, continue, option and credit buttons act only when idle.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Math.h"
 #include "scenes/CameraTiming.h"
 
 class AudioSource;

@@ -1,8 +1,8 @@
 #include "scenes/ResultManager.h"
 
-#include "platform/AudioSource.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/SceneFader.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/services/SceneFader.h"
 #include "scenes/ShareMessage.h"
 #include "scenes/SoundSettings.h"
 

@@ -2,7 +2,7 @@
 // The result scene "Result": plays at the stored volumes and offers two buttons, share the
 // success message and return to the title. Counting the clear and erasing the saved game is the
 // progress store's own start step.
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class AudioSource;
 class ComponentRegistry;

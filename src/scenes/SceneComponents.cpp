@@ -1,5 +1,5 @@
 #include "core/GameComponents.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 #include "scenes/MenuManager.h"
 #include "scenes/MenuSceneManager.h"
 #include "scenes/ResultManager.h"

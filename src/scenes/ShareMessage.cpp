@@ -1,7 +1,7 @@
 #include "scenes/ShareMessage.h"
 
-#include "platform/Log.h"
-#include "platform/ShareSheet.h"
+#include "platform/base/Log.h"
+#include "platform/services/ShareSheet.h"
 
 ShareMessage::Composed ShareMessage::Compose(Kind kind, OperatingSystem os, std::string_view storeUrl,
                                              std::string_view shareUrl) {

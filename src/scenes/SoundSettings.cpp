@@ -1,11 +1,11 @@
 #include "scenes/SoundSettings.h"
 
-#include "platform/AudioSource.h"
+#include "platform/objects/AudioSource.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Slider.h"
+#include "platform/objects/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 

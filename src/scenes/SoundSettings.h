@@ -4,7 +4,7 @@
 // from the sliders to the sources while a panel is open, and back to the store when it closes.
 #include <string>
 
-#include "platform/Ref.h"
+#include "platform/objects/Ref.h"
 
 class AudioSource;
 class GameObject;

@@ -1,6 +1,6 @@
 #include "scenes/StartSceneManager.h"
 
-#include "platform/SceneFader.h"
+#include "platform/services/SceneFader.h"
 
 void StartSceneManager::Update() {
     if (flg == 0) ToMenu();

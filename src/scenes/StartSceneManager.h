@@ -1,7 +1,7 @@
 #pragma once
 // The splash scene's one component: on its first frame it asks the scene fader for the title
 // scene, once, without waiting for any input.
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class ComponentRegistry;
 

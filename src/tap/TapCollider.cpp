@@ -1,8 +1,8 @@
 #include "tap/TapCollider.h"
 
 #include "navigation/CameraManager.h"
-#include "platform/EventTrigger.h"
-#include "platform/GameObject.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/objects/GameObject.h"
 
 void TapCollider::Start() {
     myBoxCollider = GetComponent<BoxCollider>();

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/BoxCollider.h"
-#include "platform/Component.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/Component.h"
 
 class TapCollider : public Component {
 public:

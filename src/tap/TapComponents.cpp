@@ -1,5 +1,5 @@
 #include "core/GameComponents.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 #include "tap/TapCameraMove.h"
 #include "tap/TapCollider.h"
 #include "tap/TapDoorOpen.h"

@@ -1,7 +1,7 @@
 #include "tap/TapGameClear.h"
 
 #include "core/ControlStopper.h"
-#include "platform/SceneFader.h"
+#include "platform/services/SceneFader.h"
 
 void TapGameClear::Update() {
     BoxCollider* c = myBoxCollider.get();

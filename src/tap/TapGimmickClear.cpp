@@ -2,7 +2,7 @@
 
 #include "core/ContinueManager.h"
 #include "core/ControlStopper.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void TapGimmickClear::OnTap() {
     if (ControlStopper::Locked()) return;

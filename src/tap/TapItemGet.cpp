@@ -5,8 +5,8 @@
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 void TapItemGet::Start() {
     TapCollider::Start();

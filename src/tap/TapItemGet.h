@@ -3,7 +3,7 @@
 // pickup sound, saves the item as held and removes the pickup. A pickup whose item the saved
 // game records as held or used removes itself at the start of the scene.
 #include "inventory/Item.h"
-#include "platform/AudioSource.h"
+#include "platform/objects/AudioSource.h"
 #include "tap/TapCollider.h"
 
 class TapItemGet : public TapCollider {

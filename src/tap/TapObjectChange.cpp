@@ -1,7 +1,7 @@
 #include "tap/TapObjectChange.h"
 
 #include "core/ControlStopper.h"
-#include "platform/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 void TapObjectChange::OnTap() {
     if (ControlStopper::Locked() || Objects.empty()) return;

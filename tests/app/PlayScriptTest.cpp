@@ -2,7 +2,7 @@
 
 #include "app/PlayScript.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

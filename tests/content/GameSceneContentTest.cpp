@@ -22,7 +22,7 @@
 #include "navigation/CameraPositionTable.h"
 #include "navigation/DoorManager.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "tap/TapCameraMove.h"
 #include "tap/TapCollider.h"
 #include "tap/TapObjectChange.h"

@@ -27,10 +27,10 @@
 #include "inventory/ItemBox.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/DoorManager.h"
-#include "platform/BoxCollider.h"
+#include "platform/objects/BoxCollider.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 namespace {
 

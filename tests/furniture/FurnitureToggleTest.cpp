@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/GameComponents.h"
-#include "platform/Animator.h"
+#include "platform/objects/Animator.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "hints/AdMobBanner.h"
 #include "hints/AdMobInitialize.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

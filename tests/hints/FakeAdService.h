@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdService.h"
+#include "platform/services/AdService.h"
 
 namespace hinttest {
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "navigation/CameraPositionTable.h"
-#include "platform/Math.h"
+#include "platform/objects/Math.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "platform/BoxCollider.h"
-#include "platform/CharacterController.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/CharacterController.h"
 
 using namespace enginetest;
 

@@ -3,8 +3,8 @@
 
 #include "EngineTestSupport.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 using namespace enginetest;
 

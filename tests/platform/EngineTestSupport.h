@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
+#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Time.h"
 
 namespace enginetest {
 

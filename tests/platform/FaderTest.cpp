@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "EngineTestSupport.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/SceneFader.h"
+#include "platform/input/EventSystem.h"
+#include "platform/objects/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/services/SceneFader.h"
 
 using namespace enginetest;
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/EventTrigger.h"
-#include "platform/Image.h"
-#include "platform/UiFactory.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiFactory.h"
 
 using namespace enginetest;
 

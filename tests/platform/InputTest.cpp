@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 using namespace enginetest;
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "EngineTestSupport.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Math.h"
+#include "platform/objects/Transform.h"
 
 using namespace enginetest;
 

@@ -3,9 +3,9 @@
 
 #include "EngineTestSupport.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
-#include "platform/Time.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/Time.h"
 
 using namespace enginetest;
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "platform/BoxCollider.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/ScrollRect.h"
-#include "platform/Text.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 
 using namespace enginetest;
 

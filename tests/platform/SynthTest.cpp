@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Synth.h"
+#include "platform/audio/Synth.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/Image.h"
-#include "platform/ScrollRect.h"
-#include "platform/Scrollbar.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/UiFactory.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 
 using namespace enginetest;
 

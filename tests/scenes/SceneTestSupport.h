@@ -9,14 +9,14 @@
 #include <string>
 
 #include "core/GameComponents.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/SceneFader.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/services/SceneFader.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace scenetest {
 

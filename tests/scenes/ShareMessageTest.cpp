@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
-#include "platform/ShareSheet.h"
+#include "platform/services/ShareSheet.h"
 #include "scenes/ShareMessage.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
-#include "platform/Camera.h"
-#include "platform/EventSystem.h"
-#include "platform/Math.h"
-#include "platform/ScrollRect.h"
+#include "platform/objects/Camera.h"
+#include "platform/input/EventSystem.h"
+#include "platform/objects/Math.h"
+#include "platform/ui/ScrollRect.h"
 #include "scenes/MenuSceneManager.h"
 
 namespace {

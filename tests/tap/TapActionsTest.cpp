@@ -2,7 +2,7 @@
 // that the input lock drops taps.
 #include "../core/GameTestSupport.h"
 #include "gimmicks/GimmickClearManager.h"
-#include "platform/SceneFader.h"
+#include "platform/services/SceneFader.h"
 #include "tap/TapCameraMove.h"
 #include "tap/TapDoorOpen.h"
 #include "tap/TapGameClear.h"

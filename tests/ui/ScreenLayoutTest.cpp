@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/GameComponents.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/Log.h"
-#include "platform/Slider.h"
+#include "platform/input/EventSystem.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/FontLibrary.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/UiFactory.h"
+#include "platform/input/Input.h"
+#include "platform/base/Log.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {

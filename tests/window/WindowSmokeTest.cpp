@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxRenderer.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/QuadRenderer.h"
-#include "platform/SceneFader.h"
-#include "platform/ScrollRect.h"
-#include "platform/Text.h"
-#include "platform/UiFactory.h"
+#include "platform/ui/Image.h"
+#include "platform/base/Log.h"
+#include "platform/objects/QuadRenderer.h"
+#include "platform/services/SceneFader.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {

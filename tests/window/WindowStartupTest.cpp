@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxRenderer.h"
-#include "platform/Camera.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/UiFactory.h"
+#include "platform/base/Log.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {

@@ -40,25 +40,6 @@ bool FindJapaneseFont(std::string& file, int& index) {
     return ok;
 }
 
-// Byte length of the UTF-8 sequence starting with c.
-std::size_t Utf8Length(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
-}
-
-// Characters a line must not start with (closing marks and small punctuation).
-bool NoLineStart(const std::string& ch) {
-    static const char* const marks[] = {"、", "。", "，", "．", "」", "』", "）", ")",  "！", "？", "!",
-                                        "?",  "ー", "ッ", "っ", "ゃ", "ゅ", "ょ", "ぁ", "ぃ", "ぅ", "ぇ",
-                                        "ぉ", "・", "…",  ",",  ".",  ":",  ";",  "〜", "】", "］"};
-    for (const char* m : marks)
-        if (ch == m) return true;
-    return false;
-}
-
 }  // namespace
 
 FontLibrary::~FontLibrary() {
@@ -136,84 +117,41 @@ int FontLibrary::Ascent(int pixelSize, bool bold) {
 }
 
 std::vector<std::string> FontLibrary::BreakLines(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
-    std::vector<std::string> lines;
+    if (!font_) wrapWidth = 0;  // nothing to measure with
+    return ::BreakLines(text, wrapWidth, [&](const std::string& s) { return MeasureWidth(s, pixelSize, bold); });
+}
+
+RgbaImage FontLibrary::RenderLine(const std::string& line, int pixelSize, bool bold, unsigned char r, unsigned char g,
+                                  unsigned char b) {
+    RgbaImage out;
     TTF_Font* f = Use(pixelSize, bold);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string para = text.substr(start, end - start);
-        if (!para.empty() && para.back() == '\r') para.pop_back();
-        bool wrapped = false;
-        while (f && wrapWidth > 0 && !para.empty()) {
-            int extent = 0, count = 0;
-            if (TTF_MeasureUTF8(f, para.c_str(), wrapWidth, &extent, &count) != 0) break;
-            // count is in characters; find the byte offset of the first one that does not fit.
-            std::size_t cut = 0;
-            for (int i = 0; i < count && cut < para.size(); ++i)
-                cut += Utf8Length(static_cast<unsigned char>(para[cut]));
-            if (cut >= para.size()) break;
-            if (cut == 0) cut = Utf8Length(static_cast<unsigned char>(para[0]));  // one glyph wider than the box
-            std::size_t brk = cut;
-            const std::size_t space = para.rfind(' ', cut);
-            if (space != std::string::npos && space > 0) {
-                brk = space;
-            } else {
-                // Japanese: keep closing punctuation with the character before it.
-                for (int guard = 0; guard < 3 && brk > 0; ++guard) {
-                    const std::string next = para.substr(brk, Utf8Length(static_cast<unsigned char>(para[brk])));
-                    if (!NoLineStart(next)) break;
-                    std::size_t prev = brk - 1;
-                    while (prev > 0 && (static_cast<unsigned char>(para[prev]) & 0xC0) == 0x80) --prev;
-                    if (prev == 0) break;
-                    brk = prev;
-                }
-            }
-            lines.push_back(para.substr(0, brk));
-            wrapped = true;
-            std::size_t next = brk;
-            while (next < para.size() && para[next] == ' ') ++next;
-            para = para.substr(next);
-        }
-        // An empty paragraph is a blank line; the empty rest of a wrapped one is not.
-        if (!para.empty() || !wrapped) lines.push_back(para);
-        if (end >= text.size()) break;
-        start = end + 1;
-    }
-    return lines;
+    if (!f || line.empty()) return out;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{r, g, b, 255});
+    if (!s) return out;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return out;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * rgba->w * 4],
+                    static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return out;
 }
 
 SDL_Surface* FontLibrary::Render(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align,
                                  unsigned char r, unsigned char g, unsigned char b) {
-    TTF_Font* f = Use(pixelSize, bold);
-    if (!f || text.empty()) return nullptr;
-    const std::vector<std::string> lines = BreakLines(text, pixelSize, bold, wrapWidth);
-    f = Use(pixelSize, bold);
-    const int skip = TTF_FontLineSkip(f);
-    std::vector<SDL_Surface*> rendered;
-    int width = 1;
-    for (const std::string& line : lines) {
-        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{r, g, b, 255});
-        rendered.push_back(s);
-        if (s) width = std::max(width, s->w);
-    }
-    const int height = std::max(1, skip * static_cast<int>(lines.size()));
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) {
-        for (SDL_Surface* s : rendered) SDL_FreeSurface(s);
-        return nullptr;
-    }
-    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, r, g, b, 0));
-    for (std::size_t i = 0; i < rendered.size(); ++i) {
-        SDL_Surface* s = rendered[i];
-        if (!s) continue;
-        SDL_Rect dst{0, static_cast<int>(i) * skip, s->w, s->h};
-        if (align == Align::Center) dst.x = (width - s->w) / 2;
-        if (align == Align::Right) dst.x = width - s->w;
-        // Copy, not blend: the lines never overlap and the target is transparent.
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s, nullptr, out, &dst);
-        SDL_FreeSurface(s);
-    }
+    if (!Use(pixelSize, bold) || text.empty()) return nullptr;
+    const RgbaImage block = RenderTextBlock(*this, text, pixelSize, bold, wrapWidth, align, r, g, b);
+    if (block.empty()) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    for (int y = 0; y < block.height; ++y)
+        std::memcpy(static_cast<unsigned char*>(out->pixels) + y * out->pitch,
+                    &block.pixels[static_cast<std::size_t>(y) * block.width * 4],
+                    static_cast<std::size_t>(block.width) * 4);
     return out;
 }

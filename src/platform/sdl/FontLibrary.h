@@ -1,16 +1,19 @@
 #pragma once
-// The game's Japanese font (found through fontconfig for :lang=ja, or a given file) and the
-// line breaking of UI text. Surfaces it returns are 32-bit ARGB; the caller frees them.
+// The game's Japanese font (found through fontconfig for :lang=ja, or a given file), drawn with
+// SDL_ttf: the window build's text rasteriser. Surfaces it returns are 32-bit RGBA; the caller
+// frees them.
 #include <string>
 #include <vector>
+
+#include "platform/gl/TextRaster.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
-class FontLibrary {
+class FontLibrary : public TextRasterizer {
 public:
     FontLibrary() = default;
-    ~FontLibrary();
+    ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
@@ -23,16 +26,17 @@ public:
     const std::string& path() const { return path_; }
     int faceIndex() const { return index_; }
 
-    enum class Align { Left, Center, Right };
-    // Lines break at "\n" and, when wrapWidth > 0, where the width (pixels) runs out: after a
-    // space in Latin text, between characters in Japanese (never before 、。 and closing marks).
-    // Drawn in the given colour (8-bit RGBA) on transparent ground; null for empty text.
+    using Align = TextAlign;
+    // A text block broken into lines as every backend breaks it (see BreakLines), drawn in the
+    // given colour on transparent ground; null for empty text.
     SDL_Surface* Render(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align,
                         unsigned char r = 255, unsigned char g = 255, unsigned char b = 255);
     std::vector<std::string> BreakLines(const std::string& text, int pixelSize, bool bold, int wrapWidth);
-    int MeasureWidth(const std::string& text, int pixelSize, bool bold);
-    int LineSkip(int pixelSize, bool bold);
-    int Ascent(int pixelSize, bool bold);
+    int MeasureWidth(const std::string& text, int pixelSize, bool bold) override;
+    int LineSkip(int pixelSize, bool bold) override;
+    int Ascent(int pixelSize, bool bold) override;
+    RgbaImage RenderLine(const std::string& line, int pixelSize, bool bold, unsigned char r, unsigned char g,
+                         unsigned char b) override;
 
 private:
     TTF_Font* Use(int pixelSize, bool bold);

@@ -4,15 +4,15 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/GlApi.h"
 #include "platform/sdl/SvgText.h"
 
 namespace {
@@ -40,8 +40,6 @@ PictureCache::~PictureCache() {
     changed_.notify_all();
     for (std::thread& t : workers_) t.join();
     for (auto& [path, r] : done_) SDL_FreeSurface(r.surface);
-    for (auto& [path, tex] : cache_)
-        if (tex.id && gl::glDeleteTextures) gl::glDeleteTextures(1, &tex.id);
 }
 
 std::vector<std::string> PictureCache::ListPictures(const std::string& dir) {
@@ -61,7 +59,7 @@ void PictureCache::Preload(const std::vector<std::string>& paths) {
     {
         std::lock_guard lock(mutex_);
         for (const std::string& p : paths)
-            if (!cache_.count(p) && !inFlight_.count(p)) {
+            if (!inFlight_.count(p) && !done_.count(p)) {
                 queue_.push_back(p);
                 inFlight_[p] = true;
             }
@@ -150,69 +148,7 @@ SDL_Surface* PictureCache::LoadSurface(const std::string& file, FontLibrary& fon
     return r.surface;
 }
 
-GlTexture PictureCache::Upload(SDL_Surface* s, bool repeat, bool mipmaps) {
-    GlTexture tex;
-    if (!s) return tex;
-    SDL_Surface* rgba =
-        s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return tex;
-    gl::glGenTextures(1, &tex.id);
-    gl::glBindTexture(GL_TEXTURE_2D, tex.id);
-    gl::glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    // Rows are tightly packed in a 32-bit surface; pitch equals width * 4.
-    gl::glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (mipmaps) {
-        // Built here with a 2x2 box filter: a software GL driver would first compile shaders
-        // for glGenerateMipmap, which costs more than the whole first frame.
-        std::vector<unsigned char> level(static_cast<const unsigned char*>(rgba->pixels),
-                                         static_cast<const unsigned char*>(rgba->pixels) + rgba->h * rgba->pitch);
-        int w = rgba->w, h = rgba->h, pitch = rgba->pitch;
-        for (int lod = 1; w > 1 || h > 1; ++lod) {
-            const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
-            std::vector<unsigned char> next(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4);
-            for (int y = 0; y < nh; ++y)
-                for (int x = 0; x < nw; ++x) {
-                    const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                    const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-                    for (int c = 0; c < 4; ++c) {
-                        const int sum = level[static_cast<std::size_t>(y0 * pitch + x0 * 4 + c)] +
-                                        level[static_cast<std::size_t>(y0 * pitch + x1 * 4 + c)] +
-                                        level[static_cast<std::size_t>(y1 * pitch + x0 * 4 + c)] +
-                                        level[static_cast<std::size_t>(y1 * pitch + x1 * 4 + c)];
-                        next[static_cast<std::size_t>((y * nw + x) * 4 + c)] =
-                            static_cast<unsigned char>((sum + 2) / 4);
-                    }
-                }
-            gl::glTexImage2D(GL_TEXTURE_2D, lod, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
-            level.swap(next);
-            w = nw, h = nh, pitch = nw * 4;
-        }
-        // Bilinear within the nearest level: trilinear costs a software rasteriser twice as much.
-        gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    } else {
-        gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    }
-    tex.width = rgba->w;
-    tex.height = rgba->h;
-    for (int y = 0; y < rgba->h && !tex.translucent; ++y) {
-        const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) {
-                tex.translucent = true;
-                break;
-            }
-    }
-    if (rgba != s) SDL_FreeSurface(rgba);
-    return tex;
-}
-
-const GlTexture& PictureCache::Get(const std::string& path) {
-    auto it = cache_.find(path);
-    if (it != cache_.end()) return it->second;
+bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& error) {
     Raster raster;
     bool found = false;
     {
@@ -235,25 +171,16 @@ const GlTexture& PictureCache::Get(const std::string& path) {
     if (!found) raster = Rasterize(dir_ + "/" + path);
     DrawTexts(raster, fonts_);
     SDL_Surface* s = raster.surface;
-    const std::string& error = raster.error;
-    GlTexture tex;
     if (!s) {
-        Log::Error("PictureCache : cannot draw the picture " + path + ": " + error);
-    } else {
-        // Straight alpha from the rasteriser; premultiply so filtering does not darken edges.
-        auto* p = static_cast<unsigned char*>(s->pixels);
-        for (int y = 0; y < s->h; ++y) {
-            unsigned char* row = p + y * s->pitch;
-            for (int x = 0; x < s->w; ++x) {
-                unsigned char* px = row + x * 4;
-                const unsigned a = px[3];
-                px[0] = static_cast<unsigned char>(px[0] * a / 255);
-                px[1] = static_cast<unsigned char>(px[1] * a / 255);
-                px[2] = static_cast<unsigned char>(px[2] * a / 255);
-            }
-        }
-        tex = Upload(s, true, true);
-        SDL_FreeSurface(s);
+        error = raster.error;
+        return false;
     }
-    return cache_.emplace(path, tex).first->second;
+    out.width = s->w;
+    out.height = s->h;
+    out.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * s->w * 4],
+                    static_cast<const unsigned char*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+    SDL_FreeSurface(s);
+    return true;
 }

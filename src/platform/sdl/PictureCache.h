@@ -1,6 +1,7 @@
 #pragma once
-// Pictures under assets/pictures as GL textures, rasterised once at first use and kept for the
-// run (a few dozen small SVGs). SVG <text> is drawn with the game's font onto the raster.
+// The window build's picture source: the files under assets/pictures rasterised with SDL_image
+// (worker threads can start on them early), SVG <text> drawn with the game's font onto the
+// raster. The renderer turns them into textures once and keeps them for the run.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -9,27 +10,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gl/PictureSource.h"
 #include "platform/sdl/SvgText.h"
 
 struct SDL_Surface;
 class FontLibrary;
 
-struct GlTexture {
-    unsigned id = 0;  // 0: none (draw the plain colour)
-    int width = 0, height = 0;
-    bool translucent = false;  // some texel is not fully opaque: draw blended
-};
-
-class PictureCache {
+class PictureCache : public PictureSource {
 public:
     PictureCache(FontLibrary& fonts, std::string picturesDir) : fonts_(fonts), dir_(std::move(picturesDir)) {}
-    ~PictureCache();
+    ~PictureCache() override;
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // path relative to the pictures folder ("items/Axe.svg"). A picture that cannot be read
-    // is reported once and drawn as its plain colour.
-    const GlTexture& Get(const std::string& path);
+    // path relative to the pictures folder ("items/Axe.svg"), taken from a worker when one
+    // has it (or is on it), else rasterised here.
+    bool Load(const std::string& path, RgbaImage& out, std::string& error) override;
 
     // Starts rasterising the pictures on worker threads, so that the first frame finds them
     // ready (their texts and the upload still happen on the GL thread, at first use).
@@ -48,17 +44,12 @@ public:
     static void DrawTexts(Raster& raster, FontLibrary& fonts);
     // An RGBA surface of a picture file, SVG texts included; null with a reason.
     static SDL_Surface* LoadSurface(const std::string& file, FontLibrary& fonts, std::string& error);
-    // Uploads a surface as a texture (repeating, filtered); the surface stays the caller's.
-    static GlTexture Upload(SDL_Surface* surface, bool repeat, bool mipmaps);
-
-    std::size_t size() const { return cache_.size(); }
 
 private:
     void Work();
 
     FontLibrary& fonts_;
     std::string dir_;
-    std::unordered_map<std::string, GlTexture> cache_;
 
     std::mutex mutex_;
     std::condition_variable changed_;

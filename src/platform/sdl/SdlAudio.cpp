@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/base/Log.h"
 
 namespace {
 constexpr int kMixChannels = 24;

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/AudioBackend.h"
-#include "platform/Ref.h"
-#include "platform/Synth.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/objects/Ref.h"
+#include "platform/audio/Synth.h"
 
 struct Mix_Chunk;
 

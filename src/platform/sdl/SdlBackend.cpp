@@ -12,11 +12,12 @@
 #include <future>
 
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/input/Input.h"
+#include "platform/base/Log.h"
+#include "platform/gl/GlApi.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/GlApi.h"
-#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlAudio.h"
 
 struct SdlBackend::Impl {
@@ -25,6 +26,7 @@ struct SdlBackend::Impl {
     SDL_GLContext context = nullptr;
     bool gles = false;
     std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<PictureCache> pictures;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
     Engine* engine = nullptr;
@@ -153,6 +155,7 @@ SdlBackend::~SdlBackend() {
     }
     if (m.context) SDL_GL_MakeCurrent(m.window, m.context);
     m.renderer.reset();
+    m.pictures.reset();
     m.audio.reset();
     m.fonts.reset();
     if (m.context) SDL_GL_DeleteContext(m.context);
@@ -178,8 +181,9 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         return l;
     });
     m.fonts = std::make_unique<FontLibrary>();
-    m.renderer = std::make_unique<GlRenderer>(*m.fonts, options.assetsDir + "/pictures");
-    m.renderer->pictures().Preload(PictureCache::ListPictures(options.assetsDir + "/pictures"));
+    m.pictures = std::make_unique<PictureCache>(*m.fonts, options.assetsDir + "/pictures");
+    m.renderer = std::make_unique<GlRenderer>(*m.fonts, *m.pictures);
+    m.pictures->Preload(PictureCache::ListPictures(options.assetsDir + "/pictures"));
 
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     // A touch is the pointer: SDL turns touches into mouse events, so fingers are not read twice.
@@ -234,7 +238,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         return nullptr;
     }
     std::string missing;
-    if (!gl::Load(&missing)) {
+    if (!gl::Load([](const char* name) { return SDL_GL_GetProcAddress(name); }, &missing)) {
         error = "the OpenGL driver lacks " + missing;
         return nullptr;
     }

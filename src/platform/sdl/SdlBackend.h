@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/WindowPlacement.h"
+#include "platform/services/WindowPlacement.h"
 
 struct SdlOptions {
     int width = 540;  // window size in pixels (ignored when fullscreen)

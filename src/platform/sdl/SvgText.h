@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/objects/Math.h"
 
 struct SvgTextRun {
     float x = 0, y = 0;  // user units; y is the baseline

@@ -1,0 +1,872 @@
+#include "platform/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+
+#include "platform/objects/BoxRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/input/EventSystem.h"
+#include "platform/objects/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/base/Log.h"
+#include "platform/objects/QuadRenderer.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/objects/TextMesh.h"
+#include "platform/gl/GlApi.h"
+
+using namespace gl;
+
+// Every member is 4 bytes wide, so the item hashes as plain bytes.
+struct GlRenderer::WorldItem {
+    float model[16];
+    float normal[9];
+    float tint[4];
+    float uvScale[2];
+    std::uint32_t tex;
+    std::uint32_t mesh;  // 0 cube, 1 quad
+    float unlit;
+    float depth;  // distance from the camera, for back-to-front blending
+    std::uint32_t transparent;
+    std::uint32_t mirrored;  // negative scale: the faces wind the other way
+};
+
+namespace {
+
+constexpr int kWorldFloats = 12;  // position 3, normal 3, uv 2, colour 4
+// World text is seen from afar and close up: rendered larger and mipmapped.
+constexpr int kWorldTextPixels = 96;
+
+const char* kWorldVertex = R"(
+in vec3 aPos;
+in vec3 aNormal;
+in vec2 aUv;
+in vec4 aColor;
+uniform mat4 uMvp;
+uniform mat3 uNormalMat;
+uniform vec2 uUvScale;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uMvp * vec4(aPos, 1.0);
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uUvScale;
+    vColor = aColor;
+}
+)";
+
+const char* kWorldFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uTint;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uUnlit;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * uTint;
+    vec4 t = texture(uTex, vUv);
+    vec4 p = t * vec4(c.rgb * c.a, c.a);
+#ifdef CUTOUT
+    if (p.a < 0.004) discard;
+#endif
+    float n = length(vNormal);
+    if (uUnlit < 0.5 && n > 0.5) {
+        float d = max(dot(vNormal / n, -uLightDir), 0.0);
+        p.rgb *= min(uAmbient + uLightColor * d, vec3(1.15));
+    }
+    fragColor = p;
+}
+)";
+
+const char* kUiVertex = R"(
+in vec2 aPos;
+in vec2 aUv;
+in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
+unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
+    const unsigned s = glCreateShader(kind);
+    const char* src = source.c_str();
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+unsigned Link(const std::string& prelude, const char* vs, const char* fs, const std::vector<const char*>& attributes,
+              std::string& error) {
+    const unsigned v = Compile(GL_VERTEX_SHADER, prelude + vs, error);
+    if (!v) return 0;
+    const unsigned f = Compile(GL_FRAGMENT_SHADER, prelude + fs, error);
+    if (!f) return 0;
+    const unsigned p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    for (std::size_t i = 0; i < attributes.size(); ++i) glBindAttribLocation(p, static_cast<GLuint>(i), attributes[i]);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error = std::string("shader link: ") + log;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+void HashBytes(std::uint64_t& h, const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+}
+template <typename T>
+void HashValue(std::uint64_t& h, const T& v) {
+    HashBytes(h, &v, sizeof v);
+}
+
+// The upper 3x3 of the inverse transpose: normals stay perpendicular under uneven scale.
+void NormalMatrix(const Mat4& m, float out[9]) {
+    const Mat4 inv = m.Inverse();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv.m[r * 4 + c];
+}
+
+float Determinant3(const Mat4& m) {
+    return m.m[0] * (m.m[5] * m.m[10] - m.m[9] * m.m[6]) - m.m[4] * (m.m[1] * m.m[10] - m.m[9] * m.m[2]) +
+           m.m[8] * (m.m[1] * m.m[6] - m.m[5] * m.m[2]);
+}
+
+struct Face {
+    Vec3 n, right, up;
+};
+// Seen from outside, each face's picture stands upright (top faces have far edge up).
+const Face kFaces[6] = {
+    {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+};
+const float kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+const std::uint32_t kFaceIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+struct GlRenderer::Geometry {
+    std::vector<float> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+namespace {
+
+// Appends a face (two triangles) transformed by model; zero normals mark unlit geometry.
+void AppendFace(GlRenderer::Geometry& out, const Face& f, bool quad, const Mat4& model, const float nm[9], Vec2 tiling,
+                Color c, bool unlit) {
+    Vec3 n{nm[0] * f.n.x + nm[3] * f.n.y + nm[6] * f.n.z, nm[1] * f.n.x + nm[4] * f.n.y + nm[7] * f.n.z,
+           nm[2] * f.n.x + nm[5] * f.n.y + nm[8] * f.n.z};
+    n = unlit ? Vec3{} : Normalized(n);
+    const Vec3 centre = quad ? Vec3{} : f.n * 0.5f;
+    const bool mirrored = Determinant3(model) < 0;
+    const auto base = static_cast<std::uint32_t>(out.vertices.size() / kWorldFloats);
+    for (int i = 0; i < 6; ++i) out.indices.push_back(base + kFaceIndices[mirrored ? 5 - i : i]);
+    for (const auto& k : kCorners) {
+        const Vec3 local = centre + f.right * (k[0] - 0.5f) + f.up * (k[1] - 0.5f);
+        const Vec3 p = model.MultiplyPoint(local);
+        const float v[kWorldFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, k[0] * tiling.x, (1 - k[1]) * tiling.y,
+                                       c.r, c.g, c.b, c.a};
+        out.vertices.insert(out.vertices.end(), v, v + kWorldFloats);
+    }
+}
+
+Mat4 Identity() { return Mat4{}; }
+
+bool Intersect(std::int32_t a[4], const std::int32_t b[4]) {
+    const int x0 = std::max(a[0], b[0]), y0 = std::max(a[1], b[1]);
+    const int x1 = std::min(a[0] + a[2], b[0] + b[2]), y1 = std::min(a[1] + a[3], b[1] + b[3]);
+    a[0] = x0, a[1] = y0, a[2] = std::max(0, x1 - x0), a[3] = std::max(0, y1 - y0);
+    return a[2] > 0 && a[3] > 0;
+}
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+void Walk(GameObject& o, const std::function<void(GameObject&)>& f) {
+    if (!o.activeSelf() || o.pendingDestroy()) return;
+    f(o);
+    for (std::size_t i = 0; i < o.children().size(); ++i) Walk(*o.children()[i], f);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(TextRasterizer& text, PictureSource& pictures) : fonts_(text), pictureSource_(pictures) {}
+
+GlRenderer::~GlRenderer() { DeleteGlObjects(); }
+
+void GlRenderer::DeleteGlObjects() {
+    for (auto& [k, t] : texts_)
+        if (t.tex.id) glDeleteTextures(1, &t.tex.id);
+    for (auto& [k, t] : pictureTextures_)
+        if (t.id) glDeleteTextures(1, &t.id);
+    for (Mesh* m : {&cube_, &quad_}) {
+        if (m->vbo) glDeleteBuffers(1, &m->vbo);
+        if (m->ebo) glDeleteBuffers(1, &m->ebo);
+        if (m->vao) glDeleteVertexArrays(1, &m->vao);
+    }
+    for (Mesh& m : staticMeshes_) {
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+        glDeleteVertexArrays(1, &m.vao);
+    }
+    if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
+    if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    if (white_) glDeleteTextures(1, &white_);
+    if (opaque_.id) glDeleteProgram(opaque_.id);
+    if (cutout_.id) glDeleteProgram(cutout_.id);
+    if (uiProgram_) glDeleteProgram(uiProgram_);
+}
+
+void GlRenderer::ContextLost() {
+    texts_.clear();
+    pictureTextures_.clear();
+    cube_ = {}, quad_ = {};
+    staticMeshes_.clear();
+    staticDirty_ = true;
+    uiVao_ = uiVbo_ = white_ = uiProgram_ = 0;
+    opaque_ = {}, cutout_ = {};
+    lastHash_ = 0;
+}
+
+const GlTexture& GlRenderer::Picture(const std::string& path) {
+    auto it = pictureTextures_.find(path);
+    if (it != pictureTextures_.end()) return it->second;
+    RgbaImage image;
+    std::string error;
+    GlTexture tex;
+    if (!pictureSource_.Load(path, image, error) || image.empty()) {
+        Log::Error("PictureCache : cannot draw the picture " + path + ": " + (error.empty() ? "no pixels" : error));
+    } else {
+        // Straight alpha from the rasteriser; premultiply so filtering does not darken edges.
+        for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+            const unsigned a = image.pixels[i + 3];
+            for (int c = 0; c < 3; ++c)
+                image.pixels[i + c] = static_cast<unsigned char>(image.pixels[i + c] * a / 255);
+        }
+        tex = UploadTexture(image, true, true);
+    }
+    return pictureTextures_.emplace(path, tex).first->second;
+}
+
+bool GlRenderer::Init(bool gles, std::string& error) {
+    const std::string prelude = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    if (!LinkWorld(opaque_, prelude, false, error) || !LinkWorld(cutout_, prelude, true, error)) return false;
+    uiProgram_ = Link(prelude, kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
+    if (!uiProgram_) return false;
+    uu_ = {glGetUniformLocation(uiProgram_, "uScreen"), glGetUniformLocation(uiProgram_, "uTex")};
+
+    const unsigned char px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    Geometry v;
+    const float id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (const Face& f : kFaces) AppendFace(v, f, false, Identity(), id, {1, 1}, {1, 1, 1, 1}, false);
+    UploadMesh(cube_, v);
+    v = {};
+    AppendFace(v, kFaces[0], true, Identity(), id, {1, 1}, {1, 1, 1, 1}, false);
+    UploadMesh(quad_, v);
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const GLsizei stride = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
+}
+
+bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error) {
+    p.id = Link(prelude + (cutout ? "#define CUTOUT 1\n" : ""), kWorldVertex, kWorldFragment,
+                {"aPos", "aNormal", "aUv", "aColor"}, error);
+    if (!p.id) return false;
+    auto wl = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.mvp = wl("uMvp"), p.normalMat = wl("uNormalMat"), p.uvScale = wl("uUvScale");
+    p.tint = wl("uTint"), p.lightDir = wl("uLightDir"), p.lightColor = wl("uLightColor"), p.ambient = wl("uAmbient");
+    p.unlit = wl("uUnlit"), p.tex = wl("uTex");
+    return true;
+}
+
+void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
+    if (!mesh.vao) glGenVertexArrays(1, &mesh.vao);
+    if (!mesh.vbo) glGenBuffers(1, &mesh.vbo);
+    if (!mesh.ebo) glGenBuffers(1, &mesh.ebo);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)), g.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)),
+                 g.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = kWorldFloats * static_cast<GLsizei>(sizeof(float));
+    const int sizes[4] = {3, 3, 2, 4};
+    std::size_t offset = 0;
+    for (GLuint i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+        offset += static_cast<std::size_t>(sizes[i]);
+    }
+    glBindVertexArray(0);
+    mesh.count = static_cast<int>(g.indices.size());
+}
+
+int GlRenderer::MeasureText(const std::string& text, int pixelSize) {
+    return fonts_.MeasureWidth(text, pixelSize, false);
+}
+
+const GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align,
+                                                     bool world) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px) + ":" + std::to_string(bold) + ":" + std::to_string(wrap) + ":" + std::to_string(align) +
+           (world ? ":w" : "");
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextEntry e;
+        RgbaImage image = RenderTextBlock(fonts_, text, px, bold, wrap, static_cast<TextAlign>(align));
+        if (!image.empty()) {
+            // White glyphs: premultiplying makes every channel the coverage.
+            for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
+                image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = image.pixels[i + 3];
+            e.tex = UploadTexture(image, false, world);
+        }
+        it = texts_.emplace(std::move(key), e).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
+void GlRenderer::EvictTexts() {
+    // Texts that change (counters, messages) would otherwise pile up for the whole run.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > 600) {
+            if (it->second.tex.id) glDeleteTextures(1, &it->second.tex.id);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlRenderer::CollectWorld(Engine& engine) {
+    items_.clear();
+    haveCamera_ = false;
+    Camera* cam = engine.MainCamera();
+    if (!cam || !cam->gameObject()->activeInHierarchy()) return;
+    float l, t, w, h;
+    cam->PixelRect(engine.screenWidth(), engine.screenHeight(), l, t, w, h);
+    const int sw = engine.screenWidth(), sh = engine.screenHeight();
+    const int x0 = std::clamp(static_cast<int>(std::lround(l)), 0, sw);
+    const int x1 = std::clamp(static_cast<int>(std::lround(l + w)), 0, sw);
+    const int yTop = std::clamp(static_cast<int>(std::lround(t)), 0, sh);
+    const int yBottom = std::clamp(static_cast<int>(std::lround(t + h)), 0, sh);
+    viewport_[0] = x0, viewport_[1] = sh - yBottom, viewport_[2] = x1 - x0, viewport_[3] = yBottom - yTop;
+    if (viewport_[2] <= 0 || viewport_[3] <= 0) return;
+    haveCamera_ = true;
+    static const Camera defaults;
+    background_ =
+        cam->backgroundColor == defaults.backgroundColor ? engine.settings().clearColor : cam->backgroundColor;
+
+    // The world is left-handed; GL looks down -z. Mirroring z in the view flips handedness here
+    // and nowhere else.
+    const Vec3 camPos = cam->transform().position();
+    const Mat4 camWorld = Mat4::TRS(camPos, cam->transform().rotation(), {1, 1, 1});
+    Mat4 mirror;
+    mirror.m[10] = -1;
+    const Mat4 view = mirror * camWorld.Inverse();
+    const float aspect = static_cast<float>(viewport_[2]) / static_cast<float>(viewport_[3]);
+    const float f = 1.0f / std::tan(cam->fieldOfView * kDegToRad * 0.5f);
+    const float n = std::max(1e-4f, cam->nearClipPlane), fa = std::max(n * 2, cam->farClipPlane);
+    Mat4 proj;
+    proj.m[0] = f / aspect;
+    proj.m[5] = f;
+    proj.m[10] = (fa + n) / (n - fa);
+    proj.m[11] = -1;
+    proj.m[14] = 2 * fa * n / (n - fa);
+    proj.m[15] = 0;
+    const Mat4 vp = proj * view;
+    std::memcpy(viewProj_, vp.m, sizeof viewProj_);
+
+    // The six frustum planes (inward normals) from the combined matrix; objects wholly outside
+    // cost a draw call each on a software renderer, for nothing.
+    float planes[6][4];
+    for (int i = 0; i < 3; ++i)
+        for (int sign = 0; sign < 2; ++sign) {
+            float* pl = planes[i * 2 + sign];
+            for (int c = 0; c < 4; ++c) pl[c] = vp.m[c * 4 + 3] + (sign ? -1.0f : 1.0f) * vp.m[c * 4 + i];
+            const float len = std::sqrt(pl[0] * pl[0] + pl[1] * pl[1] + pl[2] * pl[2]);
+            if (len > 0)
+                for (int c = 0; c < 4; ++c) pl[c] /= len;
+        }
+    auto visible = [&](const Mat4& model) {
+        const Vec3 c{model.m[12], model.m[13], model.m[14]};
+        const float r = 0.5f * std::sqrt(model.m[0] * model.m[0] + model.m[1] * model.m[1] + model.m[2] * model.m[2] +
+                                         model.m[4] * model.m[4] + model.m[5] * model.m[5] + model.m[6] * model.m[6] +
+                                         model.m[8] * model.m[8] + model.m[9] * model.m[9] + model.m[10] * model.m[10]);
+        for (const auto& pl : planes)
+            if (pl[0] * c.x + pl[1] * c.y + pl[2] * c.z + pl[3] < -r) return false;
+        return true;
+    };
+
+    std::uint64_t staticHash = 1469598103934665603ull;
+    std::vector<Ref<Component>> statics;
+    auto addItem = [&](GameObject& o, const Mat4& model, Color tint, Vec2 uv, const GlTexture* tex, unsigned mesh,
+                       bool unlit) {
+        if (!visible(model)) return;
+        WorldItem it{};
+        std::memcpy(it.model, model.m, sizeof it.model);
+        NormalMatrix(model, it.normal);
+        it.tint[0] = tint.r, it.tint[1] = tint.g, it.tint[2] = tint.b, it.tint[3] = tint.a;
+        it.uvScale[0] = uv.x, it.uvScale[1] = uv.y;
+        it.tex = tex && tex->id ? tex->id : white_;
+        it.mesh = mesh;
+        it.unlit = unlit ? 1.0f : 0.0f;
+        it.depth = Distance(o.transform().position(), camPos);
+        it.transparent = tint.a < 0.999f || mesh == 1 || (tex && tex->translucent);
+        it.mirrored = Determinant3(model) < 0;
+        items_.push_back(it);
+    };
+    auto visit = [&](GameObject& o) {
+        if (o.GetComponent<RectTransform>()) return;  // UI lives on canvases
+        for (const auto& comp : o.components()) {
+            Component* c = comp.get();
+            if (!c->enabled) continue;
+            if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
+                // See-through boxes are sorted and blended one by one, never batched.
+                if (o.isStatic && box->color.a >= 0.999f) {
+                    statics.emplace_back(c);
+                    HashValue(staticHash, c);
+                    HashValue(staticHash, box->color);
+                    HashValue(staticHash, box->tiling);
+                    HashValue(staticHash, box->unlit);
+                    HashBytes(staticHash, box->texture.path.data(), box->texture.path.size());
+                    continue;
+                }
+                const GlTexture* tex = box->texture.empty() ? nullptr : &Picture(box->texture.path);
+                addItem(o, o.transform().localToWorld(), box->color, box->tiling, tex, 0, box->unlit);
+            } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
+                if (o.isStatic) {
+                    statics.emplace_back(c);
+                    HashValue(staticHash, c);
+                    HashValue(staticHash, quad->color);
+                    HashValue(staticHash, quad->unlit);
+                    HashBytes(staticHash, quad->sprite.path.data(), quad->sprite.path.size());
+                    continue;
+                }
+                const GlTexture* tex = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
+                addItem(o, o.transform().localToWorld(), quad->color, {1, 1}, tex, 1, quad->unlit);
+            } else if (auto* text = dynamic_cast<TextMesh*>(c)) {
+                if (text->text.empty()) continue;
+                const TextEntry& e = TextTexture(text->text, kWorldTextPixels, text->bold, 0, 1, true);
+                if (!e.tex.id) continue;
+                const float lineSkip = static_cast<float>(fonts_.LineSkip(kWorldTextPixels, text->bold));
+                const float scale = text->height / std::max(1.0f, lineSkip);
+                const Mat4 model =
+                    o.transform().localToWorld() *
+                    Mat4::TRS({}, {},
+                              {static_cast<float>(e.tex.width) * scale, static_cast<float>(e.tex.height) * scale, 1});
+                addItem(o, model, text->color, {1, 1}, &e.tex, 1, true);
+            }
+        }
+    };
+    for (const auto& r : engine.Roots()) Walk(*r, visit);
+    for (const auto& r : engine.PersistentRoots()) Walk(*r, visit);
+
+    if (staticHash != staticSignature_ || engine.structureVersion() != staticStructure_) {
+        staticSignature_ = staticHash;
+        staticStructure_ = engine.structureVersion();
+        staticRenderers_ = std::move(statics);
+        staticDirty_ = true;
+    }
+}
+
+void GlRenderer::RebuildStatic() {
+    staticDirty_ = false;
+    ++stats_.staticRebuilds;
+    // One buffer per picture and kind: opaque boxes, or cut-outs (quads, see-through pictures).
+    std::map<std::pair<unsigned, bool>, Geometry> groups;
+    std::vector<std::pair<unsigned, bool>> order;
+    int objects = 0;
+    auto target = [&](unsigned tex, bool cutout) -> Geometry& {
+        const auto key = std::make_pair(tex, cutout);
+        if (!groups.count(key)) order.push_back(key);
+        return groups[key];
+    };
+    for (const Ref<Component>& ref : staticRenderers_) {
+        Component* c = ref.get();
+        if (!c) continue;
+        const Mat4 model = c->transform().localToWorld();
+        float nm[9];
+        NormalMatrix(model, nm);
+        if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
+            const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
+            Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
+            for (const Face& f : kFaces) AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit);
+        } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
+            const GlTexture* t = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
+            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color,
+                       quad->unlit);
+        }
+        ++objects;
+    }
+    // Opaque groups first: they are drawn before everything blended.
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    // Keep buffers that can be refilled; drop the rest.
+    while (staticMeshes_.size() > order.size()) {
+        glDeleteBuffers(1, &staticMeshes_.back().vbo);
+        glDeleteBuffers(1, &staticMeshes_.back().ebo);
+        glDeleteVertexArrays(1, &staticMeshes_.back().vao);
+        staticMeshes_.pop_back();
+    }
+    staticMeshes_.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        UploadMesh(staticMeshes_[i], groups[order[i]]);
+        staticMeshes_[i].tex = order[i].first;
+        staticMeshes_[i].cutout = order[i].second;
+    }
+    stats_.staticObjects = objects;
+    stats_.staticBatches = static_cast<int>(staticMeshes_.size());
+}
+
+void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c,
+                           unsigned tex, const std::int32_t clip[4]) {
+    if (w <= 0 || h <= 0 || c.a <= 0) return;
+    const auto first = static_cast<std::int32_t>(uiVertices_.size());
+    const UiVertex a{x, y, u0, v0, c.r, c.g, c.b, c.a}, b{x + w, y, u1, v0, c.r, c.g, c.b, c.a},
+        d{x + w, y + h, u1, v1, c.r, c.g, c.b, c.a}, e{x, y + h, u0, v1, c.r, c.g, c.b, c.a};
+    uiVertices_.insert(uiVertices_.end(), {a, b, d, a, d, e});
+    if (!uiDraws_.empty()) {
+        UiDraw& last = uiDraws_.back();
+        if (last.tex == tex && std::memcmp(last.clip, clip, sizeof last.clip) == 0 &&
+            last.first + last.count == first) {
+            last.count += 6;
+            return;
+        }
+    }
+    UiDraw draw{tex, first, 6, {clip[0], clip[1], clip[2], clip[3]}};
+    uiDraws_.push_back(draw);
+}
+
+void GlRenderer::CollectUi(Engine& engine, int w, int h) {
+    uiVertices_.clear();
+    uiDraws_.clear();
+    for (Canvas* c : UiLayout::Canvases()) CollectCanvas(engine, c, w, h);
+}
+
+void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
+    const float scale = canvas->ScaleFactor(sw, sh);
+    GameObject* selected = engine.eventSystem().selected();
+    UiLayout::VisitDrawOrder(canvas, [&](GameObject& o) {
+        float l, t, w, h;
+        if (!UiLayout::ScreenRectOf(&o, l, t, w, h)) return;
+        // Scroll views clip their content (not themselves).
+        std::int32_t clip[4] = {0, 0, -1, -1};
+        for (GameObject* p = o.parent(); p; p = p->parent()) {
+            auto* sr = p->GetComponent<ScrollRect>();
+            if (!sr || !sr->enabled) continue;
+            float pl, pt, pw, ph;
+            if (!UiLayout::ScreenRectOf(p, pl, pt, pw, ph)) continue;
+            std::int32_t r[4] = {static_cast<std::int32_t>(std::floor(pl)),
+                                 static_cast<std::int32_t>(std::floor(sh - (pt + ph))),
+                                 static_cast<std::int32_t>(std::ceil(pw)), static_cast<std::int32_t>(std::ceil(ph))};
+            if (clip[2] < 0) {
+                std::memcpy(clip, r, sizeof clip);
+            } else if (!Intersect(clip, r)) {
+                return;  // scrolled out of sight
+            }
+            if (clip[2] <= 0 || clip[3] <= 0) return;
+        }
+        if (clip[2] >= 0) {
+            // Entirely outside its viewport: nothing to draw.
+            if (l > clip[0] + clip[2] || l + w < clip[0] || sh - t < clip[1] || sh - (t + h) > clip[1] + clip[3])
+                return;
+        }
+        auto* button = o.GetComponent<Button>();
+        Color tint{1, 1, 1, 1};
+        if (button && button->enabled) {
+            if (!button->IsInteractable())
+                tint = button->disabledTint;
+            else if (button->pressed())
+                tint = button->pressedTint;
+        }
+        for (const auto& comp : o.components()) {
+            Component* c = comp.get();
+            if (!c->enabled) continue;
+            if (auto* img = dynamic_cast<Image*>(c)) {
+                const Color col = Mul(img->color, tint);
+                if (img->sprite.empty()) {
+                    AddUiRect(l, t, w, h, col, clip);
+                    continue;
+                }
+                const GlTexture& tex = Picture(img->sprite.path);
+                if (!tex.id) {
+                    AddUiRect(l, t, w, h, col, clip);
+                    continue;
+                }
+                float x = l, y = t, iw = w, ih = h;
+                if (img->preserveAspect && tex.width > 0 && tex.height > 0) {
+                    const float s = std::min(w / static_cast<float>(tex.width), h / static_cast<float>(tex.height));
+                    iw = static_cast<float>(tex.width) * s, ih = static_cast<float>(tex.height) * s;
+                    x = l + (w - iw) * 0.5f, y = t + (h - ih) * 0.5f;
+                }
+                AddUiQuad(x, y, iw, ih, 0, 0, 1, 1, col, tex.id, clip);
+            } else if (auto* text = dynamic_cast<Text*>(c)) {
+                if (text->text.empty()) continue;
+                const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
+                const int a = static_cast<int>(text->alignment);
+                const int hAlign = a % 3, vAlign = a / 3;
+                const int wrap = std::max(0, static_cast<int>(std::floor(w)));
+                const TextEntry& e = TextTexture(text->text, px, text->bold, wrap, hAlign);
+                if (!e.tex.id) continue;
+                const float tw = static_cast<float>(e.tex.width), th = static_cast<float>(e.tex.height);
+                const float fx = hAlign == 0 ? 0.0f : hAlign == 1 ? 0.5f : 1.0f;
+                const float fy = vAlign == 0 ? 0.0f : vAlign == 1 ? 0.5f : 1.0f;
+                const float x = std::round(l + (w - tw) * fx), y = std::round(t + (h - th) * fy);
+                AddUiQuad(x, y, tw, th, 0, 0, 1, 1, Mul(text->color, tint), e.tex.id, clip);
+            } else if (auto* slider = dynamic_cast<Slider*>(c)) {
+                const float dim = slider->IsInteractable() ? 1.0f : 0.5f;
+                // A slim track with the filled part, and an upright knob on a soft shadow.
+                const float trackH = std::max(4.0f, std::round(h * 0.22f));
+                const float ty = std::round(t + (h - trackH) * 0.5f);
+                const float knobW = std::max(8.0f, std::round(h * 0.42f)), knobH = std::round(h * 0.86f);
+                const float cx = l + knobW * 0.5f + slider->normalizedValue() * std::max(0.0f, w - knobW);
+                Color track = slider->trackColor, fill = slider->fillColor, knob = slider->handleColor;
+                track.a *= dim, fill.a *= dim, knob.a *= dim;
+                AddUiRect(l, ty, w, trackH, track, clip);
+                AddUiRect(l, ty, cx - l, trackH, fill, clip);
+                const float kx = std::round(cx - knobW * 0.5f), ky = std::round(t + (h - knobH) * 0.5f);
+                AddUiRect(kx + 2, ky + 3, knobW, knobH, Color{0, 0, 0, 0.3f * dim}, clip);
+                AddUiRect(kx, ky, knobW, knobH, knob, clip);
+                AddUiRect(kx + knobW * 0.3f, ky + knobH * 0.2f, std::max(1.0f, knobW * 0.12f), knobH * 0.6f,
+                          Color{fill.r * 0.8f, fill.g * 0.8f, fill.b * 0.8f, 0.7f * dim}, clip);
+                AddUiRect(kx + knobW * 0.58f, ky + knobH * 0.2f, std::max(1.0f, knobW * 0.12f), knobH * 0.6f,
+                          Color{fill.r * 0.8f, fill.g * 0.8f, fill.b * 0.8f, 0.7f * dim}, clip);
+            } else if (auto* bar = dynamic_cast<Scrollbar*>(c)) {
+                AddUiRect(l, t, w, h, bar->trackColor, clip);
+                const float hh = std::max(std::min(h, 24.0f), std::clamp(bar->size, 0.0f, 1.0f) * h);
+                const float hy = t + (1.0f - std::clamp(bar->value, 0.0f, 1.0f)) * (h - hh);
+                AddUiRect(l, hy, w, hh, bar->handleColor, clip);
+            }
+        }
+        if (selected == &o) {
+            // A thin warm outline: visible on light and dark panels alike.
+            const float b = std::max(2.0f, std::round(4 * scale));
+            const Color hl{1.0f, 0.78f, 0.3f, 0.85f};
+            AddUiRect(l - b, t - b, w + 2 * b, b, hl, clip);
+            AddUiRect(l - b, t + h, w + 2 * b, b, hl, clip);
+            AddUiRect(l - b, t, b, h, hl, clip);
+            AddUiRect(l + w, t, b, h, hl, clip);
+        }
+    });
+}
+
+void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
+    (void)w, (void)h;
+    if (!haveCamera_) return;
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glClearColor(background_.r, background_.g, background_.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    const float nid[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    auto drawStatic = [&](const WorldProgram& p, bool cutout) {
+        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, viewProj_);
+        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, nid);
+        glUniform2f(p.uvScale, 1, 1);
+        glUniform4f(p.tint, 1, 1, 1, 1);
+        glUniform1f(p.unlit, 0);
+        for (const Mesh& m : staticMeshes_) {
+            if (!m.count || m.cutout != cutout) continue;
+            glBindTexture(GL_TEXTURE_2D, m.tex);
+            glBindVertexArray(m.vao);
+            glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+            ++stats_.drawCalls;
+        }
+    };
+    auto drawItem = [&](const WorldProgram& p, const WorldItem& it) {
+        Mat4 model, viewProj;
+        std::memcpy(model.m, it.model, sizeof model.m);
+        std::memcpy(viewProj.m, viewProj_, sizeof viewProj.m);
+        const Mat4 mvp = viewProj * model;
+        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp.m);
+        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, it.normal);
+        glUniform2f(p.uvScale, it.uvScale[0], it.uvScale[1]);
+        glUniform4f(p.tint, it.tint[0], it.tint[1], it.tint[2], it.tint[3]);
+        glUniform1f(p.unlit, it.unlit);
+        glBindTexture(GL_TEXTURE_2D, it.tex);
+        const Mesh& m = it.mesh == 0 ? cube_ : quad_;
+        if (it.mirrored) glFrontFace(GL_CW);
+        glBindVertexArray(m.vao);
+        glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+        if (it.mirrored) glFrontFace(GL_CCW);
+        ++stats_.drawCalls;
+    };
+
+    // Opaque: no blending, back faces culled (boxes are closed), no discard.
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    UseWorld(opaque_, engine);
+    drawStatic(opaque_, false);
+    for (const WorldItem& it : items_)
+        if (!it.transparent) drawItem(opaque_, it);
+
+    // Blended, two-sided, far to near.
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    UseWorld(cutout_, engine);
+    drawStatic(cutout_, true);
+    std::vector<const WorldItem*> order;
+    for (const WorldItem& it : items_)
+        if (it.transparent) order.push_back(&it);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const WorldItem* a, const WorldItem* b) { return a->depth > b->depth; });
+    for (const WorldItem* it : order) drawItem(cutout_, *it);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::UseWorld(const WorldProgram& p, Engine& engine) {
+    glUseProgram(p.id);
+    const auto& s = engine.settings();
+    const Vec3 light = Normalized(s.lightDirection);
+    glUniform3f(p.lightDir, light.x, light.y, light.z);
+    glUniform3f(p.lightColor, s.lightColor.r, s.lightColor.g, s.lightColor.b);
+    glUniform3f(p.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
+    glUniform1i(p.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::DrawUi(int w, int h) {
+    if (uiVertices_.empty()) return;
+    glViewport(0, 0, w, h);
+    glUseProgram(uiProgram_);
+    glUniform2f(uu_.screen, static_cast<float>(w), static_cast<float>(h));
+    glUniform1i(uu_.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
+                 GL_STREAM_DRAW);
+    for (const UiDraw& d : uiDraws_) {
+        if (d.clip[2] >= 0) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(d.clip[0], d.clip[1], d.clip[2], d.clip[3]);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, d.tex);
+        glDrawArrays(GL_TRIANGLES, d.first, d.count);
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
+    ++frame_;
+    if (frame_ % 120 == 0) EvictTexts();
+    CollectWorld(engine);
+    CollectUi(engine, w, h);
+
+    std::uint64_t hash = 1469598103934665603ull;
+    HashValue(hash, w);
+    HashValue(hash, h);
+    HashValue(hash, haveCamera_);
+    HashValue(hash, staticSignature_);
+    HashValue(hash, staticStructure_);
+    if (haveCamera_) {
+        HashValue(hash, viewProj_);
+        HashValue(hash, viewport_);
+        HashValue(hash, background_);
+        HashValue(hash, engine.settings());
+    }
+    HashBytes(hash, items_.data(), items_.size() * sizeof(WorldItem));
+    HashBytes(hash, uiVertices_.data(), uiVertices_.size() * sizeof(UiVertex));
+    HashBytes(hash, uiDraws_.data(), uiDraws_.size() * sizeof(UiDraw));
+    if (!force && hash == lastHash_ && !staticDirty_) {
+        ++stats_.framesSkipped;
+        return false;
+    }
+    lastHash_ = hash;
+    if (staticDirty_) RebuildStatic();
+
+    stats_.drawCalls = 0;
+    stats_.dynamicObjects = static_cast<int>(items_.size());
+    stats_.uiQuads = static_cast<int>(uiVertices_.size() / 6);
+    ++stats_.framesDrawn;
+
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);  // letterbox bars and everything outside the camera stay black
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    // Premultiplied alpha throughout; the destination alpha stays opaque for screenshots.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    DrawWorld(engine, w, h);
+    DrawUi(w, h);
+    glBindVertexArray(0);
+    return true;
+}

@@ -1,0 +1,141 @@
+#pragma once
+// Draws a frame with OpenGL (3.3 core or GLES 3.0): the main camera's view of the world (boxes,
+// quads, world texts; one directional light plus ambient), black outside its viewport, then
+// every canvas in sorting order. Static objects are merged into one vertex buffer per picture,
+// rebuilt when the scene's structure or a static renderer's look changes; everything else is
+// drawn one call per object. A frame identical to the last one drawn is skipped. Text and
+// pictures come from the backend through a TextRasterizer and a PictureSource; only GLES 3.0 /
+// WebGL 2 features are used, so the window and the browser draw with this same code.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/objects/Math.h"
+#include "platform/objects/Ref.h"
+#include "platform/gl/GlTexture.h"
+#include "platform/gl/PictureSource.h"
+#include "platform/gl/TextRaster.h"
+
+class Engine;
+class Canvas;
+class GameObject;
+class Component;
+
+class GlRenderer {
+public:
+    GlRenderer(TextRasterizer& text, PictureSource& pictures);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // After a context is current. gles selects the shader prelude.
+    bool Init(bool gles, std::string& error);
+    // The context was lost with every GL object in it: forget them all without deleting; Init
+    // on the new context and drawing carries on (textures are made again at first use).
+    void ContextLost();
+
+    // Draws into the current framebuffer of size w x h (pixels). Returns false, drawing
+    // nothing, when the frame would equal the last one drawn (unless force).
+    bool Draw(Engine& engine, int w, int h, bool force);
+
+    struct Stats {
+        int drawCalls = 0;
+        int staticBatches = 0;
+        int staticObjects = 0;
+        int dynamicObjects = 0;
+        int uiQuads = 0;
+        long long framesDrawn = 0;
+        long long framesSkipped = 0;
+        long long staticRebuilds = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+    // A picture's texture, made at first use; a picture that cannot be had is reported once and
+    // drawn as its plain colour.
+    const GlTexture& Picture(const std::string& path);
+    std::size_t pictureCount() const { return pictureTextures_.size(); }
+
+    // Width in pixels of a line of UI text at a pixel size (tests, layout checks).
+    int MeasureText(const std::string& text, int pixelSize);
+
+    struct Geometry;  // vertices and triangle indices being built
+
+private:
+    struct WorldItem;
+    struct UiVertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    struct UiDraw {
+        std::uint32_t tex;
+        std::int32_t first, count;
+        std::int32_t clip[4];  // x, y (GL, bottom-left), w, h; w < 0 means none
+    };
+    struct Mesh {
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int count = 0;  // indices
+        unsigned tex = 0;
+        bool cutout = false;  // blended, two-sided (quads, pictures with transparent parts)
+    };
+    struct WorldProgram {
+        unsigned id = 0;
+        int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
+    };
+    bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error);
+    void UseWorld(const WorldProgram& p, Engine& engine);
+    struct TextEntry {
+        GlTexture tex;
+        long long lastUsed = 0;
+    };
+
+    void CollectWorld(Engine& engine);
+    void CollectUi(Engine& engine, int w, int h);
+    void CollectCanvas(Engine& engine, Canvas* canvas, int w, int h);
+    void RebuildStatic();
+    void DrawWorld(Engine& engine, int w, int h);
+    void DrawUi(int w, int h);
+    void AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c, unsigned tex,
+                   const std::int32_t clip[4]);
+    void AddUiRect(float x, float y, float w, float h, Color c, const std::int32_t clip[4]) {
+        AddUiQuad(x, y, w, h, 0, 0, 1, 1, c, white_, clip);
+    }
+    const TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
+    void UploadMesh(Mesh& mesh, const Geometry& geometry);
+    void EvictTexts();
+    void DeleteGlObjects();
+
+    TextRasterizer& fonts_;
+    PictureSource& pictureSource_;
+    std::unordered_map<std::string, GlTexture> pictureTextures_;
+    // Opaque geometry must not discard, so that a software rasteriser can reject hidden
+    // fragments before shading them; cut-outs and blended geometry use the second program.
+    WorldProgram opaque_, cutout_;
+    unsigned uiProgram_ = 0;
+    struct {
+        int screen, tex;
+    } uu_{};
+    Mesh cube_, quad_;
+    unsigned uiVao_ = 0, uiVbo_ = 0;
+    unsigned white_ = 0;
+
+    // Static geometry merged per picture.
+    std::vector<Mesh> staticMeshes_;
+    std::vector<Ref<Component>> staticRenderers_;
+    std::uint64_t staticSignature_ = 0;
+    unsigned long long staticStructure_ = ~0ull;
+    bool staticDirty_ = true;
+
+    std::vector<WorldItem> items_;
+    std::vector<UiVertex> uiVertices_;
+    std::vector<UiDraw> uiDraws_;
+    bool haveCamera_ = false;
+    float viewProj_[16]{};
+    std::int32_t viewport_[4]{};
+    Color background_{};
+
+    std::unordered_map<std::string, TextEntry> texts_;
+    long long frame_ = 0;
+    std::uint64_t lastHash_ = 0;
+    Stats stats_;
+};

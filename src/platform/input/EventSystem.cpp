@@ -1,0 +1,150 @@
+#include "platform/input/EventSystem.h"
+
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Graphic.h"
+#include "platform/input/PointerHandler.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace {
+constexpr float kDragThreshold = 12.0f;  // pixels a press may move and still be a click
+
+PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
+
+// Inside every scroll view viewport that contains the object?
+bool InsideClips(const GameObject& o, Vec2 canvasPos) {
+    for (const GameObject* a = o.parent(); a; a = a->parent())
+        if (a->GetComponent<ScrollRect>()) {
+            UiRect r;
+            if (UiLayout::RectOf(a, r) && !r.Contains(canvasPos)) return false;
+        }
+    return true;
+}
+}  // namespace
+
+Component* FindPointerHandler(GameObject* o, bool wantDrag) {
+    for (; o; o = o->parent())
+        for (const auto& c : o->components()) {
+            PointerHandler* h = AsHandler(c.get());
+            if (h && c->enabled && (wantDrag ? h->HandlesDrag() : (h->HandlesClick() || h->HandlesDrag())))
+                return c.get();
+        }
+    return nullptr;
+}
+
+GameObject* EventSystem::HitTestUI(Vec2 pixel) const {
+    auto canvases = UiLayout::Canvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
+        const Vec2 cp = UiLayout::ScreenToCanvas(canvas, pixel);
+        GameObject* top = nullptr;
+        UiLayout::VisitDrawOrder(canvas, [&](GameObject& o) {
+            auto* g = o.GetComponent<Graphic>();
+            if (!g || !g->enabled || !g->raycastTarget) return;
+            UiRect r;
+            if (UiLayout::RectOf(&o, r) && r.Contains(cp) && InsideClips(o, cp)) top = &o;
+        });
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+BoxCollider* EventSystem::HitTestScene(Vec2 pixel) const {
+    if (HitTestUI(pixel)) return nullptr;
+    Camera* cam = Engine::Get().MainCamera();
+    if (!cam) return nullptr;
+    auto ray = cam->ScreenPointToRay(pixel);
+    if (!ray) return nullptr;
+    auto hit = RaycastScene(*ray);
+    return hit ? hit->collider : nullptr;
+}
+
+GameObject* EventSystem::PointerOverObject(Engine&) const {
+    if (!Input::mousePresent()) return nullptr;
+    BoxCollider* c = HitTestScene(Input::mousePosition());
+    return c ? c->gameObject() : nullptr;
+}
+
+void EventSystem::Dispatch(Engine& engine, const std::vector<PointerEvent>& events) {
+    for (const auto& e : events) {
+        engine.input().NotePointer(e);
+        switch (e.kind) {
+            case PointerEvent::Kind::Down: Down(e.position); break;
+            case PointerEvent::Kind::Move: Move(e.position); break;
+            case PointerEvent::Kind::Up: Up(e.position); break;
+            case PointerEvent::Kind::Wheel: Wheel(e.position, e.wheel); break;
+        }
+    }
+}
+
+void EventSystem::Down(Vec2 p) {
+    pressing_ = true;
+    dragged_ = false;
+    pressPos_ = lastPos_ = p;
+    pressHandler_ = nullptr;
+    dragHandler_ = nullptr;
+    pressCollider_ = nullptr;
+    if (GameObject* ui = HitTestUI(p)) {
+        pressOnUi_ = true;
+        Component* h = FindPointerHandler(ui, false);
+        Component* d = FindPointerHandler(ui, true);
+        pressHandler_ = h;
+        dragHandler_ = d;
+        Canvas* canvas = UiLayout::CanvasOf(ui);
+        const Vec2 cp = UiLayout::ScreenToCanvas(canvas, p);
+        if (auto* ph = AsHandler(h); ph && ph->IsInteractable()) ph->OnPointerDown(cp);
+        if (d && d != h)
+            if (auto* dh = AsHandler(d)) dh->OnPointerDown(cp);
+        return;
+    }
+    pressOnUi_ = false;
+    pressCollider_ = HitTestScene(p);
+}
+
+void EventSystem::Move(Vec2 p) {
+    if (!pressing_) return;
+    const Vec2 delta = p - lastPos_;
+    lastPos_ = p;
+    if (Length({p.x - pressPos_.x, p.y - pressPos_.y, 0}) > kDragThreshold) dragged_ = true;
+    Component* d = dragHandler_.get();
+    if (!d) return;
+    Canvas* canvas = UiLayout::CanvasOf(d->gameObject());
+    if (!canvas) return;
+    const float s = canvas->ScaleFactor(Engine::Get().screenWidth(), Engine::Get().screenHeight());
+    if (auto* dh = AsHandler(d)) dh->OnDrag(UiLayout::ScreenToCanvas(canvas, p), {delta.x / s, -delta.y / s});
+}
+
+void EventSystem::Up(Vec2 p) {
+    if (!pressing_) return;
+    pressing_ = false;
+    if (pressOnUi_) {
+        Component* h = pressHandler_.get();
+        GameObject* ui = HitTestUI(p);
+        Component* releaseHandler = ui ? FindPointerHandler(ui, false) : nullptr;
+        auto* ph = AsHandler(h);
+        // A press that turned into a scroll is no click on the button it started on.
+        const bool scrolled = dragged_ && dragHandler_.get() && dragHandler_.get() != h;
+        if (ph) ph->OnPointerUp();
+        if (auto* dh = AsHandler(dragHandler_.get()); dh && dragHandler_.get() != h) dh->OnPointerUp();
+        if (ph && h == releaseHandler && !scrolled && ph->HandlesClick() && ph->IsInteractable()) ph->OnPointerClick();
+        return;
+    }
+    BoxCollider* pressed = pressCollider_.get();
+    if (!pressed) return;
+    BoxCollider* released = HitTestScene(p);
+    if (released != pressed) return;
+    Ref<GameObject> target(pressed->gameObject());
+    std::vector<Ref<EventTrigger>> triggers;
+    for (auto* t : pressed->gameObject()->GetComponents<EventTrigger>()) triggers.emplace_back(t);
+    for (auto& t : triggers)
+        if (t && target) t->OnPointerClick();
+}
+
+void EventSystem::Wheel(Vec2 p, float amount) {
+    GameObject* ui = HitTestUI(p);
+    for (GameObject* o = ui; o; o = o->parent())
+        if (auto* s = o->GetComponent<ScrollRect>()) return s->OnScroll(amount);
+}

@@ -1,0 +1,117 @@
+// The engine's own component classes that scene files may name, with their fields.
+#include "platform/objects/Animator.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/objects/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/objects/CharacterController.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/objects/QuadRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/objects/TextMesh.h"
+
+template <>
+struct FieldTraits<ViewportRect> {
+    static void Parse(const Json& j, ViewportRect& r, LoadContext& ctx) {
+        float f[4] = {r.x, r.y, r.width, r.height};
+        ParseFloats(j, f, 4, ctx);
+        r = {f[0], f[1], f[2], f[3]};
+    }
+};
+
+namespace {
+constexpr const char* kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+std::string_view AnchorName(TextAnchor a) { return kAnchors[static_cast<int>(a)]; }
+std::optional<TextAnchor> AnchorFromName(std::string_view n) {
+    for (int i = 0; i < 9; ++i)
+        if (n == kAnchors[i]) return static_cast<TextAnchor>(i);
+    return std::nullopt;
+}
+}  // namespace
+
+void RegisterPlatformComponents(ComponentRegistry& r) {
+    r.Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("rect", &Camera::rect)
+        .Field("backgroundColor", &Camera::backgroundColor);
+    r.Register<BoxCollider>("BoxCollider")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size)
+        .Field("enabled", &BoxCollider::enabled);
+    r.Register<BoxRenderer>("BoxRenderer")
+        .Field("color", &BoxRenderer::color)
+        .Field("texture", &BoxRenderer::texture)
+        .Field("tiling", &BoxRenderer::tiling)
+        .Field("unlit", &BoxRenderer::unlit);
+    r.Register<QuadRenderer>("QuadRenderer")
+        .Field("color", &QuadRenderer::color)
+        .Field("sprite", &QuadRenderer::sprite)
+        .Field("unlit", &QuadRenderer::unlit);
+    r.Register<TextMesh>("TextMesh")
+        .Field("text", &TextMesh::text)
+        .Field("color", &TextMesh::color)
+        .Field("height", &TextMesh::height)
+        .Field("bold", &TextMesh::bold);
+    r.Register<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("size", &RectTransform::sizeDelta);
+    r.Register<Canvas>("Canvas")
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("sortingOrder", &Canvas::sortingOrder);
+    r.Register<Image>("Image")
+        .Field("color", &Image::color)
+        .Field("raycastTarget", &Image::raycastTarget)
+        .Field("sprite", &Image::sprite)
+        .Field("preserveAspect", &Image::preserveAspect);
+    r.Register<Text>("Text")
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("color", &Text::color)
+        .Field("bold", &Text::bold)
+        .Field("raycastTarget", &Text::raycastTarget)
+        .FieldWith("alignment", [](Text& t, const Json& j, LoadContext& ctx) {
+            EnumFieldTraits<TextAnchor>::Parse(j, t.alignment, ctx, 9, AnchorName, AnchorFromName, "text alignment");
+        });
+    r.Register<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("onClick", &Button::onClick);
+    r.Register<Slider>("Slider")
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("value", &Slider::initialValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("interactable", &Slider::interactable)
+        .Field("trackColor", &Slider::trackColor)
+        .Field("fillColor", &Slider::fillColor)
+        .Field("handleColor", &Slider::handleColor);
+    r.Register<Scrollbar>("Scrollbar")
+        .Field("value", &Scrollbar::value)
+        .Field("size", &Scrollbar::size)
+        .Field("trackColor", &Scrollbar::trackColor)
+        .Field("handleColor", &Scrollbar::handleColor);
+    r.Register<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+    r.Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::initialVolume)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake);
+    r.Register<Animator>("Animator").Field("states", &Animator::states);
+    r.Register<CharacterController>("CharacterController")
+        .Field("radius", &CharacterController::radius)
+        .Field("height", &CharacterController::height)
+        .Field("center", &CharacterController::center);
+}

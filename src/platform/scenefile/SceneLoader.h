@@ -1,0 +1,43 @@
+#pragma once
+// Reads a scene file into an object tree. The whole file is checked before anything replaces
+// the current scene; every error is collected (file, object path, field, what was expected).
+//
+// {
+//   "settings": {"ambient": [..], "lightDirection": [..], "lightColor": [..], "clearColor": [..]},
+//   "objects": [
+//     {"name": "Door", "active": true, "static": false, "position": [0, 1, 2], "rotation": [0, 90, 0],
+//      "scale": [1, 2, 0.1], "note": "free text for authors",
+//      "components": [{"type": "DoorManager", "doorOpen": false}],
+//      "children": [ ... ]}
+//   ]
+// }
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/scenefile/Fields.h"
+
+class SceneLoader {
+public:
+    SceneLoader(Engine& engine, std::string file) : engine_(engine), ctx_(engine, std::move(file)) {}
+
+    struct Parsed {
+        Engine::SceneSettings settings;
+        std::vector<std::unique_ptr<GameObject>> roots;
+        std::vector<Component*> components;  // file order
+    };
+    std::optional<Parsed> Parse(const std::string& text);
+    // Hands the tree to the engine and wakes every component in file order.
+    void Instantiate(Parsed parsed);
+    const std::vector<std::string>& errors() const { return ctx_.errors(); }
+
+private:
+    std::unique_ptr<GameObject> BuildObject(const Json& j, const std::string& parentPath, Parsed& out);
+    void BuildComponent(GameObject& obj, const std::string& path, const Json& j, std::size_t index, Parsed& out);
+
+    Engine& engine_;
+    LoadContext ctx_;
+};
+

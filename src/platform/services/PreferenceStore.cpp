@@ -1,0 +1,217 @@
+#include "platform/services/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/Log.h"
+
+namespace fs = std::filesystem;
+
+PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
+
+std::string PreferenceStore::DefaultPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/fiverooms/prefs.json";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/fiverooms/prefs.json";
+}
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return defaultValue;
+    return std::get<int>(it->second);
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<float>(it->second)) return defaultValue;
+    return std::get<float>(it->second);
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    // JSON has no NaN or infinity: one such value would make the whole saved file unreadable.
+    if (!std::isfinite(value)) {
+        Log::Error("PreferenceStore : refused the non-finite value " + std::to_string(value) + " for \"" + key +
+                   "\"; kept the previous one");
+        return;
+    }
+    values_[key] = value;
+}
+bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+void PreferenceStore::DeleteKey(const std::string& key) { values_.erase(key); }
+void PreferenceStore::DeleteAll() { values_.clear(); }
+
+std::string PreferenceStore::Serialize() const {
+    nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object();
+    for (const auto& [k, v] : values_) {
+        if (std::holds_alternative<int>(v))
+            ints[k] = std::get<int>(v);
+        else
+            floats[k] = std::get<float>(v);
+    }
+    nlohmann::json j = {{"version", 1}, {"int", ints}, {"float", floats}};
+    return j.dump(2) + "\n";
+}
+
+namespace {
+std::string Timestamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// Creates the missing folders of dir, private to the player (0700): a save file says what they
+// play and when. Folders that exist keep their permissions.
+bool MakeFolders(const fs::path& dir) {
+    fs::path built;
+    for (const auto& part : dir) {
+        built /= part;
+        if (part.empty() || part == "/") continue;
+        if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st{};
+    if (::stat(dir.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+void PreferenceStore::Load() {
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) return;
+    std::string problem;
+    {
+        std::ifstream in(path_, std::ios::binary);
+        if (!in) {
+            problem = "cannot be read";
+        } else {
+            std::stringstream ss;
+            ss << in.rdbuf();
+            try {
+                const auto j = nlohmann::json::parse(ss.str());
+                if (!j.is_object() || !j.contains("int") || !j.contains("float") || !j["int"].is_object() ||
+                    !j["float"].is_object())
+                    throw std::runtime_error("missing \"int\" or \"float\" tables");
+                // Values beyond int or float would wrap or turn infinite: that is damage too.
+                for (const auto& [k, v] : j["int"].items()) {
+                    bool fits = v.is_number_integer();
+                    if (v.is_number_unsigned())
+                        fits = v.get<std::uint64_t>() <= INT_MAX;
+                    else if (fits)
+                        fits = v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+                    if (!fits) throw std::runtime_error("\"" + k + "\" is not a 32-bit integer");
+                    values_[k] = v.get<int>();
+                }
+                for (const auto& [k, v] : j["float"].items()) {
+                    if (!v.is_number() || !(std::fabs(v.get<double>()) <= FLT_MAX))
+                        throw std::runtime_error("\"" + k + "\" is not a number a float can hold");
+                    values_[k] = v.get<float>();
+                }
+            } catch (const std::exception& e) {
+                problem = std::string("is corrupt (") + e.what() + ")";
+                values_.clear();
+            }
+        }
+    }
+    if (problem.empty()) return;
+    std::string aside = path_ + ".corrupt-" + Timestamp();
+    for (int i = 1; fs::exists(aside, ec); ++i) aside = path_ + ".corrupt-" + Timestamp() + "-" + std::to_string(i);
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        Log::Error("PreferenceStore : " + path_ + " " + problem + " and could not be moved aside (" + ec.message() +
+                   "); starting with empty preferences and leaving the file untouched");
+        // Saving over it would destroy what could still be recovered by hand.
+        path_.clear();
+        return;
+    }
+    movedAside_ = aside;
+    Log::Error("PreferenceStore : " + path_ + " " + problem + "; moved it to " + aside +
+               " and started with empty preferences");
+}
+
+bool PreferenceStore::Save() {
+    ++saves_;
+    if (path_.empty()) return true;
+    const fs::path target(path_);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string tmp = path_ + ".tmp";
+    const std::string data = Serialize();
+    auto fail = [&](const char* what, const std::string& file) {
+        saveError_ = "could not " + std::string(what) + " " + file + ": " + std::strerror(errno);
+        Log::Error("PreferenceStore : " + saveError_);
+        if (!failureReported_ && onFirstFailure_) {
+            failureReported_ = true;
+            onFirstFailure_(saveError_);
+        }
+        return false;
+    };
+    if (!MakeFolders(dir)) return fail("create the folder", dir.string());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return fail("create", tmp);
+    if (!WriteAll(fd, data)) {
+        const int err = errno;  // close and unlink must not replace the reason
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = err;
+        return fail("write", tmp);
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;  // close and unlink must not replace the reason
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = err;
+        return fail("fsync", tmp);
+    }
+    ::close(fd);
+    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        errno = err;
+        return fail("rename", tmp);
+    }
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    saveError_.clear();
+    return true;
+}

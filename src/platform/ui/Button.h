@@ -1,0 +1,26 @@
+#pragma once
+// A clickable widget: a press and a release on it while interactable invokes onClick.
+#include "platform/objects/Component.h"
+#include "platform/scenefile/Fields.h"
+#include "platform/input/PointerHandler.h"
+
+class Button : public Component, public PointerHandler {
+public:
+    bool interactable = true;
+    ButtonClickedEvent onClick;
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+    Color disabledTint{0.55f, 0.55f, 0.55f, 0.6f};
+
+    bool pressed() const { return pressed_; }
+
+    bool HandlesClick() const override { return true; }
+    bool IsInteractable() const override { return interactable && enabled; }
+    void OnPointerDown(Vec2) override { pressed_ = IsInteractable(); }
+    void OnPointerUp() override { pressed_ = false; }
+    void OnPointerClick() override {
+        if (IsInteractable()) onClick.Invoke();
+    }
+
+private:
+    bool pressed_ = false;
+};

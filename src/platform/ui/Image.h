@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/scenefile/Fields.h"
+#include "platform/ui/Graphic.h"
+
+// A picture (or a plain colour when it has none) filling its rectangle.
+class Image : public Graphic {
+public:
+    Sprite sprite;
+    bool preserveAspect = false;
+};
