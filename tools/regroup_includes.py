@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Rewrites #include "platform/NAME.h" lines to the engine's sub-folders.
 
+Also follows headers that moved between game folders (RENAMED below).
+
 The engine's headers live in groups under src/platform (objects/, scenefile/, ui/, input/,
 audio/, services/, base/); Engine and the backend interface stay at the top. Run it from the
 repository root after merging a branch that still includes the old flat paths:
@@ -30,6 +32,10 @@ GROUPS = {
     "services": ["PreferenceStore", "SceneFader", "ShareSheet", "Notice", "AdService",
                  "StandInAdService"],
 }
+# Headers that moved between game folders: old include path -> new one.
+RENAMED = {
+    "gimmicks/GimmickClearManager.h": "core/GimmickClearManager.h",
+}
 # Engine.h, Backend.h and HeadlessBackend.cpp stay in src/platform.
 WHERE = {name: group for group, names in GROUPS.items() for name in names}
 
@@ -40,7 +46,11 @@ ROOTS = ["src", "tests", "bench"]
 SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 
 
+RENAMED_INCLUDE = re.compile(r'^(\s*#\s*include\s*")(' + "|".join(re.escape(k) for k in RENAMED) + r')(")', re.M)
+
+
 def rewrite(text):
+    text = RENAMED_INCLUDE.sub(lambda m: m.group(1) + RENAMED[m.group(2)] + m.group(3), text)
     def fix(m):
         name = m.group(2)
         if name not in WHERE:

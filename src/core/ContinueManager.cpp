@@ -1,7 +1,5 @@
 #include "core/ContinueManager.h"
 
-#include "inventory/ItemBox.h"
-#include "inventory/ItemGenerater.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/services/PreferenceStore.h"
@@ -27,20 +25,11 @@ void ContinueManager::MenuStart() { isContinue = Engine::Get().prefs().GetInt(kI
 void ContinueManager::GameStart() {
     PreferenceStore& prefs = Engine::Get().prefs();
     if (prefs.GetInt(kIsContinue, 0) == 0) return;
-    ItemGenerater* generater = ItemGenerater::instance.get();
-    ItemBox* box = ItemBox::instance.get();
-    if (!generater || !box) {
+    if (!restoreHeldItems) {
         Log::Error("ContinueManager : ItemGenerater or ItemBox is missing; held items not restored");
         return;
     }
-    // Ascending type order, so the box holds the items in that order whatever the pickup order.
-    for (ItemType t : AllItemTypes()) {
-        if (prefs.GetInt(std::string(EnumName(t)), 0) != 1) continue;
-        if (auto item = generater->Spawn(t))
-            box->SetItem(item);
-        else
-            Log::Error("ContinueManager : no catalogue entry for held item " + std::string(EnumName(t)));
-    }
+    restoreHeldItems(prefs);
 }
 
 void ContinueManager::ResultStart() {

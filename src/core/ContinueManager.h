@@ -8,11 +8,16 @@
 #include "core/ItemType.h"
 #include "platform/objects/Component.h"
 
+class PreferenceStore;
+
 class ContinueManager : public Component {
 public:
     std::string sceneName;
     bool isContinue = false;  // title scene: a saved game exists (read in Start)
     static inline Ref<ContinueManager> instance;
+    // Puts a continued game's held items back into the item box. The inventory sets it when it
+    // registers its components: it owns both the box and the item catalogue.
+    static inline void (*restoreHeldItems)(PreferenceStore& prefs) = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "navigation/DoorManager.h"
 #include "platform/objects/AudioSource.h"
 #include "platform/objects/Component.h"

@@ -3,12 +3,14 @@
 #include "gimmicks/ChangeObjectJugde.h"
 #include "gimmicks/DoorsOpenJugde.h"
 #include "gimmicks/GimmickClearJudge.h"
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
+#include "gimmicks/GimmickRestore.h"
 #include "gimmicks/OpenJudge.h"
 #include "gimmicks/TapItemUse.h"
 #include "platform/scenefile/ComponentRegistry.h"
 
 void RegisterGimmickComponents(ComponentRegistry& r) {
+    GimmickClearManager::restore = &RestoreGimmick;
     r.Register<GimmickClearManager>("GimmickClearManager")
         .FieldWith("gimmickName",
                    [](GimmickClearManager& g, const Json& j, LoadContext& c) {

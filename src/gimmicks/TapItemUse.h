@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/DoorManager.h"

@@ -1,4 +1,6 @@
+#include "core/ContinueManager.h"
 #include "core/GameComponents.h"
+#include "inventory/HeldItems.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
 #include "inventory/ItemListEntity.h"
@@ -23,6 +25,7 @@ void ParseAsset(const Json& j, std::shared_ptr<Entity>& out, LoadContext& ctx, L
 }  // namespace
 
 void RegisterInventoryComponents(ComponentRegistry& r) {
+    ContinueManager::restoreHeldItems = &RestoreHeldItems;
     r.Register<ItemGenerater>("ItemGenerater")
         .FieldWith("itemListEntity", [](ItemGenerater& g, const Json& j, LoadContext& ctx) {
             ParseAsset(j, g.itemListEntity, ctx, &ItemListEntity::Load);

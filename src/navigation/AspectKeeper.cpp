@@ -16,9 +16,17 @@ ViewportRect AspectKeeper::Viewport(Vec2 aspect, int w, int h) {
     return rect;
 }
 
+ViewportRect AspectKeeper::Viewport(Vec2 aspect, int w, int h, float bottom, float top) {
+    ViewportRect rect = Viewport(aspect, w, h);
+    if (!(bottom >= 0) || !(top >= 0) || !(bottom + top < 1)) return rect;
+    rect.y += rect.height * bottom;
+    rect.height *= 1 - bottom - top;
+    return rect;
+}
+
 void AspectKeeper::Update() {
     if (Camera* cam = targetCamera.get()) {
         Engine& e = Engine::Get();
-        cam->rect = Viewport(aspectVec, e.screenWidth(), e.screenHeight());
+        cam->rect = Viewport(aspectVec, e.screenWidth(), e.screenHeight(), reservedBottom, reservedTop);
     }
 }

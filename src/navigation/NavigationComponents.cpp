@@ -20,5 +20,7 @@ void RegisterNavigationComponents(ComponentRegistry& r) {
         .Field("defaultPosition", &CameraManager::defaultPosition);
     r.Register<AspectKeeper>("AspectKeeper")
         .Field("targetCamera", &AspectKeeper::targetCamera)
-        .Field("aspectVec", &AspectKeeper::aspectVec);
+        .Field("aspectVec", &AspectKeeper::aspectVec)
+        .Field("reservedBottom", &AspectKeeper::reservedBottom)
+        .Field("reservedTop", &AspectKeeper::reservedTop);
 }

@@ -3,7 +3,7 @@
 // is in a given state and/or a gimmick has a given clear state; decided every frame.
 #include <string>
 
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "navigation/DoorManager.h"
 #include "tap/TapCollider.h"
 

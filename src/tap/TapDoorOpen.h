@@ -1,7 +1,7 @@
 #pragma once
 // Tapping it opens the closed door on its own object or closes the open one, optionally only
 // once a gimmick is cleared. Keeps the base enabling rule.
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "navigation/DoorManager.h"
 #include "tap/TapCollider.h"
 

@@ -21,7 +21,7 @@
 #include "core/GameComponents.h"
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "hints/AdMobReward.h"
 #include "hints/HintTable.h"
 #include "inventory/ItemBox.h"

@@ -7,7 +7,7 @@
 
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "inventory/Item.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "gimmicks/ChangeObjectJugde.h"
 #include "gimmicks/DoorsOpenJugde.h"
 #include "gimmicks/GimmickClearJudge.h"
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "gimmicks/OpenJudge.h"
 #include "gimmicks/TapItemUse.h"
 #include "tap/TapObjectChange.h"

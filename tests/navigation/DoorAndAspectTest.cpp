@@ -65,6 +65,32 @@ TEST(AspectKeeperTest, ViewportForTheWorkedValues) {
     }
 }
 
+TEST(AspectKeeperTest, ReservedBandsAreCutFromTheKeptFrame) {
+    struct Case {
+        const char* what;
+        int w, h;
+        float bottom, top;
+        ViewportRect expected;
+    };
+    // Target 9:16; a 900x1600 screen is exactly that shape, 1800x1600 pillarboxes, 900x2000 letterboxes.
+    const Case cases[] = {
+        {"no bands", 900, 1600, 0, 0, {0, 0, 1, 1}},
+        {"bottom band", 900, 1600, 0.25f, 0, {0, 0.25f, 1, 0.75f}},
+        {"both bands", 900, 1600, 0.25f, 0.125f, {0, 0.25f, 1, 0.625f}},
+        {"pillarbox keeps the bands of its frame", 1800, 1600, 0.25f, 0, {0.25f, 0.25f, 0.5f, 0.75f}},
+        {"letterbox cuts from the centred frame", 900, 2000, 0.25f, 0, {0, 0.1f + 0.2f, 1, 0.6f}},
+        {"bands leaving nothing draw the whole frame", 900, 1600, 0.5f, 0.5f, {0, 0, 1, 1}},
+        {"a negative band draws the whole frame", 900, 1600, -0.25f, 0, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const ViewportRect r = AspectKeeper::Viewport({9, 16}, c.w, c.h, c.bottom, c.top);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-6) << c.what;
+        EXPECT_NEAR(r.y, c.expected.y, 1e-6) << c.what;
+        EXPECT_NEAR(r.width, c.expected.width, 1e-6) << c.what;
+        EXPECT_NEAR(r.height, c.expected.height, 1e-6) << c.what;
+    }
+}
+
 TEST_F(DoorTest, AspectKeeperFollowsTheScreenEveryFrame) {
     auto* cam = engine->CreateObject("Cam")->AddComponent<Camera>();
     auto* k = cam->gameObject()->AddComponent<AspectKeeper>();
@@ -77,6 +103,10 @@ TEST_F(DoorTest, AspectKeeperFollowsTheScreenEveryFrame) {
     Frame();
     EXPECT_NEAR(cam->rect.height, 0.25f, 1e-6);
     EXPECT_NEAR(cam->rect.width, 1, 1e-6);
+    k->reservedBottom = 0.5f;  // the controls' band, taken from the scene's settings
+    Frame();
+    EXPECT_NEAR(cam->rect.y, 0.5f, 1e-6);
+    EXPECT_NEAR(cam->rect.height, 0.125f, 1e-6);
 }
 
 }  // namespace

@@ -153,3 +153,16 @@ TEST(ShippedSounds, EveryClipTheGameNamesIsDefinedAndAudible) {
 }
 
 }  // namespace
+
+TEST(Synthesize, StopsWhenCancelled) {
+    std::map<std::string, SoundClip> clips;
+    std::string error;
+    ASSERT_TRUE(ParseSoundClips(
+        R"({"clips": {"t": {"loop": true, "tempo": 120, "beats": 8,
+                             "tracks": [{"wave": "sine", "notes": "C4:2 E4:2 G4:4"}]}}})", clips, error))
+        << error;
+    std::atomic<bool> cancel{false};
+    EXPECT_FALSE(Synthesize(clips.at("t"), 8000, &cancel).empty());
+    cancel = true;
+    EXPECT_TRUE(Synthesize(clips.at("t"), 8000, &cancel).empty());
+}

@@ -1,7 +1,7 @@
 // Camera-move, gimmick-clear, door and exit taps: their enabling rules, what one tap does, and
 // that the input lock drops taps.
 #include "../core/GameTestSupport.h"
-#include "gimmicks/GimmickClearManager.h"
+#include "core/GimmickClearManager.h"
 #include "platform/services/SceneFader.h"
 #include "tap/TapCameraMove.h"
 #include "tap/TapDoorOpen.h"

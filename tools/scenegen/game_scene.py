@@ -6,6 +6,7 @@ of all five rooms plus what each room module puts inside) and the game UI.
 
 import importlib
 import json
+import math
 import os
 import sys
 
@@ -88,9 +89,25 @@ def systems():
     ])
 
 
+# The viewpoints are composed for a 9:16 picture 60 degrees high. The control deck takes the bottom
+# of the screen from the 3D view (game_ui.deck_top), so the camera keeps that picture's width and
+# loses height: the same things stand as large and as far apart across the screen as before.
+FRAME_W, FRAME_H = 1080, 1920
+COMPOSED_TAN_HALF_WIDTH = math.tan(math.radians(30)) * 9 / 16
+
+
+def view_band():
+    """(fraction of the 9:16 frame kept for the deck at the bottom, vertical field of view)."""
+    import game_ui
+    deck = game_ui.deck_top(SLOT_COUNT) / FRAME_H
+    aspect = FRAME_W / (FRAME_H * (1 - deck))
+    return round(deck, 5), round(math.degrees(2 * math.atan(COMPOSED_TAN_HALF_WIDTH / aspect)), 3)
+
+
 def main_camera():
+    deck, fov = view_band()
     return obj("Main Camera", pos=(0, 2, 9), rot=(10, 0, 0), components=[
-        {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.05, "farClipPlane": 60},
+        {"type": "Camera", "fieldOfView": fov, "nearClipPlane": 0.05, "farClipPlane": 60},
         {"type": "CameraManager",
          "ButtonBack": "/Canvas/Navigation/ButtonBack",
          "ButtonLeft": "/Canvas/Navigation/ButtonLeft",
@@ -98,7 +115,8 @@ def main_camera():
          "livingRoomDoor": GREEN_DOOR,
          "bedRoomDoor": RED_DOOR,
          "defaultPosition": "Hallway0"},
-        {"type": "AspectKeeper", "targetCamera": "/Main Camera", "aspectVec": [9, 16]},
+        {"type": "AspectKeeper", "targetCamera": "/Main Camera", "aspectVec": [9, 16],
+         "reservedBottom": deck},
     ])
 
 

@@ -4,12 +4,13 @@ panels, the hint flow's reward panel and the item-combination panel.
 game_scene.py appends `game_ui(SLOT_COUNT)` to the scene's root objects. The canvas refers to
 `/Audio/BGM`, `/Audio/SE/...` and `/Systems/ControlStopper`, which game_scene.py provides.
 
-Screen, bottom to top: the banner strip (0..160), the item box (one or two rows of slots), the
-back arrow just above it, the left/right arrows at mid height on the screen edges, the menu
-button in the top-right corner.
+Screen, bottom to top: the banner strip (0..160), the control deck (two rows of item slots, the
+Left/Right arrows at the outer ends of the upper row, Back and the menu button at the outer ends
+of the lower row), a thin information strip, and above deck_top() the 3D view, which no control
+covers: the camera's aspect keeper leaves the deck to the UI (game_scene.py).
 """
 
-from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, GOLD, LEFT, RIGHT, SOFT_WHITE, TOP,
+from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, GOLD, SOFT_WHITE,
                        button, canvas, group, icon_button, image, label, modal, stretch, text,
                        volume_row, widget)
 
@@ -23,11 +24,15 @@ ITEM_UNION = "/Canvas/ItemUnion"
 
 SE_BUTTON = "/Audio/SE/Button"
 
-# Item box geometry (canvas units).
-SLOT_SIZE = 150
-SLOT_GAP = 16
-SLOTS_PER_ROW = 6
+# Control deck geometry (canvas units). Every slot and button is at least 140 units across, a
+# thumb's width; the deck is the full 1080 units of the 9:16 column.
+SLOT_SIZE = 140
+SLOT_GAP = 8
+SLOTS_PER_ROW = 5
 BOX_PADDING = 16
+NAV_SIZE = 140                       # arrows, Back and the menu button
+NAV_X = BOX_PADDING + NAV_SIZE / 2   # their centres, from the deck's left or right edge
+INFO_STRIP_HEIGHT = 64               # the selected item's name and where the player is
 
 
 def _column(name, components=None, children=None, note=None):
@@ -76,19 +81,47 @@ def _item_box(slot_count):
                [image("ui/slot_empty.svg")]) for i in range(slot_count)])
     slots = [_slot(i, slot_count) for i in range(slot_count)]
     return widget("ItemBox", (0.5, 0), (0, BANNER_HEIGHT), (1080, height), [
-        image(None, [0.07, 0.06, 0.08, 0.9], raycast=True),
+        image(None, [0.07, 0.06, 0.08, 1], raycast=True),
         {"type": "ItemBox", "itemSlots": [f"{ITEM_BOX}/Slot{i}" for i in range(slot_count)]},
     ], [backs] + slots, pivot=(0.5, 0),
-        note="Taps on the plate between slots stop here instead of reaching the room behind.")
+        note="Taps on the plate between slots stop here instead of reaching anything behind.")
+
+
+def deck_top(slot_count):
+    """Height of the control deck (banner, item box, information strip): the 3D view starts here."""
+    return BANNER_HEIGHT + item_box_height(slot_count) + INFO_STRIP_HEIGHT
+
+
+def _row_y(row, slot_count):
+    """Centre height of a slot row above the screen's bottom; row 0 is the upper row."""
+    return BANNER_HEIGHT + item_box_height(slot_count) / 2 + _slot_position(row * SLOTS_PER_ROW, slot_count)[1]
+
+
+def _nav_spot(row, side, slot_count):
+    """(anchor, offset) of a deck button: at the outer end of a slot row, left or right."""
+    y = _row_y(min(row, _slot_rows(slot_count) - 1), slot_count)
+    x = 540 - NAV_X
+    return BOTTOM, (-x if side == "left" else x, y)
+
+
+def _deck_button(name, sprite, row, side, slot_count, on_click=()):
+    anchor, pos = _nav_spot(row, side, slot_count)
+    return icon_button(name, sprite, anchor, pos, NAV_SIZE, on_click)
 
 
 def _navigation(slot_count):
-    back_y = BANNER_HEIGHT + item_box_height(slot_count) + 30 + 80
     return _column("Navigation", children=[
-        icon_button("ButtonLeft", "ui/arrow_left.svg", LEFT, (100, 40), 160),
-        icon_button("ButtonRight", "ui/arrow_right.svg", RIGHT, (-100, 40), 160),
-        icon_button("ButtonBack", "ui/arrow_back.svg", BOTTOM, (0, back_y), 160),
-    ], note="onClick is wired by CameraManager in code.")
+        _deck_button("ButtonLeft", "ui/arrow_left.svg", 0, "left", slot_count),
+        _deck_button("ButtonRight", "ui/arrow_right.svg", 0, "right", slot_count),
+        _deck_button("ButtonBack", "ui/arrow_back.svg", 1, "left", slot_count),
+    ], note="onClick is wired by CameraManager in code. After the item box: drawn and hit on top of its plate.")
+
+
+def _info_strip(slot_count):
+    # Between the item box and the 3D view: room for short texts about the selected item and the
+    # current view, so that no text is ever drawn over the scene.
+    return widget("InfoStrip", (0.5, 0), (0, BANNER_HEIGHT + item_box_height(slot_count)),
+                  (1080, INFO_STRIP_HEIGHT), [image(None, [0.1, 0.09, 0.11, 1])], pivot=(0.5, 0))
 
 
 def _title(value, y):
@@ -197,10 +230,10 @@ def game_ui(slot_count: int) -> list:
         raise ValueError("the item box needs at least one slot")
     children = [
         _banner_space(),
-        _navigation(slot_count),
         _item_box(slot_count),
-        icon_button("MenuButton", "ui/menu.svg", TOP, (440, -100), 160,
-                    [(MENU, "OnMenuButton")]),
+        _info_strip(slot_count),
+        _navigation(slot_count),
+        _deck_button("MenuButton", "ui/menu.svg", 1, "right", slot_count, [(MENU, "OnMenuButton")]),
         _union_panel(),
         _menu(),
         _reward_panel(),

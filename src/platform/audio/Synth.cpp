@@ -219,12 +219,13 @@ float ClipLength(const SoundClip& clip) {
     return end;
 }
 
-std::vector<std::int16_t> Synthesize(const SoundClip& clip, int rate) {
+std::vector<std::int16_t> Synthesize(const SoundClip& clip, int rate, const std::atomic<bool>* cancel) {
     const float length = ClipLength(clip);
     const auto total = static_cast<std::size_t>(std::max(1.0f, std::ceil(length * static_cast<float>(rate))));
     std::vector<float> mix(total, 0.0f);
     std::uint32_t noise = 0x12345678u;  // fixed seed: the same clip every run
     for (const SynthNote& n : clip.notes) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) return {};
         const auto first = static_cast<long long>(std::lround(n.start * static_cast<float>(rate)));
         const auto count = static_cast<long long>(std::ceil((n.duration + n.release) * static_cast<float>(rate)));
         double phase = 0;

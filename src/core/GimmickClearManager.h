@@ -17,11 +17,11 @@ public:
 
     void Start() override;
 
+    // Replays a cleared gimmick's end state through its component; false when that cannot be
+    // looked up. The gimmicks set it when they register their components.
+    static inline bool (*restore)(GimmickClearManager& entry) = nullptr;
+
     void SetClear() { isClear = true; }
     bool GetIsClear() const { return isClear; }
     GimmickName::Type GetGimmickName() const { return gimmickName; }
-
-private:
-    // Runs the restore step of the gimmick's component; false when it cannot be looked up.
-    bool Restore();
 };

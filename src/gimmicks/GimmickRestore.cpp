@@ -1,25 +1,12 @@
-#include "gimmicks/GimmickClearManager.h"
+#include "gimmicks/GimmickRestore.h"
 
+#include "core/GimmickClearManager.h"
 #include "gimmicks/ChangeObjectJugde.h"
 #include "gimmicks/DoorsOpenJugde.h"
 #include "gimmicks/GimmickClearJudge.h"
 #include "gimmicks/OpenJudge.h"
 #include "gimmicks/TapItemUse.h"
-#include "platform/Engine.h"
 #include "platform/base/Log.h"
-#include "platform/services/PreferenceStore.h"
-
-void GimmickClearManager::Start() {
-    if (gimmickName == GimmickName::Type::None) Log::Error("GimmickClearManager : Gimmick Name is None");
-    if (gimmickType == Type::None) Log::Error("GimmickClearManager : Gimmick Type is None");
-    if (!gimmickObject) Log::Error("GimmickClearManager : Gimmick Object is Null");
-
-    PreferenceStore& prefs = Engine::Get().prefs();
-    if (prefs.GetInt("IsContinue", 0) == 0) return;
-    if (prefs.GetInt(std::string(EnumName(gimmickName)), 0) != 1) return;
-    if (!Restore()) return;
-    isClear = true;
-}
 
 namespace {
 template <typename T>
@@ -30,9 +17,10 @@ T* Lookup(GameObject* o, const char* missing) {
 }
 }  // namespace
 
-bool GimmickClearManager::Restore() {
-    GameObject* o = gimmickObject.get();
-    switch (gimmickType) {
+bool RestoreGimmick(GimmickClearManager& entry) {
+    using Type = GimmickClearManager::Type;
+    GameObject* o = entry.gimmickObject.get();
+    switch (entry.gimmickType) {
         case Type::TapGimmickClear:
             return true;
         case Type::TapItemUse:
@@ -46,7 +34,7 @@ bool GimmickClearManager::Restore() {
             Log::Error("GimmickClearManager : Gimmick Type is Default");
             return true;
     }
-    switch (gimmickType) {
+    switch (entry.gimmickType) {
         case Type::TapItemUse:
             if (auto* t = Lookup<TapItemUse>(o, "GimmickClearManager : TapItemUse Component is Null"))
                 t->PlayContinue();

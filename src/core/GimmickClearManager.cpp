@@ -1,0 +1,23 @@
+#include "core/GimmickClearManager.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
+
+void GimmickClearManager::Start() {
+    if (gimmickName == GimmickName::Type::None) Log::Error("GimmickClearManager : Gimmick Name is None");
+    if (gimmickType == Type::None) Log::Error("GimmickClearManager : Gimmick Type is None");
+    if (!gimmickObject) Log::Error("GimmickClearManager : Gimmick Object is Null");
+
+    PreferenceStore& prefs = Engine::Get().prefs();
+    if (prefs.GetInt("IsContinue", 0) == 0) return;
+    if (prefs.GetInt(std::string(EnumName(gimmickName)), 0) != 1) return;
+    if (!restore) {
+        Log::Error("GimmickClearManager : no restore step for " + std::string(EnumName(gimmickName)));
+        return;
+    }
+    if (!restore(*this)) return;
+    isClear = true;
+}
