@@ -57,6 +57,11 @@ TEST(SynthParse, BadDefinitionsNameTheClipAndField) {
         {R"({"clips": {"hum": {"length": 1e7, "notes": [{}]}}})", "clips.hum: longer than"},
         {R"({"clips": {"tune": {"tracks": [{"startBeat": 1e9, "notes": "C4"}]}}})", "clips.tune: longer than"},
         {R"({"clips": {"tune": {"tracks": [{"notes": "C4:1e12"}]}}})", "clips.tune: longer than"},
+        // Misspelt fields would quietly keep their defaults.
+        {R"({"clips": {"tick": {"notes": [{"freq": 880, "atack": 0.01}]}}})", "clips.tick.notes[0].atack: unknown field"},
+        {R"({"clips": {"tick": {"volme": 1, "notes": [{}]}}})", "clips.tick.volme: unknown field"},
+        {R"({"clips": {"tune": {"tracks": [{"notes": "C4", "gat": 1}]}}})", "clips.tune.tracks[0].gat: unknown field"},
+        {R"({"clip": {}, "clips": {}})", "sounds.clip: unknown field"},
     };
     for (const auto& c : cases) {
         std::map<std::string, SoundClip> clips;
