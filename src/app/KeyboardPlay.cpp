@@ -227,17 +227,17 @@ void KeyboardPlay::UpdateFocusRing() {
 }
 
 void KeyboardPlay::EnsureRevealButton() {
-    // Only where there are tap targets to reveal: the game scene.
-    const bool wanted = CameraManager::instance.get() != nullptr;
+    // Only where there are tap targets to reveal (the game scene), and not over a panel.
+    const bool wanted = CameraManager::instance.get() != nullptr && !panel_.get();
     GameObject* b = revealButton_.get();
     if (!wanted) {
         if (b && b->activeSelf()) b->SetActive(false);
         return;
     }
     if (!b) {
-        // A small round-ish plate in the top-left corner, clear of the room's subject, the
-        // menu button and the navigation arrows.
-        b = UiFactory::Box(gameObject(), "RevealButton", {0, 1}, {84, -84}, {120, 120});
+        // A small plate in the bottom-left corner of the room's view, just above the control
+        // deck (which ends at canvas y 544): clear of the subject in the middle of the view.
+        b = UiFactory::Box(gameObject(), "RevealButton", {0, 0}, {80, 544 + 80}, {120, 120});
         UiFactory::AddImage(b, {0.1f, 0.12f, 0.16f, 0.55f}, true);
         Ref<KeyboardPlay> self(this);
         UiFactory::AddButton(b)->onClick.AddListener([self] {

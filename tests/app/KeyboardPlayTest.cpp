@@ -207,11 +207,15 @@ TEST_F(KeyboardPlayTest, TheRevealButtonShowsTheOutlinesForAMoment) {
     EXPECT_FALSE(keys->revealed().empty());
     Frames(static_cast<int>(KeyboardPlay::kRevealSeconds / kDt) + 2);
     EXPECT_TRUE(keys->revealed().empty());
-    // A panel over the room hides what is under it.
+    // A panel over the room hides what is under it, and the button with it.
     Key(Key::Escape);
-    ASSERT_TRUE(KeyboardPlay::Press(keys->revealButton()));
+    EXPECT_FALSE(KeyboardPlay::Press(keys->revealButton()));
+    engine->input().PushKey(Key::H, true);
     Frames(2);
     EXPECT_TRUE(keys->revealed().empty());
+    engine->input().PushKey(Key::H, false);
+    Key(Key::Escape);
+    EXPECT_TRUE(KeyboardPlay::Press(keys->revealButton()));
 }
 
 }  // namespace
