@@ -227,27 +227,17 @@ void KeyboardPlay::UpdateFocusRing() {
 }
 
 void KeyboardPlay::EnsureRevealButton() {
-    // Only where there are tap targets to reveal (the game scene), and not over a panel.
-    const bool wanted = CameraManager::instance.get() != nullptr && !panel_.get();
-    GameObject* b = revealButton_.get();
-    if (!wanted) {
-        if (b && b->activeSelf()) b->SetActive(false);
-        return;
-    }
-    if (!b) {
-        // A small plate in the bottom-left corner of the room's view, just above the control
-        // deck (which ends at canvas y 544): clear of the subject in the middle of the view.
-        b = UiFactory::Box(gameObject(), "RevealButton", {0, 0}, {80, 544 + 80}, {120, 120});
-        UiFactory::AddImage(b, {0.1f, 0.12f, 0.16f, 0.55f}, true);
-        Ref<KeyboardPlay> self(this);
-        UiFactory::AddButton(b)->onClick.AddListener([self] {
-            if (KeyboardPlay* k = self.get()) k->revealUntil_ = static_cast<float>(Time::time()) + kRevealSeconds;
-        });
-        GameObject* label = UiFactory::Stretch(b, "Label");
-        UiFactory::AddText(label, "？", 72, {1, 1, 1, 0.9f});
-        revealButton_ = b;
-    }
-    if (!b->activeSelf()) b->SetActive(true);
+    // The scene places the button (in the control deck, never over the room's view); it is
+    // wired here, as the navigation arrows are wired by the camera manager.
+    GameObject* b = CameraManager::instance.get() ? FindByName("RevealButton") : nullptr;
+    if (!b || b == revealButton_.get()) return;
+    revealButton_ = b;
+    auto* button = b->GetComponent<Button>();
+    if (!button) return;
+    Ref<KeyboardPlay> self(this);
+    button->onClick.AddListener([self] {
+        if (KeyboardPlay* k = self.get()) k->revealUntil_ = static_cast<float>(Time::time()) + kRevealSeconds;
+    });
 }
 
 void KeyboardPlay::UpdateReveal() {

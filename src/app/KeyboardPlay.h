@@ -13,8 +13,9 @@
 //   Enter / Space       press the focused button
 //   H (held)            outline every tap target enabled in this view
 //
-// The reveal outlines the projected box colliders that a tap could reach now; a small button
-// on the game screen shows them for a moment for touch players. It shows where, never what.
+// The reveal outlines the projected box colliders that a tap could reach now; the game scene's
+// "RevealButton" (a button in its control deck) shows them for a moment for touch players. It
+// shows where, never what.
 #include <vector>
 
 #include "platform/objects/Component.h"
