@@ -2,7 +2,7 @@
 
 #include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/objects/Time.h"
@@ -16,7 +16,7 @@ public:
         if (root_) return;
         // One strip on screen: a banner requested by a later scene replaces the one an earlier
         // scene left standing, instead of stacking another strip on it.
-        if (GameObject* old = Engine::Get().Find("/AdBanner")) Engine::Get().Destroy(old);
+        if (GameObject* old = Scene::Get().Find("/AdBanner")) Scene::Get().Destroy(old);
         GameObject* canvas = UiFactory::Canvas(nullptr, "AdBanner", 8000, true);
         GameObject* strip = UiFactory::Box(canvas, "Strip", {0.5f, 0}, {0, 75}, {1080, 150});
         UiFactory::AddImage(strip, {0.93f, 0.93f, 0.9f, 1}, true);
@@ -25,7 +25,7 @@ public:
         root_ = canvas;
     }
     void Destroy() override {
-        if (GameObject* r = root_.get()) Engine::Get().Destroy(r);
+        if (GameObject* r = root_.get()) Scene::Get().Destroy(r);
         root_ = nullptr;
     }
     bool shown() const override { return static_cast<bool>(root_); }
@@ -58,7 +58,7 @@ public:
     }
     void Close() {
         auto closed = onClosed;
-        Engine::Get().Destroy(gameObject());
+        Scene::Get().Destroy(gameObject());
         if (closed) closed();
     }
 };
@@ -73,7 +73,8 @@ public:
         GameObject* canvas = UiFactory::Canvas(nullptr, "AdStandIn", 9000, true);
         auto* overlay = canvas->AddComponent<AdOverlay>();
         GameObject* back = UiFactory::Stretch(canvas, "Background");
-        UiFactory::AddImage(back, {0.08f, 0.1f, 0.18f, 0.97f}, true);
+        // Opaque: a real ad covers the game, and the menu behind must not show through.
+        UiFactory::AddImage(back, {0.08f, 0.1f, 0.18f, 1.0f}, true);
         GameObject* title = UiFactory::Box(canvas, "Title", {0.5f, 0.5f}, {0, 420}, {900, 200});
         UiFactory::AddText(title, "広告（見本）", 90, {1, 0.85f, 0.4f, 1})->bold = true;
         GameObject* body = UiFactory::Box(canvas, "Body", {0.5f, 0.5f}, {0, 120}, {900, 300});
