@@ -15,7 +15,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
-#include "platform/input/PointerHandler.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/Text.h"
 #include "platform/objects/Time.h"
 #include "platform/ui/UiFactory.h"
