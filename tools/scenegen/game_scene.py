@@ -22,7 +22,7 @@ from common import GREEN_DOOR, RED_DOOR, obj  # noqa: E402
 # The most items a player can hold at once along any order of play, every lock counted as
 # solvable as soon as it can be reached (a lock can be guessed): 9, e.g. before the bedroom opens
 # the match stick and box not yet joined, the remote, tile 1, the glue, key half B, the rook, the
-# knight and the iron pipe. tests/content2/MaxItemsTest.cpp searches the chain for it.
+# knight and the iron pipe. tests/inventory/MaxItemsTest.cpp searches the chain for it.
 SLOT_COUNT = 9
 
 ROOMS = [  # (object name, module)

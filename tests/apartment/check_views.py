@@ -3,7 +3,7 @@ target, where its collider's centre lands on screen seen from the camera positio
 tappable (x, y in -1..1, portrait 9:16, fov 60), flagging targets that are off screen or behind
 the camera. Optional arguments: POS:x,y,z points to project from named poses.
 
-    python3 tests/content2/check_views.py [PREFIX]      # only objects whose path starts with PREFIX
+    python3 tests/apartment/check_views.py [PREFIX]      # only objects whose path starts with PREFIX
 """
 
 import math
@@ -16,19 +16,14 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
 
 import game_scene  # noqa: E402
+import tables  # noqa: E402
 
 TAPS = ("TapCameraMove", "TapGimmickClear", "TapItemGet", "TapItemUse", "TapObjectChange", "TapDoorOpen",
         "TapGameClear")
 
 
 def poses():
-    text = open(os.path.join(ROOT, "src", "navigation", "CameraPositionTable.cpp"), encoding="utf-8").read()
-    out = {}
-    for m in re.finditer(r'\{"([^"]+)",\s*\{([^}]*)\},\s*\{([^}]*)\}', text):
-        pos = [float(v.strip().rstrip("f")) for v in m.group(2).split(",")]
-        rot = [float(v.strip().rstrip("f")) for v in m.group(3).split(",")]
-        out[m.group(1)] = (pos, rot)
-    return out
+    return {name: (r["position"], r["rotate"]) for name, r in tables.CAMERA.items()}
 
 
 def mat(rot):
