@@ -51,13 +51,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game draws every text in Japanese: any Japanese gothic font will do.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-japanese-gothic")
-# Extended description: one space of indent, an empty line is " .".
+# The extended description; CPack indents it and turns the empty line into " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- You wake up locked in a five-room apartment. Jump between fixed viewpoints
- with the Left, Right and Back buttons or the arrow keys, look closer at
- things, turn puzzle dials, pick up and combine items, and escape through the
- exit door. Progress is saved as you play.
- .
- Every text in the game is Japanese. This build shows no advertisements.")
+    "You wake up locked in a five-room apartment. Jump between fixed viewpoints
+with the Left, Right and Back buttons or the arrow keys, look closer at
+things, turn puzzle dials, pick up and combine items, and escape through the
+exit door. Progress is saved as you play.
+
+Every text in the game is Japanese. This build shows no advertisements.")
 include(CPack)
