@@ -1,8 +1,10 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -11,13 +13,17 @@
 
 #include "app/AppOptions.h"
 #include "app/GameQueries.h"
+#include "app/KeyboardPlay.h"
 #include "app/PlayScript.h"
 #include "app/WindowFactory.h"
 #include "core/GameComponents.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/services/AdService.h"
+#include "platform/services/Notice.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/services/WindowPlacement.h"
 
 #ifdef FIVEROOMS_HAVE_WEB
 #include "platform/web/WebPrefs.h"
@@ -55,7 +61,30 @@ std::string FindAssets(const AppOptions& o) {
     return FIVEROOMS_SOURCE_ASSETS;
 }
 
+// The log echoes its error lines to stderr; the load errors are printed here only when it does
+// not, so each reaches the player once.
+bool LogEchoes() { return !std::getenv("FIVEROOMS_QUIET_LOG"); }
+
+void PrintLoadErrors(const Engine& engine) {
+    if (LogEchoes()) return;
+    for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+}
+
 }  // namespace
+
+std::string SaveFailureNotice(const std::string& savePath) {
+    const std::string folder = fs::path(savePath).parent_path().string();
+    return "進み具合を保存できません。\nこのまま遊べますが、終了すると失われます。\n保存先: " +
+           (folder.empty() ? savePath : folder);
+}
+
+void WatchSaveFailures(PreferenceStore& prefs) {
+    const std::string path = prefs.path();
+    prefs.OnFirstSaveFailure([path](const std::string& reason) {
+        std::fprintf(stderr, "fiverooms: progress cannot be saved (%s); playing on without saving\n", reason.c_str());
+        Notice::Show(SaveFailureNotice(path), 8.0f);
+    });
+}
 
 struct App::State {
     AppOptions o;
@@ -65,6 +94,7 @@ struct App::State {
     std::optional<PlayScript> script;
     std::string scriptFailure;
     std::string scratchPrefs;  // a scratch save removed at the end
+    std::string placementPath;  // the window's size and place, beside the save
     double last = 0;
     int exitCode = 0;
     bool running = false;
@@ -99,15 +129,19 @@ bool App::Init(const std::vector<std::string>& args) {
     }
     AppOptions& o = s_->o;
     o = *parsed;
-    if (o.help) {
-        std::fputs(AppUsage(), stdout);
+    const std::string placementPath = WindowPlacement::PathBeside(o.prefs.value_or(PreferenceStore::DefaultPath()));
+    s_->placementPath = placementPath;
+    if (o.help || o.version) {
+        const std::string text = o.help ? AppUsage(o.prefs.value_or(PreferenceStore::DefaultPath()), placementPath)
+                                        : std::string("fiverooms ") + FIVEROOMS_VERSION + "\n";
+        // A closed or full stdout must not pass for a shown help text.
+        if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "fiverooms: cannot write to standard output: %s\n", std::strerror(errno));
+            return done(1);
+        }
         return done(0);
     }
-    if (o.version) {
-        std::printf("fiverooms %s\n", FIVEROOMS_VERSION);
-        return done(0);
-    }
-    if (std::getenv("FIVEROOMS_QUIET_LOG")) Log::SetEcho(false);
+    if (!LogEchoes()) Log::SetEcho(false);
 
     EngineOptions eo;
     eo.assetsDir = FindAssets(o);
@@ -119,6 +153,23 @@ bool App::Init(const std::vector<std::string>& args) {
     if (!fs::is_directory(fs::path(eo.assetsDir) / "scenes", ec)) {
         std::fprintf(stderr, "fiverooms: no game assets in '%s' (use --assets DIR)\n", eo.assetsDir.c_str());
         return done(2);
+    }
+
+    if (!o.scene.empty()) {
+        // A misspelt scene is a command-line error: say so once, with the names there are.
+        bool found = fs::exists(fs::path(eo.assetsDir) / "scenes" / (o.scene + ".json"), ec);
+        for (const auto& dir : eo.sceneDirs) found = found || fs::exists(fs::path(dir) / (o.scene + ".json"), ec);
+        if (!found) {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(fs::path(eo.assetsDir) / "scenes", ec))
+                if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+            std::sort(names.begin(), names.end());
+            std::string list;
+            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            std::fprintf(stderr, "fiverooms: --scene: there is no scene '%s' (scenes: %s)\n", o.scene.c_str(),
+                         list.c_str());
+            return done(2);
+        }
     }
 
     std::optional<PlayScript>& script = s_->script;
@@ -135,6 +186,9 @@ bool App::Init(const std::vector<std::string>& args) {
     s_->engine = std::make_unique<Engine>(eo);
     Engine& engine = *s_->engine;
     RegisterGameComponents(engine.registry());
+#if !FIVEROOMS_ADS
+    engine.SetAds(std::make_unique<AdFreeService>());
+#endif
 
 #ifdef FIVEROOMS_HAVE_WEB
     // The browser keeps the store in its local storage; a path means nothing there.
@@ -161,12 +215,13 @@ bool App::Init(const std::vector<std::string>& args) {
     s_->prefs = std::make_unique<PreferenceStore>(prefsPath);
 #endif
     engine.SetPrefs(s_->prefs.get());
+    WatchSaveFailures(*s_->prefs);
 
     std::unique_ptr<Backend>& backend = s_->backend;
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>();
     } else {
-        backend = CreateWindowBackend(engine, o, error);
+        backend = CreateWindowBackend(engine, o, placementPath, error);
         if (!backend) {
             std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
             return done(2);
@@ -174,9 +229,10 @@ bool App::Init(const std::vector<std::string>& args) {
     }
     engine.SetBackend(backend.get());
     StartAdService();
+    KeyboardPlay::Install(engine);
 
     if (!engine.LoadSceneNow(o.scene.empty() ? kSplashScene : o.scene)) {
-        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+        PrintLoadErrors(engine);
         return done(1);
     }
     s_->last = backend->Now();
@@ -212,8 +268,7 @@ bool App::Frame() {
         s.running = false;
         if (engine.fatalError()) {
             // A script's runner reports the load errors with its own failure.
-            if (!s.script)
-                for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+            if (!s.script) PrintLoadErrors(engine);
             s.exitCode = 1;
         }
         return false;
@@ -248,6 +303,11 @@ int App::Run() {
         return s.exitCode = 0;
     }
     while (Frame()) {
+    }
+    RememberWindow(s.backend.get(), s.placementPath);
+    if (s.exitCode == 0 && !s.prefs->saveError().empty()) {
+        std::fprintf(stderr, "fiverooms: the last progress was not saved (%s)\n", s.prefs->saveError().c_str());
+        return s.exitCode = 1;
     }
     return s.exitCode;
 }
