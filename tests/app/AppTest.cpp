@@ -71,7 +71,8 @@ TEST(AppObject, InitRefusesBadOptionsAndMissingAssets) {
     } cases[] = {
         {{"--no-such-option"}, 2},
         {{"--headless", "--assets", dir / "nothing-here"}, 2},
-        {{"--headless", "--assets", FIVEROOMS_TEST_ASSETS, "--prefs", dir / "p.json", "--scene", "NoSuchScene"}, 1},
+        // A misspelt scene is a command-line error.
+        {{"--headless", "--assets", FIVEROOMS_TEST_ASSETS, "--prefs", dir / "p.json", "--scene", "NoSuchScene"}, 2},
     };
     for (const auto& c : cases) {
         App app;
