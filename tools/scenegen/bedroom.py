@@ -316,7 +316,7 @@ def picture():
     for i, (dx, dy) in enumerate([(0, 0.19), (0, -0.19), (0.19, 0), (-0.19, 0),
                                   (0.14, 0.14), (-0.14, 0.14), (0.14, -0.14), (-0.14, -0.14)]):
         kids.append(quad("Ray%d" % i, (dx, 2.9 + dy, -0.0035), (0.04, 0.04), C["orange"]))
-    kids.append(tap_camera_move("ToPicture", (0, 2.95, -0.05), (0.82, 0.95, 0.1), "BedRoom4", "BR4Picture"))
+    kids.append(tap_camera_move("ToPicture", (0, 2.8, -0.05), (0.82, 0.7, 0.1), "BedRoom4", "BR4Picture"))
     return group("Picture", (-13.5, 0, -7.93), (0, 180, 0), children=kids,
                  note="clue for PictureName: the title plate reads %s" % A.PICTURE_TITLE)
 
