@@ -16,7 +16,10 @@ struct GameQueries {
     std::function<int()> selectedSlot;                             // -1: none
 };
 
+struct CommandSpec;
+
 struct ScriptCommand {
+    const CommandSpec* spec = nullptr;  // the table row that checked the arguments and runs it
     int line = 0;
     std::string name;               // "tap", "expect camera", ...
     std::vector<std::string> args;  // quoted arguments unquoted; TEXT arguments take the rest of the line

@@ -22,6 +22,25 @@ void ParseAsset(const Json& j, std::shared_ptr<Entity>& out, LoadContext& ctx, L
     for (const std::string& e : errors) ctx.Error("a valid data file: " + e);
 }
 
+ItemGenerater* FindCatalogue(GameObject& o) {
+    if (auto* g = o.GetComponent<ItemGenerater>()) return g;
+    for (const auto& child : o.children())
+        if (ItemGenerater* g = FindCatalogue(*child)) return g;
+    return nullptr;
+}
+
+void CheckAgainstCatalogue(const ItemUnion& u, LoadContext& ctx) {
+    for (GameObject* root : ctx.roots) {
+        ItemGenerater* g = FindCatalogue(*root);
+        if (!g) continue;
+        if (!g->itemListEntity || !u.unionItemListEntity) return;
+        std::vector<std::string> errors;
+        u.unionItemListEntity->CheckAgainst(*g->itemListEntity, errors);
+        for (const std::string& e : errors) ctx.Error("data files that agree: " + e);
+        return;
+    }
+}
+
 }  // namespace
 
 void RegisterInventoryComponents(ComponentRegistry& r) {
@@ -38,6 +57,8 @@ void RegisterInventoryComponents(ComponentRegistry& r) {
         .FieldWith("unionItemListEntity",
                    [](ItemUnion& u, const Json& j, LoadContext& ctx) {
                        ParseAsset(j, u.unionItemListEntity, ctx, &UnionItemListEntity::Load);
+                       // Once the whole scene is read, against the catalogue of the same scene.
+                       if (u.unionItemListEntity) ctx.Defer([&u](LoadContext& c) { CheckAgainstCatalogue(u, c); });
                    })
         .Field("defaultSprite", &ItemUnion::defaultSprite)
         .Field("unionPanel", &ItemUnion::unionPanel)

@@ -62,7 +62,10 @@ std::shared_ptr<ItemListEntity> ItemListEntity::FromJson(const Json& j, const st
         return nullptr;
     }
     auto entity = std::make_shared<ItemListEntity>();
+    entity->file = file;
     const Json& list = j["itemList"];
+    // No item could ever be handed out: the game could not be finished.
+    if (list.empty()) errors.push_back(file + ": expected at least one item in \"itemList\"");
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& e = list[i];
         const std::string where = EntryName(file, "itemList", i, e);

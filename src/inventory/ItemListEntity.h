@@ -13,6 +13,7 @@
 class ItemListEntity {
 public:
     std::vector<ItemRef> itemList;
+    std::string file;  // where it was read from, for messages
 
     // Reads assetsDir/file. Every bad entry adds a message naming the file and the entry to
     // errors; the result is null when anything was wrong.

@@ -4,6 +4,13 @@ is found over the navigation buttons and the camera-move taps that the scene all
 
     python3 tests/content2/make_walkthrough.py            # walkthrough_part2 + continue tests
     python3 tests/content2/make_walkthrough.py --part2    # print the part for assets/walkthrough.play
+    python3 tests/content2/make_walkthrough.py --reuse-stores   # keep the saved games, rewrite the scripts
+
+The continue tests need the saved game at each checkpoint: the game itself writes them, played
+by a built binary (FIVEROOMS_BIN, else build/release, build/debug or build/asan). With
+--reuse-stores the saved games in the tree are taken as they are and no binary is needed.
+Each continue test checks the restored state and plays on to the next checkpoint only: the next
+test starts from the game saved there, and the walkthrough plays the whole game.
 
 The simulation below tracks what the game tracks: the camera position, which gimmicks are
 cleared, which doors stand open, which objects are active or gone, and what each item slot
@@ -15,6 +22,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 from collections import deque
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -440,28 +448,36 @@ def write(path, lines):
 
 
 def fiverooms():
-    for d in ("/tmp/lead2/hl", os.path.join(ROOT, "build")):
-        exe = os.path.join(d, "fiverooms")
+    if os.environ.get("FIVEROOMS_BIN"):
+        return os.environ["FIVEROOMS_BIN"]
+    # The preset builds, the fastest first.
+    for d in ("release", "debug", "asan", ""):
+        exe = os.path.join(ROOT, "build", d, "fiverooms")
         if os.path.exists(exe):
             return exe
-    raise SystemExit("build fiverooms first")
+    raise SystemExit("build fiverooms first (cmake --preset release && cmake --build build/release), "
+                     "set FIVEROOMS_BIN, or give --reuse-stores")
 
 
 def run_to(lines, prefs_seed):
     """Runs a script headless and returns the store it leaves behind."""
-    tmp = "/tmp/lead2/run"
-    os.makedirs(tmp, exist_ok=True)
-    script, store = os.path.join(tmp, "s.play"), os.path.join(tmp, "store.json")
-    seed = os.path.join(tmp, "seed.json")
-    write(script, lines)
-    with open(seed, "w") as f:
-        json.dump(prefs_seed, f)
-    r = subprocess.run([fiverooms(), "--headless", "--assets", os.path.join(ROOT, "assets"), "--prefs", store,
-                        "--reset", "--scene", "Menu", "--seed-prefs", seed, "--script", script], capture_output=True, text=True)
-    if r.returncode != 0:
-        raise SystemExit("script failed:\n" + r.stdout[-3000:] + r.stderr[-3000:])
-    with open(store) as f:
-        return json.load(f)
+    with tempfile.TemporaryDirectory(prefix="fr-walkthrough-") as tmp:
+        script, store = os.path.join(tmp, "s.play"), os.path.join(tmp, "store.json")
+        seed = os.path.join(tmp, "seed.json")
+        write(script, lines)
+        with open(seed, "w") as f:
+            json.dump(prefs_seed, f)
+        r = subprocess.run([fiverooms(), "--headless", "--assets", os.path.join(ROOT, "assets"), "--prefs", store,
+                            "--reset", "--scene", "Menu", "--seed-prefs", seed, "--script", script],
+                           capture_output=True, text=True)
+        if r.returncode != 0:
+            raise SystemExit("script failed:\n" + r.stdout[-3000:] + r.stderr[-3000:])
+        with open(store) as f:
+            return json.load(f)
+
+
+class ReachedCheckpoint(Exception):
+    pass
 
 
 # Where the first half of assets/walkthrough.play leaves the game (its closing comment says so).
@@ -510,22 +526,38 @@ def main():
         return
     full = g.lines
     for k, (name, n, _) in enumerate(checkpoints):
-        store = run_to(full[:n], seed)
+        number = GIMMICKS.index(name)
+        stem = "continue_%02d_%s" % (number, name)
+        store_file = os.path.join(HERE, stem + ".prefs.json")
+        if "--reuse-stores" in sys.argv:
+            with open(store_file) as f:
+                store = json.load(f)
+        else:
+            store = run_to(full[:n], seed)
+            with open(store_file, "w") as f:
+                json.dump(store, f)
         ints = store["int"]
         cleared = [x for x in GIMMICKS[1:] if ints.get(x) == 1]
         held = [x for x in ITEMS[1:] if ints.get(x) == 1]     # restored in Item.Type order
-        number = GIMMICKS.index(name)
-        stem = "continue_%02d_%s" % (number, name)
-        with open(os.path.join(HERE, stem + ".prefs.json"), "w") as f:
-            json.dump(store, f)
+        last = k == len(checkpoints) - 1
         c = Game(scene, "Hallway0", held, cleared,
                  CONTINUE_HEAD[:1] + ["# Continue a game saved right after %s (gimmick %d): the restored" % (name, number),
-                                      "# state, then the rest of the game."] + CONTINUE_HEAD[1:])
+                                      "# state, then the way out." if last else
+                                      "# state, then on to the next gimmick (the next test goes on from there)."]
+                 + CONTINUE_HEAD[1:])
         c.emit("expect camera Hallway0")
         c.obtained = {x for x in ITEMS[1:] if ints.get(x, 0) >= 1}
         c.gone.update(p for p, comp in scene.with_component("TapItemGet") if comp["itemType"] in c.obtained)
         c.expect_state()
-        part2(c)
+
+        def stop_at_next(done, solved=frozenset(cleared)):
+            if done not in solved:
+                raise ReachedCheckpoint(done)
+
+        try:
+            part2(c, stop_at_next)
+        except ReachedCheckpoint:
+            pass
         write(os.path.join(HERE, stem + ".play"), c.lines)
         print("wrote", stem)
 

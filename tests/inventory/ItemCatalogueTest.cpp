@@ -2,6 +2,7 @@
 // errors naming the file and the entry, and the catalogue serves fresh records by type and its
 // own entries by name.
 #include "../core/GameTestSupport.h"
+#include "../platform/EngineTestSupport.h"
 
 namespace {
 
@@ -127,5 +128,68 @@ TEST_F(GameTest, CatalogueUsesTheFirstOfTwoEntriesOfOneTypeAndAnEmptyOneServesNo
     EXPECT_EQ(g->Spawn(ItemType::Ring), nullptr);
     EXPECT_EQ(g->StringToItem("Ring"), nullptr);
 }
+
+// The catalogue and the combination list must agree, or a combination can never happen and the
+// game cannot be finished; such pairs used to load without a word.
+struct DataPairCase {
+    const char* name;
+    const char* items;   // items.json
+    const char* unions;  // unions.json
+    const char* error;   // "" when the pair loads
+};
+void PrintTo(const DataPairCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* kMatchItems = R"({"itemList": [
+    {"type": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
+    {"type": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"},
+    {"type": "MatchSet", "sprite": "items/MatchSet.svg"}]})";
+constexpr const char* kMatchUnions = R"({"UnionItemList": [{"group": "MatchSet", "num": 2}]})";
+
+class DataFilePairs : public ::testing::TestWithParam<DataPairCase> {};
+
+TEST_P(DataFilePairs, DisagreementIsASceneLoadErrorNamingFileAndEntry) {
+    Log::SetEcho(false);
+    enginetest::TempDir assets;
+    for (const char* item : {"MatchBou", "MatchBako", "MatchSet"}) assets.Write(std::string("pictures/items/") + item + ".svg", "<svg/>");
+    assets.Write("items.json", GetParam().items);
+    assets.Write("unions.json", GetParam().unions);
+    EngineOptions o;
+    o.assetsDir = assets.path().string();
+    Engine engine(o);
+    RegisterGameComponents(engine.registry());
+    const char* scene = R"({"objects": [{"name": "Items", "components": [
+        {"type": "ItemGenerater", "itemListEntity": "items.json"},
+        {"type": "ItemUnion", "unionItemListEntity": "unions.json"}]}]})";
+    const bool loaded = engine.LoadSceneFromText("Game", scene, "game.json");
+    const std::string error = GetParam().error;
+    EXPECT_EQ(loaded, error.empty());
+    if (!error.empty()) {
+        ASSERT_FALSE(engine.LoadErrors().empty());
+        EXPECT_NE(engine.LoadErrors()[0].find(error), std::string::npos) << engine.LoadErrors()[0];
+        EXPECT_EQ(engine.LoadErrors()[0].rfind("game.json: /Items: ", 0), 0u) << engine.LoadErrors()[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inventory, DataFilePairs,
+    ::testing::Values(
+        DataPairCase{"Agreeing", kMatchItems, kMatchUnions, ""},
+        DataPairCase{"ResultMissingFromTheCatalogue",
+                     R"({"itemList": [{"type": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
+                                      {"type": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"}]})",
+                     kMatchUnions, "unions.json: UnionItemList[0] (\"MatchSet\"): makes MatchSet, which items.json does not list"},
+        DataPairCase{"MoreMembersThanTheCatalogueHas", kMatchItems, R"({"UnionItemList": [{"group": "MatchSet", "num": 3}]})",
+                     "unions.json: UnionItemList[0] (\"MatchSet\"): needs 3 items of the group, items.json has 2"},
+        DataPairCase{"GroupOfTheCatalogueNotListed", kMatchItems, R"({"UnionItemList": []})",
+                     "items.json: itemList[0] (\"MatchBou\"): group MatchSet is not in unions.json"},
+        DataPairCase{"GroupListedTwice", kMatchItems,
+                     R"({"UnionItemList": [{"group": "MatchSet", "num": 2}, {"group": "MatchSet", "num": 2}]})",
+                     "unions.json: UnionItemList[1] (\"MatchSet\"): group MatchSet is listed twice (also UnionItemList[0])"},
+        DataPairCase{"NoGroupCombinesNothing", kMatchItems,
+                     R"({"UnionItemList": [{"group": "MatchSet", "num": 2}, {"group": 0, "num": 1}]})",
+                     "unions.json: UnionItemList[1]: \"group\" must be a group that combines items, got 0"},
+        DataPairCase{"EmptyCatalogue", R"({"itemList": []})", R"({"UnionItemList": []})",
+                     "items.json: expected at least one item in \"itemList\""}),
+    [](const ::testing::TestParamInfo<DataPairCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The preference store: typed values, durability across stores, and what happens to a file
 // that cannot be read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,7 +147,7 @@ TEST_F(Prefs, NonFiniteFloatNeverMakesTheSavedFileUnreadable) {
 
 struct CorruptCase {
     const char* name;
-    const char* content;
+    std::string content;
     friend void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -187,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"IntBeyond32Bits", "{\"int\": {\"a\": 4294967297}, \"float\": {}}"},
                       CorruptCase{"NegativeIntBeyond32Bits", "{\"int\": {\"a\": -2147483649}, \"float\": {}}"},
                       CorruptCase{"FloatBeyondFloat", "{\"int\": {}, \"float\": {\"v\": 1e300}}"},
-                      CorruptCase{"NumberBeyondDouble", "{\"int\": {}, \"float\": {\"v\": 1e400}}"}),
+                      CorruptCase{"NumberBeyondDouble", "{\"int\": {}, \"float\": {\"v\": 1e400}}"},
+                      // Good JSON, but no save is a megabyte long.
+                      CorruptCase{"LargerThanAnySave",
+                                  "{\"int\": {}, \"float\": {}}" + std::string((1 << 20) + 1, ' ')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Prefs, TwoCorruptFilesInTheSameSecondKeepBothCopies) {
@@ -215,6 +219,45 @@ TEST_F(Prefs, DefaultPathFollowsXdgDataHome) {
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+}
+
+// What sits at the save path may not be a file at all. A FIFO once hung the start-up and
+// /dev/zero was read until memory ran out. Such a thing is reported as damaged and left alone:
+// it is neither moved (it may be a device) nor saved over.
+class PrefsNotAFile : public Prefs, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PrefsNotAFile, IsReportedAndLeftUntouched) {
+    const std::string kind = GetParam();
+    const std::string path = File();
+    if (kind == "fifo") {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == "device") {
+        std::filesystem::create_symlink("/dev/zero", path);
+    } else {
+        std::filesystem::create_directory(path);
+    }
+    const auto before = std::filesystem::symlink_status(path).type();
+    PreferenceStore s(path);
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_FALSE(s.movedAside().has_value());
+    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_TRUE(Log::Contains(path + " is damaged (not a regular file)"));
+    s.SetInt("a", 1);
+    s.Save();
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{}) << "nothing written beside it either";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsNotAFile, ::testing::Values("fifo", "device", "folder"));
+
+TEST_F(Prefs, AnUnfinishedSaveLeftByAKilledRunIsRemovedAtStart) {
+    dir.Write("prefs.json", R"({"version": 1, "int": {"a": 3}, "float": {}})");
+    dir.Write("prefs.json.tmp", R"({"version": 1, "int": {"a")");
+    PreferenceStore s(File());
+    EXPECT_EQ(s.GetInt("a"), 3);
+    EXPECT_FALSE(std::filesystem::exists(File() + ".tmp"));
+    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"prefs.json"});
 }
 
 }  // namespace

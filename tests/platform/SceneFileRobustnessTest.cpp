@@ -5,6 +5,7 @@
 #include <random>
 
 #include "EngineTestSupport.h"
+#include "platform/scenefile/SceneLoader.h"
 
 using namespace enginetest;
 
@@ -79,6 +80,33 @@ TEST(SceneFileRobustness, EveryOneTokenChangeLoadsOrIsReported) {
     }
     EXPECT_GT(reported, 0);
     EXPECT_GT(loaded, 0);
+}
+
+// A file whose objects nest `levels` deep: {"name": "N", "children": [{"name": "N", ...}]}.
+std::string Nested(int levels) {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) s += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) s += "]}";
+    return s + "]}";
+}
+
+TEST(SceneFileRobustness, NestingBeyondTheLimitIsRefusedWithItsPath) {
+    // Files nested thousands deep once exhausted the stack in the recursive object builder.
+    Log::SetEcho(false);
+    Engine engine;
+    std::string deepest;
+    for (int i = 0; i < SceneLoader::kMaxDepth; ++i) deepest += "/N";
+    ASSERT_TRUE(engine.LoadSceneFromText("AtLimit", Nested(SceneLoader::kMaxDepth), "limit.json"))
+        << Joined(engine.LoadErrors());
+    EXPECT_NE(engine.Find(deepest), nullptr);
+    for (const int levels : {SceneLoader::kMaxDepth + 1, 100000}) {
+        SCOPED_TRACE(levels);
+        EXPECT_FALSE(engine.LoadSceneFromText("Deep", Nested(levels), "deep.json"));
+        ASSERT_EQ(engine.LoadErrors().size(), 1u) << Joined(engine.LoadErrors());
+        EXPECT_EQ(engine.LoadErrors()[0],
+                  "deep.json: " + deepest + ": children: expected objects nested at most 64 levels deep");
+        EXPECT_EQ(engine.ActiveSceneName(), "AtLimit");
+    }
 }
 
 }  // namespace

@@ -361,4 +361,40 @@ TEST_F(SceneFile, RequestedSceneThatFailsToLoadIsAFatalErrorNotACrash) {
     EXPECT_TRUE(Log::Contains("NoSuchScene.json"));
 }
 
+TEST(SceneFileSounds, AClipTheDefinitionsLackIsALoadError) {
+    // Such a clip used to be noticed only when it played (silently, in the window only).
+    Log::SetEcho(false);
+    TempDir assets;
+    EngineOptions o;
+    o.assetsDir = assets.path().string();
+    Engine engine(o);
+    const std::string scene = R"({"objects": [{"name": "Speaker", "components": [{"type": "AudioSource", "clip": "CLIP"}]}]})";
+    auto withClip = [&](const std::string& clip) {
+        std::string s = scene;
+        return s.replace(s.find("CLIP"), 4, clip);
+    };
+    // Without sound definitions any name goes: small set-ups have none.
+    EXPECT_TRUE(engine.LoadSceneFromText("S", withClip("tock"), "s.json")) << Joined(engine.LoadErrors());
+    assets.Write("sounds.json", R"({"clips": {"tick": {"notes": [{"freq": 880}]}}})");
+    const struct {
+        const char* clip;
+        const char* error;  // "" when it loads
+    } cases[] = {
+        {"tick", ""},
+        {"", ""},
+        {"tock", "s.json: /Speaker: AudioSource.clip: expected a clip defined in sounds.json, got 'tock'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip);
+        EXPECT_EQ(engine.LoadSceneFromText("S", withClip(c.clip), "s.json"), !*c.error);
+        EXPECT_EQ(Joined(engine.LoadErrors()), c.error);
+    }
+    // A definitions file that cannot be used fails the load too, saying why.
+    assets.Write("sounds.json", R"({"clips": {"tick": {"notes": [{"freq": 880, "atack": 0.1}]}}})");
+    EXPECT_FALSE(engine.LoadSceneFromText("S", withClip("tick"), "s.json"));
+    EXPECT_NE(Joined(engine.LoadErrors()).find("sounds.json cannot be used: clips.tick.notes[0].atack: unknown field"),
+              std::string::npos)
+        << Joined(engine.LoadErrors());
+}
+
 }  // namespace

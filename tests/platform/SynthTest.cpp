@@ -57,6 +57,11 @@ TEST(SynthParse, BadDefinitionsNameTheClipAndField) {
         {R"({"clips": {"hum": {"length": 1e7, "notes": [{}]}}})", "clips.hum: longer than"},
         {R"({"clips": {"tune": {"tracks": [{"startBeat": 1e9, "notes": "C4"}]}}})", "clips.tune: longer than"},
         {R"({"clips": {"tune": {"tracks": [{"notes": "C4:1e12"}]}}})", "clips.tune: longer than"},
+        // Misspelt fields would quietly keep their defaults.
+        {R"({"clips": {"tick": {"notes": [{"freq": 880, "atack": 0.01}]}}})", "clips.tick.notes[0].atack: unknown field"},
+        {R"({"clips": {"tick": {"volme": 1, "notes": [{}]}}})", "clips.tick.volme: unknown field"},
+        {R"({"clips": {"tune": {"tracks": [{"notes": "C4", "gat": 1}]}}})", "clips.tune.tracks[0].gat: unknown field"},
+        {R"({"clip": {}, "clips": {}})", "sounds.clip: unknown field"},
     };
     for (const auto& c : cases) {
         std::map<std::string, SoundClip> clips;
@@ -153,3 +158,16 @@ TEST(ShippedSounds, EveryClipTheGameNamesIsDefinedAndAudible) {
 }
 
 }  // namespace
+
+TEST(Synthesize, StopsWhenCancelled) {
+    std::map<std::string, SoundClip> clips;
+    std::string error;
+    ASSERT_TRUE(ParseSoundClips(
+        R"({"clips": {"t": {"loop": true, "tempo": 120, "beats": 8,
+                             "tracks": [{"wave": "sine", "notes": "C4:2 E4:2 G4:4"}]}}})", clips, error))
+        << error;
+    std::atomic<bool> cancel{false};
+    EXPECT_FALSE(Synthesize(clips.at("t"), 8000, &cancel).empty());
+    cancel = true;
+    EXPECT_TRUE(Synthesize(clips.at("t"), 8000, &cancel).empty());
+}

@@ -31,13 +31,19 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     bgm->clip = "bgm_title";
     bgm->loop = true;
     bgm->Play();  // may still be synthesising: it starts once ready
-    for (int i = 0; i < 500 && !audio.AllClipsReady(); ++i) {
+    // Generous: a loaded machine running sanitised code synthesises slowly.
+    for (int i = 0; i < 6000 && !audio.AllClipsReady(); ++i) {
         SDL_Delay(10);
         audio.Pump();
     }
     ASSERT_TRUE(audio.AllClipsReady());
     audio.Pump();
     EXPECT_EQ(audio.ChannelsPlaying(*bgm), 1);
+    // Effects are made at start-up, a tune only once something plays it.
+    EXPECT_TRUE(audio.ClipReady("button"));
+    EXPECT_TRUE(audio.ClipReady("bgm_title"));
+    EXPECT_FALSE(audio.ClipReady("bgm_game"));
+    EXPECT_FALSE(audio.ClipReady("bgm_result"));
     GameObject* o = engine.CreateObject("SE");
     auto* click = o->AddComponent<AudioSource>();
     click->clip = "button";

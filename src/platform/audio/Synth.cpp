@@ -28,6 +28,22 @@ bool ParseWave(const std::string& s, Wave& w) {
     return false;
 }
 
+// A field name outside `known` is a typo ("atack") that would otherwise go unnoticed.
+bool OnlyKnownFields(const Json& j, std::initializer_list<const char*> known, const std::string& where,
+                     std::string& error) {
+    for (const auto& [key, value] : j.items())
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
+            std::string list;
+            for (const char* k : known) list += std::string(list.empty() ? "" : ", ") + k;
+            error = where + "." + key + ": unknown field (expected one of " + list + ")";
+            return false;
+        }
+    return true;
+}
+
+#define FR_VOICE_FIELDS \
+    "wave", "volume", "attack", "decay", "sustain", "release", "vibrato", "lowpass", "freq", "slideTo", "start", "duration"
+
 // Reads the envelope and tone fields shared by single notes and tracks.
 bool ReadVoice(const Json& j, SynthNote& n, const std::string& where, std::string& error) {
     auto num = [&](const char* key, float& out) {
@@ -51,6 +67,8 @@ bool ReadVoice(const Json& j, SynthNote& n, const std::string& where, std::strin
 }
 
 bool ParseTrack(const Json& t, float secondsPerBeat, SoundClip& clip, const std::string& where, std::string& error) {
+    if (!t.is_object()) return error = where + ": expected an object", false;
+    if (!OnlyKnownFields(t, {FR_VOICE_FIELDS, "gate", "startBeat", "notes"}, where, error)) return false;
     SynthNote voice;
     voice.volume = 0.25f;
     voice.release = 0.15f;
@@ -166,9 +184,12 @@ bool ParseSoundClips(const std::string& text, std::map<std::string, SoundClip>& 
         error = "expected an object with \"clips\"";
         return false;
     }
+    if (!OnlyKnownFields(root, {"note", "clips"}, "sounds", error)) return false;
     for (const auto& [name, j] : root["clips"].items()) {
         const std::string where = "clips." + name;
         if (!j.is_object()) return error = where + ": expected an object", false;
+        if (!OnlyKnownFields(j, {"volume", "length", "loop", "notes", "tempo", "beats", "tracks"}, where, error))
+            return false;
         SoundClip clip;
         auto num = [&](const char* key, float& v) {
             if (!j.contains(key)) return true;
@@ -187,6 +208,7 @@ bool ParseSoundClips(const std::string& text, std::map<std::string, SoundClip>& 
                 SynthNote n;
                 const std::string w = where + ".notes[" + std::to_string(i) + "]";
                 if (!j["notes"][i].is_object()) return error = w + ": expected an object", false;
+                if (!OnlyKnownFields(j["notes"][i], {FR_VOICE_FIELDS}, w, error)) return false;
                 if (!ReadVoice(j["notes"][i], n, w, error)) return false;
                 clip.notes.push_back(n);
             }
@@ -212,6 +234,8 @@ bool ParseSoundClips(const std::string& text, std::map<std::string, SoundClip>& 
     return true;
 }
 
+#undef FR_VOICE_FIELDS
+
 float ClipLength(const SoundClip& clip) {
     if (clip.length > 0) return clip.length;
     float end = 0;
@@ -219,12 +243,13 @@ float ClipLength(const SoundClip& clip) {
     return end;
 }
 
-std::vector<std::int16_t> Synthesize(const SoundClip& clip, int rate) {
+std::vector<std::int16_t> Synthesize(const SoundClip& clip, int rate, const std::atomic<bool>* cancel) {
     const float length = ClipLength(clip);
     const auto total = static_cast<std::size_t>(std::max(1.0f, std::ceil(length * static_cast<float>(rate))));
     std::vector<float> mix(total, 0.0f);
     std::uint32_t noise = 0x12345678u;  // fixed seed: the same clip every run
     for (const SynthNote& n : clip.notes) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) return {};
         const auto first = static_cast<long long>(std::lround(n.start * static_cast<float>(rate)));
         const auto count = static_cast<long long>(std::ceil((n.duration + n.release) * static_cast<float>(rate)));
         double phase = 0;

@@ -12,6 +12,7 @@
 // Waves: sine, triangle, square, saw, noise. A track's notes are NAME[:beats] separated by
 // spaces; NAME is a pitch (C4, F#5, Bb3), a chord of pitches joined by "+", or R for a rest.
 // Looping clips wrap the tails of their last notes onto the start, so the loop has no seam.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -42,7 +43,9 @@ struct SoundClip {
 bool ParseSoundClips(const std::string& jsonText, std::map<std::string, SoundClip>& out, std::string& error);
 // MIDI-style pitch of a note name ("A4" = 440 Hz); false for a malformed name.
 bool NoteFrequency(const std::string& name, float& hz);
-// The clip's samples at the given rate, mono, peak-limited below full scale.
-std::vector<std::int16_t> Synthesize(const SoundClip& clip, int sampleRate);
+// The clip's samples at the given rate, mono, peak-limited below full scale. When cancel is
+// given and becomes true, gives up between notes and returns no samples (a worker that is told
+// to stop need not finish a long tune first).
+std::vector<std::int16_t> Synthesize(const SoundClip& clip, int sampleRate, const std::atomic<bool>* cancel = nullptr);
 // Length in seconds of what Synthesize returns.
 float ClipLength(const SoundClip& clip);

@@ -16,6 +16,13 @@
 #include "platform/ui/Text.h"
 #include "platform/objects/TextMesh.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/audio/Synth.h"
+
 template <>
 struct FieldTraits<ViewportRect> {
     static void Parse(const Json& j, ViewportRect& r, LoadContext& ctx) {
@@ -33,6 +40,42 @@ std::optional<TextAnchor> AnchorFromName(std::string_view n) {
     for (int i = 0; i < 9; ++i)
         if (n == kAnchors[i]) return static_cast<TextAnchor>(i);
     return std::nullopt;
+}
+// The clip names of assetsDir/sounds.json, read again only when the file changes. Null when the
+// assets have no sound definitions (as in small test set-ups): then any name is accepted.
+struct SoundNames {
+    std::filesystem::file_time_type stamp;
+    std::uintmax_t size = 0;
+    std::map<std::string, SoundClip> clips;
+    std::string error;
+};
+const SoundNames* KnownSounds(const std::string& assetsDir) {
+    static std::map<std::string, SoundNames> cache;
+    const std::filesystem::path file = std::filesystem::path(assetsDir) / "sounds.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    const auto stamp = std::filesystem::last_write_time(file, ec);
+    const auto size = std::filesystem::file_size(file, ec);
+    auto it = cache.find(file.string());
+    if (it != cache.end() && it->second.stamp == stamp && it->second.size == size) return &it->second;
+    SoundNames names{stamp, size, {}, {}};
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!ParseSoundClips(text.str(), names.clips, names.error)) names.clips.clear();
+    return &(cache[file.string()] = std::move(names));
+}
+
+// A clip the definitions lack would be noticed only when it plays: it is a load error instead.
+void ParseClip(AudioSource& a, const Json& j, LoadContext& ctx) {
+    FieldTraits<std::string>::Parse(j, a.clip, ctx);
+    if (a.clip.empty()) return;
+    const SoundNames* known = KnownSounds(ctx.assetsDir());
+    if (!known) return;
+    if (!known->error.empty())
+        ctx.Error("a clip of sounds.json, but sounds.json cannot be used: " + known->error);
+    else if (!known->clips.count(a.clip))
+        ctx.Error("a clip defined in sounds.json, got '" + a.clip + "'");
 }
 }  // namespace
 
@@ -105,7 +148,7 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
         .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
         .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     r.Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
+        .FieldWith("clip", ParseClip)
         .Field("volume", &AudioSource::initialVolume)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake);

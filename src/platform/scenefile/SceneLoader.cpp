@@ -48,7 +48,7 @@ std::optional<SceneLoader::Parsed> SceneLoader::Parse(const std::string& text) {
         return std::nullopt;
     }
     for (const auto& o : *objects)
-        if (auto obj = BuildObject(o, "", out)) out.roots.push_back(std::move(obj));
+        if (auto obj = BuildObject(o, "", out, 1)) out.roots.push_back(std::move(obj));
     ctx_.roots.clear();
     for (auto& r : out.roots) ctx_.roots.push_back(r.get());
     ctx_.RunDeferred();
@@ -56,7 +56,8 @@ std::optional<SceneLoader::Parsed> SceneLoader::Parse(const std::string& text) {
     return out;
 }
 
-std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, const std::string& parentPath, Parsed& out) {
+std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, const std::string& parentPath, Parsed& out,
+                                                     int depth) {
     if (!j.is_object()) {
         ctx_.ErrorAt(parentPath.empty() ? "/" : parentPath, "children", "an object, got " + JsonTypeName(j));
         return nullptr;
@@ -120,9 +121,12 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, const std::s
     if (auto it = j.find("children"); it != j.end()) {
         if (!it->is_array()) {
             ctx_.ErrorAt(path, "children", "a list, got " + JsonTypeName(*it));
+        } else if (!it->empty() && depth >= kMaxDepth) {
+            ctx_.ErrorAt(path, "children",
+                         "objects nested at most " + std::to_string(kMaxDepth) + " levels deep");
         } else {
             for (const auto& c : *it)
-                if (auto child = BuildObject(c, path, out)) obj->AddChild(std::move(child));
+                if (auto child = BuildObject(c, path, out, depth + 1)) obj->AddChild(std::move(child));
         }
     }
     return obj;

@@ -21,6 +21,10 @@
 
 class SceneLoader {
 public:
+    // Objects nest at most this deep (the game's scenes need 8); a deeper file is refused
+    // rather than exhausting the stack while it is built.
+    static constexpr int kMaxDepth = 64;
+
     SceneLoader(Engine& engine, std::string file) : engine_(engine), ctx_(engine, std::move(file)) {}
 
     struct Parsed {
@@ -34,7 +38,7 @@ public:
     const std::vector<std::string>& errors() const { return ctx_.errors(); }
 
 private:
-    std::unique_ptr<GameObject> BuildObject(const Json& j, const std::string& parentPath, Parsed& out);
+    std::unique_ptr<GameObject> BuildObject(const Json& j, const std::string& parentPath, Parsed& out, int depth);
     void BuildComponent(GameObject& obj, const std::string& path, const Json& j, std::size_t index, Parsed& out);
 
     Engine& engine_;

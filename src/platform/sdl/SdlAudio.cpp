@@ -17,6 +17,11 @@ constexpr int kMixChannels = 24;
 }  // namespace
 
 SdlAudio::~SdlAudio() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
     if (worker_.joinable()) worker_.join();
     if (open_) {
         Mix_HaltChannel(-1);
@@ -57,20 +62,44 @@ void SdlAudio::Open(const std::string& soundsFile) {
     owners_.assign(kMixChannels, nullptr);
     open_ = true;
 
-    // Everything is synthesised off the main thread, the short effects first, so start-up does
-    // not wait for the tunes.
-    std::vector<std::pair<std::string, SoundClip>> later(clips_.begin(), clips_.end());
-    std::stable_sort(later.begin(), later.end(),
+    // Effects are synthesised off the main thread right away, the short ones first, so that a
+    // tap finds its sound; a tune costs far more and waits until a scene plays it.
+    std::vector<std::pair<std::string, SoundClip>> effects;
+    for (const auto& [name, clip] : clips_)
+        if (!clip.loop) effects.emplace_back(name, clip);
+    std::stable_sort(effects.begin(), effects.end(),
                      [](const auto& a, const auto& b) { return ClipLength(a.second) < ClipLength(b.second); });
-    if (!later.empty()) {
-        const int rate = rate_;
-        worker_ = std::thread([this, rate, later = std::move(later)] {
-            for (const auto& [name, clip] : later) {
-                auto pcm = Synthesize(clip, rate);
-                std::lock_guard lock(mutex_);
-                ready_.emplace_back(name, std::move(pcm));
-            }
-        });
+    for (const auto& e : effects) Request(e.first, false);
+    worker_ = std::thread([this] { Work(); });
+}
+
+void SdlAudio::Request(const std::string& name, bool urgent) {
+    if (!requested_.insert(name).second) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (urgent)
+            queue_.push_front(name);
+        else
+            queue_.push_back(name);
+    }
+    wake_.notify_one();
+}
+
+void SdlAudio::Work() {
+    for (;;) {
+        std::string name;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            name = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        // clips_ is not changed after Open, so reading it here needs no lock.
+        auto pcm = Synthesize(clips_.at(name), rate_, &stop_);
+        std::lock_guard lock(mutex_);
+        if (stop_) return;
+        ready_.emplace_back(name, std::move(pcm));
     }
 }
 
@@ -123,6 +152,7 @@ void SdlAudio::Play(AudioSource& source) {
     auto it = chunks_.find(source.clip);
     if (it != chunks_.end() && it->second.chunk) return Start(source, it->second);
     if (clips_.count(source.clip)) {
+        Request(source.clip, true);
         if (source.loop) pending_.emplace_back(&source);  // still being synthesised
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/services/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -93,21 +94,62 @@ bool WriteAll(int fd, const std::string& data) {
     }
     return true;
 }
+// A real save is well under a kilobyte; anything near this is not one.
+constexpr std::size_t kMaxSaveBytes = 1 << 20;
+
+enum class ReadResult { Ok, Unreadable, NotAFile, TooLarge };
+
+// Reads the save without trusting what sits at its path: a FIFO would block the start-up and a
+// device like /dev/zero never ends, so only a regular file of sane size is read.
+ReadResult ReadSaveFile(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return ReadResult::Unreadable;
+    struct stat st {};
+    ReadResult result = ReadResult::Ok;
+    if (::fstat(fd, &st) != 0)
+        result = ReadResult::Unreadable;
+    else if (!S_ISREG(st.st_mode))
+        result = ReadResult::NotAFile;
+    char buf[4096];
+    while (result == ReadResult::Ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result = ReadResult::Unreadable;
+        if (n <= 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kMaxSaveBytes) result = ReadResult::TooLarge;
+    }
+    ::close(fd);
+    return result;
+}
 }  // namespace
 
 void PreferenceStore::Load() {
     std::error_code ec;
+    // A save killed before its rename leaves the temporary file behind; the save itself is whole.
+    if (const std::string tmp = path_ + ".tmp"; fs::is_regular_file(fs::symlink_status(tmp, ec))) {
+        fs::remove(tmp, ec);
+        Log::Info("PreferenceStore : removed the unfinished save " + tmp);
+    }
     if (!fs::exists(path_, ec)) return;
     std::string problem;
     {
-        std::ifstream in(path_, std::ios::binary);
-        if (!in) {
+        std::string text;
+        const ReadResult read = ReadSaveFile(path_, text);
+        if (read == ReadResult::NotAFile) {
+            // Not ours to move or replace (a FIFO, a device): leave it and keep the game in memory.
+            Log::Error("PreferenceStore : " + path_ +
+                       " is damaged (not a regular file); starting with empty preferences and leaving it untouched");
+            path_.clear();
+            return;
+        }
+        if (read == ReadResult::Unreadable) {
             problem = "cannot be read";
+        } else if (read == ReadResult::TooLarge) {
+            problem = "is corrupt (larger than " + std::to_string(kMaxSaveBytes) + " bytes)";
         } else {
-            std::stringstream ss;
-            ss << in.rdbuf();
             try {
-                const auto j = nlohmann::json::parse(ss.str());
+                const auto j = nlohmann::json::parse(text);
                 if (!j.is_object() || !j.contains("int") || !j.contains("float") || !j["int"].is_object() ||
                     !j["float"].is_object())
                     throw std::runtime_error("missing \"int\" or \"float\" tables");
