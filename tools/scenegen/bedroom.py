@@ -192,11 +192,12 @@ def _duck(name, x):
 
 
 def _pigeon(name, x):
-    return obj(name, (x, 1.465, 0.0), scale=(1.15, 1.15, 1.15), children=[
-        box("Body", (0, 0.04, 0.005), (0.11, 0.07, 0.07), "#8d949c"),
-        box("Tail", (-0.06, 0.05, 0.005), (0.04, 0.025, 0.05), "#6c7279"),
-        box("Neck", (0.04, 0.085, 0), (0.045, 0.035, 0.05), "#6f8f78"),
-        box("Head", (0.045, 0.115, 0), (0.04, 0.035, 0.04), "#7a8189"),
+    # Slate grey, darker than the pale grey shelf they stand on, so each one stands out to be counted.
+    return obj(name, (x, 1.465, 0.0), scale=(1.05, 1.05, 1.05), children=[
+        box("Body", (0, 0.04, 0.005), (0.11, 0.07, 0.07), "#5d6876"),
+        box("Tail", (-0.06, 0.05, 0.005), (0.04, 0.025, 0.05), "#444d58"),
+        box("Neck", (0.04, 0.085, 0), (0.045, 0.035, 0.05), "#4f7a5e"),
+        box("Head", (0.045, 0.115, 0), (0.04, 0.035, 0.04), "#535d6a"),
         box("Beak", (0.045, 0.11, -0.026), (0.012, 0.01, 0.015), "#3a3a3a"),
     ])
 
@@ -240,7 +241,7 @@ def locker():
             d_left -= 1
         else:
             order.append("pigeon")
-    pitch = 0.13
+    pitch = 0.17  # wider than a figure: no two of them merge into one
     animals = []
     for i, kind in enumerate(order):
         x = ((n - 1) / 2 - i) * pitch
