@@ -8,7 +8,7 @@ Fails (exit 1, one line per fault as FILE:LINE: message) when
   - engine code outside the backend folders includes a backend folder (sdl/, web/);
   - SDL, GL or browser headers are included outside their backend folders
     (SDL and fontconfig: platform/sdl; GL: platform/sdl, platform/gl, platform/web;
-    emscripten: platform/web; the window tests may use SDL too);
+    emscripten: platform/web; the window tests and bench/floor may use SDL too);
   - two folders include each other, directly or through others (the cycle is printed with one
     include line for each step).
 A folder is the directory a file sits in, relative to src/ (platform/objects, core, ...).
@@ -29,8 +29,9 @@ SYSTEM_RULES = [
     ("GL", re.compile(r"^(GL|GLES[0-9]*|EGL|KHR|OpenGL)/|^SDL_opengl"), BACKENDS),
     ("browser", re.compile(r"^emscripten(/|\.h$)"), ("platform/web",)),
 ]
-# Folders outside src/ that may use a backend's headers for their own tests.
-OUTSIDE_ALLOWED = {"SDL": ("tests/window",)}
+# Folders outside src/ that may use a backend's headers: the window tests, and the bare-window
+# program that whole-process timings compare the game with.
+OUTSIDE_ALLOWED = {"SDL": ("tests/window", "bench/floor"), "GL": ("bench/floor",)}
 
 
 def within(folder, allowed):

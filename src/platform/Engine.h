@@ -1,7 +1,8 @@
 #pragma once
-// The engine: owns the scene graph, runs the frame loop and holds the services that outlive a
-// scene (preference store, scene fader, ad service, share sheet). One engine exists at a time;
-// components reach it through Engine::Get().
+// The engine: runs the frame loop over the scene (the object tree, see objects/Scene.h), loads
+// scene files at the frame boundary and holds the services that outlive a scene (preference
+// store, ad service, share sheet, audio output). One engine exists at a time; components reach
+// it through Engine::Get().
 //
 // One frame, in order: time advances; components not yet started run Start (by execution
 // order, then file order); queued input is dispatched (UI first, then the scene's colliders);
@@ -9,14 +10,11 @@
 // and a requested scene is loaded; the backend draws.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/objects/Component.h"
-#include "platform/objects/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/objects/Routine.h"
+#include "platform/objects/Scene.h"
 
 class Backend;
 class ComponentRegistry;
@@ -48,24 +46,18 @@ public:
     static Engine& Get();
     static Engine* TryGet() { return current_; }
 
-    // --- scene graph -------------------------------------------------------------------------
-    // Creates an object at the root of the active scene, or under parent.
-    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
-    // Creates an object that survives scene loads (the fader's overlay, the ad stand-in).
-    GameObject* CreatePersistentObject(const std::string& name);
-    void Destroy(GameObject* object);  // deferred to the end of the frame
-    void Destroy(Component* component);
-    // "/A/B/C", looked up in the active scene, then among persistent objects.
-    GameObject* Find(const std::string& path) const;
-    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
-    const std::vector<std::unique_ptr<GameObject>>& PersistentRoots() const { return persistent_; }
-    // Calls f for every object of the scene and the persistent roots, depth first, file order.
-    void ForEachObject(const std::function<void(GameObject&)>& f) const;
+    // --- the frame loop ----------------------------------------------------------------------
+    void Frame(float dt);
+    bool inFrame() const { return inFrame_; }
+    void RequestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
 
     // --- scenes ------------------------------------------------------------------------------
-    const std::string& ActiveSceneName() const { return sceneName_; }
+    Scene& scene() { return scene_; }
+    const Scene& scene() const { return scene_; }
+    const std::string& ActiveSceneName() const { return scene_.name(); }
     // Replaces the current scene at the end of this frame by assets/scenes/NAME.json.
-    void RequestSceneLoad(const std::string& name);
+    void RequestSceneLoad(const std::string& name) { scene_.RequestLoad(name); }
     // Loads at once; for start-up and tests (never call it during a frame).
     bool LoadSceneNow(const std::string& name);
     // Loads a scene from JSON text (tests); file is the name used in error messages.
@@ -74,27 +66,31 @@ public:
     const std::vector<std::string>& LoadErrors() const { return loadErrors_; }
     // Set when a requested scene could not be loaded; the app stops with an error.
     bool fatalError() const { return fatal_; }
-    // Scene-wide render settings from the scene file.
-    struct SceneSettings {
-        Vec3 lightDirection{0.4f, -1.0f, 0.3f};
-        Color lightColor{1, 1, 1, 1};
-        Color ambient{0.45f, 0.45f, 0.5f, 1};
-        Color clearColor{0.1f, 0.1f, 0.12f, 1};
-    };
-    SceneSettings& settings() { return settings_; }
 
-    // --- frame loop --------------------------------------------------------------------------
-    void Frame(float dt);
-    bool inFrame() const { return inFrame_; }
-    void RequestQuit() { quit_ = true; }
-    bool quitRequested() const { return quit_; }
+    // --- the scene's objects, for game code (see Scene) --------------------------------------
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr) {
+        return scene_.CreateObject(name, parent);
+    }
+    GameObject* CreatePersistentObject(const std::string& name) { return scene_.CreatePersistentObject(name); }
+    void Destroy(GameObject* object) { scene_.Destroy(object); }
+    void Destroy(Component* component) { scene_.Destroy(component); }
+    GameObject* Find(const std::string& path) const { return scene_.Find(path); }
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return scene_.Roots(); }
+    const std::vector<std::unique_ptr<GameObject>>& PersistentRoots() const { return scene_.PersistentRoots(); }
+    void ForEachObject(const std::function<void(GameObject&)>& f) const { scene_.ForEachObject(f); }
+    Camera* MainCamera() const { return scene_.MainCamera(); }
+    using SceneSettings = ::SceneSettings;
+    SceneSettings& settings() { return scene_.settings(); }
+    int screenWidth() const { return scene_.screenWidth(); }
+    int screenHeight() const { return scene_.screenHeight(); }
+    void SetScreenSize(int w, int h) { scene_.SetScreenSize(w, h); }
+    unsigned long long structureVersion() const { return scene_.structureVersion(); }
+    size_t RunningRoutineCount() const { return scene_.RunningRoutineCount(); }
+    void SetSceneName(std::string name) { scene_.SetName(std::move(name)); }
 
-    // --- services ------------------------------------------------------------------------------
+    // --- services ----------------------------------------------------------------------------
     const EngineOptions& options() const { return options_; }
     const std::string& assetsDir() const { return options_.assetsDir; }
-    int screenWidth() const { return screenW_; }
-    int screenHeight() const { return screenH_; }
-    void SetScreenSize(int w, int h) { screenW_ = w, screenH_ = h; }
     const std::string& appVersion() const { return options_.appVersion; }
     OperatingSystem operatingSystem() const { return options_.os; }
     void SetOperatingSystem(OperatingSystem os) { options_.os = os; }
@@ -104,8 +100,8 @@ public:
     ComponentRegistry& registry() { return *registry_; }
     PreferenceStore& prefs();
     void SetPrefs(PreferenceStore* prefs) { prefs_ = prefs; }
-    AudioBackend& audio();
-    void SetAudio(AudioBackend* audio) { audio_ = audio; }
+    AudioBackend& audio() { return scene_.audio(); }
+    void SetAudio(AudioBackend* audio) { scene_.SetAudio(audio); }
     AdService& ads();
     void SetAds(std::unique_ptr<AdService> ads);
     ShareSheet& share();
@@ -113,66 +109,24 @@ public:
     Backend* backend() const { return backend_; }
     void SetBackend(Backend* b) { backend_ = b; }
 
-    // The camera that draws the scene and receives taps: the first enabled one in file order.
-    Camera* MainCamera() const;
-
-    // Incremented whenever objects are activated, deactivated, created or destroyed.
-    unsigned long long structureVersion() const { return structureVersion_; }
-    void NoteStructureChange() { ++structureVersion_; }
-
-    // --- internal, for GameObject/Component/SceneLoader --------------------------------------
-    void RegisterComponent(Component* c, bool awakeNow);
-    void AwakeAll(const std::vector<Component*>& created);
-    void AdoptRoutine(Component* owner, Routine routine);
-    void CancelRoutinesUnder(GameObject* object);
-    void SetSceneName(std::string name) { sceneName_ = std::move(name); }
-    std::vector<std::unique_ptr<GameObject>>& MutableRoots() { return roots_; }
-    size_t RunningRoutineCount() const;
-
 private:
-    void StartPass();
-    void UpdatePass();
-    void PointerOverPass();
-    void RoutinePass();
-    void EndOfFrame();
-    void DestroyNow(GameObject* object);
-    void UnloadScene();
-    void Compact();
-    bool ReplaceScene(const std::string& name, const std::string* text, const std::string& file);
+    bool ReplaceScene(const std::string& name, const std::string& text, const std::string& file);
 
     static inline Engine* current_ = nullptr;
 
     EngineOptions options_;
-    int screenW_, screenH_;
-    std::string sceneName_;
-    SceneSettings settings_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<std::unique_ptr<GameObject>> persistent_;
-    std::vector<Ref<Component>> components_;  // creation order
-    long long nextSequence_ = 0;
-    std::vector<Ref<GameObject>> destroyObjects_;
-    std::vector<Ref<Component>> destroyComponents_;
-    std::optional<std::string> pendingScene_;
+    // Before the scene, which asks it about every component it takes in.
+    std::unique_ptr<ComponentRegistry> registry_;
+    Scene scene_;
     std::vector<std::string> loadErrors_;
     bool fatal_ = false;
     bool inFrame_ = false;
     bool quit_ = false;
-    unsigned long long structureVersion_ = 0;
-
-    struct Running {
-        Ref<Component> owner;
-        Routine routine;
-        bool cancelled = false;
-    };
-    std::vector<std::unique_ptr<Running>> routines_;
 
     Input input_;
     std::unique_ptr<EventSystem> events_;
-    std::unique_ptr<ComponentRegistry> registry_;
     std::unique_ptr<PreferenceStore> ownPrefs_;
     PreferenceStore* prefs_ = nullptr;
-    std::unique_ptr<AudioBackend> ownAudio_;
-    AudioBackend* audio_ = nullptr;
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<ShareSheet> share_;
     Backend* backend_ = nullptr;

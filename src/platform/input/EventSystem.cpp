@@ -3,10 +3,10 @@
 #include "platform/objects/BoxCollider.h"
 #include "platform/objects/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
-#include "platform/input/PointerHandler.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace {
@@ -54,7 +54,7 @@ GameObject* EventSystem::HitTestUI(Vec2 pixel) const {
 
 BoxCollider* EventSystem::HitTestScene(Vec2 pixel) const {
     if (HitTestUI(pixel)) return nullptr;
-    Camera* cam = Engine::Get().MainCamera();
+    Camera* cam = Scene::Get().MainCamera();
     if (!cam) return nullptr;
     auto ray = cam->ScreenPointToRay(pixel);
     if (!ray) return nullptr;
@@ -62,15 +62,15 @@ BoxCollider* EventSystem::HitTestScene(Vec2 pixel) const {
     return hit ? hit->collider : nullptr;
 }
 
-GameObject* EventSystem::PointerOverObject(Engine&) const {
+GameObject* EventSystem::PointerOverObject() const {
     if (!Input::mousePresent()) return nullptr;
     BoxCollider* c = HitTestScene(Input::mousePosition());
     return c ? c->gameObject() : nullptr;
 }
 
-void EventSystem::Dispatch(Engine& engine, const std::vector<PointerEvent>& events) {
+void EventSystem::Dispatch(Input& input, const std::vector<PointerEvent>& events) {
     for (const auto& e : events) {
-        engine.input().NotePointer(e);
+        input.NotePointer(e);
         switch (e.kind) {
             case PointerEvent::Kind::Down: Down(e.position); break;
             case PointerEvent::Kind::Move: Move(e.position); break;
@@ -113,7 +113,7 @@ void EventSystem::Move(Vec2 p) {
     if (!d) return;
     Canvas* canvas = UiLayout::CanvasOf(d->gameObject());
     if (!canvas) return;
-    const float s = canvas->ScaleFactor(Engine::Get().screenWidth(), Engine::Get().screenHeight());
+    const float s = canvas->ScaleFactor(Scene::Get().screenWidth(), Scene::Get().screenHeight());
     if (auto* dh = AsHandler(d)) dh->OnDrag(UiLayout::ScreenToCanvas(canvas, p), {delta.x / s, -delta.y / s});
 }
 

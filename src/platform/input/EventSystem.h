@@ -8,7 +8,6 @@
 #include "platform/input/Input.h"
 #include "platform/objects/Ref.h"
 
-class Engine;
 class GameObject;
 class Component;
 class PointerHandler;
@@ -16,14 +15,14 @@ class BoxCollider;
 
 class EventSystem {
 public:
-    void Dispatch(Engine& engine, const std::vector<PointerEvent>& events);
+    void Dispatch(Input& input, const std::vector<PointerEvent>& events);
 
     // The UI object under a window pixel (topmost raycast target), or null.
     GameObject* HitTestUI(Vec2 pixel) const;
     // The collider a tap at the pixel would reach (UI blocking included), or null.
     BoxCollider* HitTestScene(Vec2 pixel) const;
     // The object whose collider the resting pointer is over, for OnPointerOver.
-    GameObject* PointerOverObject(Engine& engine) const;
+    GameObject* PointerOverObject() const;
 
     GameObject* selected() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* o) { selected_ = o; }

@@ -1,9 +1,11 @@
 #include "platform/input/Input.h"
 
-#include "platform/Engine.h"
+#include <algorithm>
+#include <cassert>
 
-namespace {
-Input& Current() { return Engine::Get().input(); }
+Input& Input::Current() {
+    assert(Input::current_ && "no engine is running");
+    return *Input::current_;
 }
 
 bool Input::GetKeyDown(Key k) { return Current().keyDown_[static_cast<int>(k)]; }

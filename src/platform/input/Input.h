@@ -30,6 +30,8 @@ public:
     static bool mousePresent();
     // "Horizontal": left/A = -1, right/D = +1; "Vertical": down/S = -1, up/W = +1.
     static float GetAxis(std::string_view axis);
+    // The input the static queries read; the engine sets its own.
+    static void SetCurrent(Input* input) { current_ = input; }
 
     // --- engine ---
     std::vector<PointerEvent> TakePointerEvents();
@@ -37,6 +39,8 @@ public:
     void NotePointer(const PointerEvent& e);
 
 private:
+    static inline Input* current_ = nullptr;
+    static Input& Current();
     struct KeyEvent {
         Key key;
         bool down;

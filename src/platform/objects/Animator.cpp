@@ -4,37 +4,6 @@
 #include "platform/base/Log.h"
 #include "platform/objects/Time.h"
 
-void FieldTraits<std::map<std::string, AnimationState>>::Parse(const Json& j, std::map<std::string, AnimationState>& out,
-                                                                LoadContext& ctx) {
-    if (!j.is_object()) return ctx.Error("an object of named states, got " + JsonTypeName(j));
-    const std::string base = ctx.field;
-    for (const auto& [name, s] : j.items()) {
-        ctx.field = base + "." + name;
-        if (!s.is_object()) {
-            ctx.Error("a state {duration, position, rotation}");
-            continue;
-        }
-        AnimationState st;
-        for (const auto& [k, v] : s.items()) {
-            if (k == "duration") {
-                FieldTraits<float>::Parse(v, st.duration, ctx);
-            } else if (k == "position") {
-                Vec3 p;
-                FieldTraits<Vec3>::Parse(v, p, ctx);
-                st.position = p;
-            } else if (k == "rotation") {
-                Vec3 r;
-                FieldTraits<Vec3>::Parse(v, r, ctx);
-                st.rotation = r;
-            } else {
-                ctx.Error("only duration, position and rotation in a state, got '" + k + "'");
-            }
-        }
-        out[name] = st;
-    }
-    ctx.field = base;
-}
-
 void Animator::Play(const std::string& stateName) {
     auto it = states.find(stateName);
     if (it == states.end()) return;

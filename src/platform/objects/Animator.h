@@ -6,17 +6,12 @@
 #include <string>
 
 #include "platform/objects/Component.h"
-#include "platform/scenefile/Fields.h"
+#include "platform/objects/Math.h"
 
 struct AnimationState {
     float duration = 0.5f;
     std::optional<Vec3> position;  // local target; absent keeps the position
     std::optional<Vec3> rotation;  // local Euler target; absent keeps the orientation
-};
-
-template <>
-struct FieldTraits<std::map<std::string, AnimationState>> {
-    static void Parse(const Json& j, std::map<std::string, AnimationState>& out, LoadContext& ctx);
 };
 
 class Animator : public Component {

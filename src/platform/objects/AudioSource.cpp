@@ -1,7 +1,7 @@
 #include "platform/objects/AudioSource.h"
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 
 void AudioSource::Awake() { volume_ = std::clamp(initialVolume, 0.0f, 1.0f); }
 
@@ -11,20 +11,20 @@ void AudioSource::Start() {
 
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
-    Engine::Get().audio().VolumeChanged(*this);
+    Scene::Get().audio().VolumeChanged(*this);
 }
 
 void AudioSource::Play() {
     ++plays_;
     playing_ = true;
-    Engine::Get().audio().Play(*this);
+    Scene::Get().audio().Play(*this);
 }
 
 void AudioSource::Stop() {
     playing_ = false;
-    Engine::Get().audio().Stop(*this);
+    Scene::Get().audio().Stop(*this);
 }
 
 void AudioSource::OnDestroy() {
-    if (Engine* e = Engine::TryGet()) e->audio().SourceDestroyed(*this);
+    if (Scene* e = Scene::TryGet()) e->audio().SourceDestroyed(*this);
 }

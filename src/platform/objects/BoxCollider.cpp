@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 
 bool BoxCollider::Live() const {
     return enabled && !gameObject()->pendingDestroy() && gameObject()->activeInHierarchy();
@@ -50,7 +50,7 @@ void BoxCollider::WorldBounds(Vec3& mn, Vec3& mx) const {
 
 std::optional<RaycastHit> RaycastScene(const Ray& ray) {
     std::optional<RaycastHit> best;
-    Engine::Get().ForEachObject([&](GameObject& o) {
+    Scene::Get().ForEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy() || o.pendingDestroy()) return;
         for (auto* c : o.GetComponents<BoxCollider>()) {
             if (!c->enabled) continue;

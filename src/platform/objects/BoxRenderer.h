@@ -2,7 +2,8 @@
 // Draws a unit cube scaled by its object's transform, in a colour and optionally with a picture
 // on every face (repeated `tiling` times).
 #include "platform/objects/Component.h"
-#include "platform/scenefile/Fields.h"
+#include "platform/objects/FieldValues.h"
+#include "platform/objects/Math.h"
 
 class BoxRenderer : public Component {
 public:

@@ -1,6 +1,6 @@
 #include "platform/objects/Camera.h"
 
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 
 void Camera::PixelRect(int screenW, int screenH, float& left, float& top, float& w, float& h) const {
     w = rect.width * static_cast<float>(screenW);
@@ -10,21 +10,21 @@ void Camera::PixelRect(int screenW, int screenH, float& left, float& top, float&
 }
 
 float Camera::aspect() const {
-    const Engine& e = Engine::Get();
+    const Scene& e = Scene::Get();
     float l, t, w, h;
     PixelRect(e.screenWidth(), e.screenHeight(), l, t, w, h);
     return h > 0 ? w / h : 1.0f;
 }
 
 bool Camera::InViewport(Vec2 p) const {
-    const Engine& e = Engine::Get();
+    const Scene& e = Scene::Get();
     float l, t, w, h;
     PixelRect(e.screenWidth(), e.screenHeight(), l, t, w, h);
     return p.x >= l && p.x < l + w && p.y >= t && p.y < t + h;
 }
 
 std::optional<Ray> Camera::ScreenPointToRay(Vec2 p) const {
-    const Engine& e = Engine::Get();
+    const Scene& e = Scene::Get();
     float l, t, w, h;
     PixelRect(e.screenWidth(), e.screenHeight(), l, t, w, h);
     if (w <= 0 || h <= 0 || !InViewport(p)) return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<Ray> Camera::ScreenPointToRay(Vec2 p) const {
 }
 
 std::optional<Vec2> Camera::WorldToScreenPoint(Vec3 world) const {
-    const Engine& e = Engine::Get();
+    const Scene& e = Scene::Get();
     float l, t, w, h;
     PixelRect(e.screenWidth(), e.screenHeight(), l, t, w, h);
     const Vec3 local = transform().rotation().Conjugate() * (world - transform().position());

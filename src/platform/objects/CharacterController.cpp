@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/objects/BoxCollider.h"
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 
 bool CharacterController::Move(Vec3 d) {
     grounded_ = false;
     std::vector<std::pair<Vec3, Vec3>> boxes;
-    Engine::Get().ForEachObject([&](GameObject& o) {
+    Scene::Get().ForEachObject([&](GameObject& o) {
         if (&o == gameObject() || !o.activeInHierarchy()) return;
         for (auto* c : o.GetComponents<BoxCollider>())
             if (c->enabled) {

@@ -42,7 +42,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class Scene;
     friend class SceneLoader;
     GameObject* owner_ = nullptr;
     Lifetime life_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/objects/Component.h"
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
 
@@ -25,7 +25,7 @@ void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     const bool wasActive = activeInHierarchy();
     active_ = active;
-    if (Engine* e = Engine::TryGet()) {
+    if (Scene* e = Scene::TryGet()) {
         e->NoteStructureChange();
         if (wasActive && !active) e->CancelRoutinesUnder(this);
     }
@@ -61,7 +61,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c, bool awakeNow)
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (Engine* e = Engine::TryGet()) e->RegisterComponent(raw, awakeNow);
+    if (Scene* e = Scene::TryGet()) e->RegisterComponent(raw, awakeNow);
     return raw;
 }
 

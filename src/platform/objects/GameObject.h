@@ -1,7 +1,7 @@
 #pragma once
 // A node of the scene graph: a name, an active flag, ordered children, a transform and owned
 // components. Objects are created by scene files or the engine and destroyed only through
-// Engine::Destroy, which is deferred to the end of the frame.
+// Scene::Destroy, which is deferred to the end of the frame.
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,7 +73,7 @@ public:
     bool isStatic = false;
 
 private:
-    friend class Engine;
+    friend class Scene;
     friend class SceneLoader;
     static bool IsPendingDestroy(const Component* c);
 

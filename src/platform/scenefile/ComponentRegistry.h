@@ -12,6 +12,7 @@
 #include <typeindex>
 
 #include "platform/objects/Component.h"
+#include "platform/objects/ComponentTypes.h"
 #include "platform/scenefile/Fields.h"
 
 struct ComponentInfo {
@@ -76,7 +77,7 @@ private:
     const ComponentRegistry& registry_;
 };
 
-class ComponentRegistry {
+class ComponentRegistry : public ComponentTypes {
 public:
     template <typename T>
     TypeBuilder<T> Register(const std::string& name, int executionOrder = 0) {
@@ -93,6 +94,7 @@ public:
     const ComponentInfo* Find(const std::string& name) const;
     const ComponentInfo* Find(const Component* c) const;
     const ComponentInfo* Find(const std::type_info& t) const;
+    bool Describe(const std::type_info& type, std::string& name, int& executionOrder) const override;
 
 private:
     std::map<std::string, std::unique_ptr<ComponentInfo>> byName_;

@@ -3,11 +3,9 @@
 #include <filesystem>
 
 #include "platform/scenefile/ComponentRegistry.h"
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 #include "platform/objects/GameObject.h"
 #include "platform/base/Log.h"
-
-const std::string& LoadContext::assetsDir() const { return engine_.assetsDir(); }
 
 void LoadContext::Error(const std::string& expected) { ErrorAt(objectPath, field, expected); }
 
@@ -88,8 +86,10 @@ std::string JsonTypeName(const Json& j) {
 }
 
 std::string ComponentTypeName(const std::type_info& t) {
-    if (Engine* e = Engine::TryGet())
-        if (const ComponentInfo* info = e->registry().Find(t)) return info->name;
+    std::string name;
+    int order = 0;
+    if (const Scene* s = Scene::TryGet())
+        if (const ComponentTypes* types = s->componentTypes(); types && types->Describe(t, name, order)) return name;
     return t.name();
 }
 
@@ -142,15 +142,6 @@ GameObject* ResolveObjectField(const Json& j, LoadContext& ctx, bool& ok) {
     return o;
 }
 
-void UnityEventLike::Invoke() {
-    // Copies: a listener may add listeners or destroy the target.
-    auto calls = persistent;
-    auto listeners = listeners_;
-    for (auto& p : calls)
-        if (Component* c = p.target.get()) p.call(c);
-    for (auto& f : listeners) f();
-}
-
 void FieldTraits<UnityEventLike>::Parse(const Json& j, UnityEventLike& out, LoadContext& ctx) {
     if (!j.is_array()) return ctx.Error("a list of {\"target\", \"method\"} calls, got " + JsonTypeName(j));
     out.persistent.clear();
@@ -178,7 +169,7 @@ void FieldTraits<UnityEventLike>::Parse(const Json& j, UnityEventLike& out, Load
                                            : std::string();
             const Json arg = e.contains("arg") ? e["arg"] : Json();
             for (const auto& comp : o->components()) {
-                const ComponentInfo* info = c.engine().registry().Find(comp.get());
+                const ComponentInfo* info = c.registry().Find(comp.get());
                 if (!info || (!wanted.empty() && info->name != wanted)) continue;
                 auto m = info->methods.find(method);
                 if (m == info->methods.end()) continue;

@@ -16,22 +16,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/objects/FieldValues.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Math.h"
 #include "platform/objects/Ref.h"
 
-class Engine;
+class ComponentRegistry;
 class GameObject;
 class Component;
 using Json = nlohmann::json;
 
 class LoadContext {
 public:
-    LoadContext(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+    LoadContext(const ComponentRegistry& registry, std::string assetsDir, std::string file)
+        : registry_(registry), assetsDir_(std::move(assetsDir)), file_(std::move(file)) {}
 
-    Engine& engine() const { return engine_; }
+    const ComponentRegistry& registry() const { return registry_; }
     const std::string& file() const { return file_; }
-    const std::string& assetsDir() const;
+    const std::string& assetsDir() const { return assetsDir_; }
 
     // Where the value being read sits: "/Canvas/Back" and "Button.onClick".
     std::string objectPath;
@@ -50,7 +52,8 @@ public:
     GameObject* ResolvePath(const std::string& path);
 
 private:
-    Engine& engine_;
+    const ComponentRegistry& registry_;
+    std::string assetsDir_;
     std::string file_;
     std::vector<std::string> errors_;
     struct Pending {
@@ -63,13 +66,6 @@ private:
 std::string JsonTypeName(const Json& j);
 // Registered name of a component type for messages ("DoorManager"), or a readable fallback.
 std::string ComponentTypeName(const std::type_info& t);
-
-// A picture file under assets/pictures ("items/Axe.svg"); empty means none.
-struct Sprite {
-    std::string path;
-    bool empty() const { return path.empty(); }
-    friend bool operator==(const Sprite&, const Sprite&) = default;
-};
 
 template <typename V, typename Enable = void>
 struct FieldTraits;  // static void Parse(const Json&, V&, LoadContext&)
@@ -228,41 +224,7 @@ struct EnumFieldTraits {
     }
 };
 
-// Click and similar events: scene-configured calls plus listeners added by code.
-//   "onClick": [{"target": "/Canvas/MenuManager", "method": "OnMenuButton"},
-//               {"target": "/Canvas/ItemBox", "method": "OnSelectSlot", "arg": 2}]
-class UnityEventLike {
-public:
-    void AddListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    void Invoke();
-    size_t ListenerCount() const { return listeners_.size() + persistent.size(); }
-
-    struct PersistentCall {
-        Ref<Component> target;
-        std::function<void(Component*)> call;
-    };
-    std::vector<PersistentCall> persistent;
-
-private:
-    std::vector<std::function<void()>> listeners_;
-};
-using ButtonClickedEvent = UnityEventLike;
-
 template <>
 struct FieldTraits<UnityEventLike> {
     static void Parse(const Json& j, UnityEventLike& out, LoadContext& ctx);
-};
-
-template <typename V>
-struct FloatEvent {
-    void AddListener(std::function<void(V)> f) { listeners_.push_back(std::move(f)); }
-    void Invoke(V v) {
-        auto copy = listeners_;
-        for (auto& f : copy) f(v);
-    }
-    size_t ListenerCount() const { return listeners_.size(); }
-
-private:
-    std::vector<std::function<void(V)>> listeners_;
 };

@@ -79,6 +79,43 @@ void ParseClip(AudioSource& a, const Json& j, LoadContext& ctx) {
 }
 }  // namespace
 
+// "states": {"Lup": {"duration": 0.5, "position": [0, 0.2, 0], "rotation": [-80, 0, 0]}}
+template <>
+struct FieldTraits<std::map<std::string, AnimationState>> {
+    static void Parse(const Json& j, std::map<std::string, AnimationState>& out, LoadContext& ctx);
+};
+
+void FieldTraits<std::map<std::string, AnimationState>>::Parse(const Json& j, std::map<std::string, AnimationState>& out,
+                                                                LoadContext& ctx) {
+    if (!j.is_object()) return ctx.Error("an object of named states, got " + JsonTypeName(j));
+    const std::string base = ctx.field;
+    for (const auto& [name, s] : j.items()) {
+        ctx.field = base + "." + name;
+        if (!s.is_object()) {
+            ctx.Error("a state {duration, position, rotation}");
+            continue;
+        }
+        AnimationState st;
+        for (const auto& [k, v] : s.items()) {
+            if (k == "duration") {
+                FieldTraits<float>::Parse(v, st.duration, ctx);
+            } else if (k == "position") {
+                Vec3 p;
+                FieldTraits<Vec3>::Parse(v, p, ctx);
+                st.position = p;
+            } else if (k == "rotation") {
+                Vec3 r;
+                FieldTraits<Vec3>::Parse(v, r, ctx);
+                st.rotation = r;
+            } else {
+                ctx.Error("only duration, position and rotation in a state, got '" + k + "'");
+            }
+        }
+        out[name] = st;
+    }
+    ctx.field = base;
+}
+
 void RegisterPlatformComponents(ComponentRegistry& r) {
     r.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)

@@ -142,7 +142,7 @@ void SceneLoader::BuildComponent(GameObject& obj, const std::string& path, const
     if (typeIt == j.end() || !typeIt->is_string())
         return ctx_.ErrorAt(path, where + ".type", "the component's class name");
     const std::string type = typeIt->get<std::string>();
-    const ComponentInfo* info = engine_.registry().Find(type);
+    const ComponentInfo* info = registry_.Find(type);
     if (!info) return ctx_.ErrorAt(path, where + ".type", "a known component class, got '" + type + "'");
 
     std::unique_ptr<Component> comp = info->create();
@@ -169,7 +169,7 @@ void SceneLoader::BuildComponent(GameObject& obj, const std::string& path, const
 }
 
 void SceneLoader::Instantiate(Parsed parsed) {
-    for (auto& r : parsed.roots) engine_.MutableRoots().push_back(std::move(r));
-    for (Component* c : parsed.components) engine_.RegisterComponent(c, false);
-    engine_.AwakeAll(parsed.components);
+    scene_.AdoptRoots(std::move(parsed.roots));
+    for (Component* c : parsed.components) scene_.RegisterComponent(c, false);
+    scene_.AwakeAll(parsed.components);
 }

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 #include "platform/scenefile/Fields.h"
 
 class SceneLoader {
@@ -25,15 +25,16 @@ public:
     // rather than exhausting the stack while it is built.
     static constexpr int kMaxDepth = 64;
 
-    SceneLoader(Engine& engine, std::string file) : engine_(engine), ctx_(engine, std::move(file)) {}
+    SceneLoader(Scene& scene, const ComponentRegistry& registry, std::string assetsDir, std::string file)
+        : scene_(scene), registry_(registry), ctx_(registry, std::move(assetsDir), std::move(file)) {}
 
     struct Parsed {
-        Engine::SceneSettings settings;
+        SceneSettings settings;
         std::vector<std::unique_ptr<GameObject>> roots;
         std::vector<Component*> components;  // file order
     };
     std::optional<Parsed> Parse(const std::string& text);
-    // Hands the tree to the engine and wakes every component in file order.
+    // Hands the tree to the scene and wakes every component in file order.
     void Instantiate(Parsed parsed);
     const std::vector<std::string>& errors() const { return ctx_.errors(); }
 
@@ -41,7 +42,8 @@ private:
     std::unique_ptr<GameObject> BuildObject(const Json& j, const std::string& parentPath, Parsed& out, int depth);
     void BuildComponent(GameObject& obj, const std::string& path, const Json& j, std::size_t index, Parsed& out);
 
-    Engine& engine_;
+    Scene& scene_;
+    const ComponentRegistry& registry_;
     LoadContext ctx_;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/services/Notice.h"
 
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/objects/Time.h"
@@ -13,14 +13,14 @@ public:
     Ref<Text> label;
     void Update() override {
         remaining -= Time::deltaTime();
-        if (remaining <= 0) Engine::Get().Destroy(gameObject());
+        if (remaining <= 0) Scene::Get().Destroy(gameObject());
     }
 };
 Ref<NoticeTimer> current;
 }  // namespace
 
 void Notice::Show(const std::string& text, float seconds) {
-    if (NoticeTimer* old = current.get()) Engine::Get().Destroy(old->gameObject());
+    if (NoticeTimer* old = current.get()) Scene::Get().Destroy(old->gameObject());
     GameObject* canvas = UiFactory::Canvas(nullptr, "Notice", 9500, true);
     auto* timer = canvas->AddComponent<NoticeTimer>();
     timer->remaining = seconds;

@@ -1,6 +1,6 @@
 #include "platform/services/SceneFader.h"
 
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/base/Log.h"
 #include "platform/objects/Time.h"
@@ -47,7 +47,7 @@ Routine SceneFader::Transition(std::string sceneName, float interval) {
         e += Time::deltaTime();
         co_await NextFrame{};
     }
-    Engine::Get().RequestSceneLoad(sceneName);
+    Scene::Get().RequestLoad(sceneName);
     for (float e = 0; e <= end;) {
         SetAlpha(1.0f - Clamp01(e / step));
         e += Time::deltaTime();

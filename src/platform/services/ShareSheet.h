@@ -2,6 +2,7 @@
 // Hands a message and a link to the system's sharing facility. Desktops have no share chooser:
 // the stand-in copies the text and the link to the clipboard and tells the player so. Nothing
 // is passed through a shell and nothing is opened.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ public:
 
 class ClipboardShareSheet : public ShareSheet {
 public:
+    // copy puts text on the system clipboard (the engine passes its backend's).
+    explicit ClipboardShareSheet(std::function<void(const std::string&)> copy = {}) : copy_(std::move(copy)) {}
     void Share(const std::string& text, const std::string& link) override;
     struct Shared {
         std::string text, link;
@@ -22,5 +25,6 @@ public:
     static constexpr const char* kCopiedNotice = "シェア用のメッセージをクリップボードにコピーしました";
 
 private:
+    std::function<void(const std::string&)> copy_;
     std::vector<Shared> history_;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/objects/Time.h"
@@ -16,7 +16,7 @@ public:
         if (root_) return;
         // One strip on screen: a banner requested by a later scene replaces the one an earlier
         // scene left standing, instead of stacking another strip on it.
-        if (GameObject* old = Engine::Get().Find("/AdBanner")) Engine::Get().Destroy(old);
+        if (GameObject* old = Scene::Get().Find("/AdBanner")) Scene::Get().Destroy(old);
         GameObject* canvas = UiFactory::Canvas(nullptr, "AdBanner", 8000, true);
         GameObject* strip = UiFactory::Box(canvas, "Strip", {0.5f, 0}, {0, 75}, {1080, 150});
         UiFactory::AddImage(strip, {0.93f, 0.93f, 0.9f, 1}, true);
@@ -25,7 +25,7 @@ public:
         root_ = canvas;
     }
     void Destroy() override {
-        if (GameObject* r = root_.get()) Engine::Get().Destroy(r);
+        if (GameObject* r = root_.get()) Scene::Get().Destroy(r);
         root_ = nullptr;
     }
     bool shown() const override { return static_cast<bool>(root_); }
@@ -58,7 +58,7 @@ public:
     }
     void Close() {
         auto closed = onClosed;
-        Engine::Get().Destroy(gameObject());
+        Scene::Get().Destroy(gameObject());
         if (closed) closed();
     }
 };

@@ -1,8 +1,9 @@
 #pragma once
 // A clickable widget: a press and a release on it while interactable invokes onClick.
 #include "platform/objects/Component.h"
-#include "platform/scenefile/Fields.h"
-#include "platform/input/PointerHandler.h"
+#include "platform/objects/FieldValues.h"
+#include "platform/objects/Math.h"
+#include "platform/ui/PointerHandler.h"
 
 class Button : public Component, public PointerHandler {
 public:

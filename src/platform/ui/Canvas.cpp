@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 
 float Canvas::ScaleFactor(int w, int h) const {
     return std::min(static_cast<float>(w) / referenceResolution.x, static_cast<float>(h) / referenceResolution.y);
@@ -39,18 +39,18 @@ bool RectRec(const GameObject* o, UiRect& out, int w, int h) {
 }  // namespace
 
 bool RectOf(const GameObject* o, UiRect& out) {
-    const Engine& e = Engine::Get();
+    const Scene& e = Scene::Get();
     return RectRec(o, out, e.screenWidth(), e.screenHeight());
 }
 
 Vec2 ScreenToCanvas(const Canvas* c, Vec2 p) {
-    const Engine& e = Engine::Get();
+    const Scene& e = Scene::Get();
     const float s = c->ScaleFactor(e.screenWidth(), e.screenHeight());
     return {p.x / s, (static_cast<float>(e.screenHeight()) - p.y) / s};
 }
 
 Vec2 CanvasToScreen(const Canvas* c, Vec2 p) {
-    const Engine& e = Engine::Get();
+    const Scene& e = Scene::Get();
     const float s = c->ScaleFactor(e.screenWidth(), e.screenHeight());
     return {p.x * s, static_cast<float>(e.screenHeight()) - p.y * s};
 }
@@ -67,7 +67,7 @@ bool ScreenRectOf(const GameObject* o, float& left, float& top, float& w, float&
 
 std::vector<Canvas*> Canvases() {
     std::vector<Canvas*> out;
-    Engine::Get().ForEachObject([&](GameObject& o) {
+    Scene::Get().ForEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         if (auto* c = o.GetComponent<Canvas>(); c && c->enabled && !CanvasOf(o.parent())) out.push_back(c);
     });

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/scenefile/Fields.h"
+#include "platform/objects/FieldValues.h"
+#include "platform/objects/Math.h"
 #include "platform/ui/Graphic.h"
 
 // A picture (or a plain colour when it has none) filling its rectangle.

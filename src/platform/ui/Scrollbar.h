@@ -1,7 +1,7 @@
 #pragma once
 // A vertical scrollbar: value 1 is the top, 0 the bottom; size is the visible fraction.
 #include "platform/objects/Component.h"
-#include "platform/input/PointerHandler.h"
+#include "platform/ui/PointerHandler.h"
 
 class ScrollRect;
 

@@ -2,8 +2,9 @@
 // A horizontal slider. Setting the value (by code or by dragging) invokes onValueChanged when
 // the value actually changes, as players and listeners expect.
 #include "platform/objects/Component.h"
-#include "platform/scenefile/Fields.h"
-#include "platform/input/PointerHandler.h"
+#include "platform/objects/FieldValues.h"
+#include "platform/objects/Math.h"
+#include "platform/ui/PointerHandler.h"
 
 class Slider : public Component, public PointerHandler {
 public:

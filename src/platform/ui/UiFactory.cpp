@@ -2,21 +2,21 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/Engine.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace UiFactory {
 
 GameObject* Canvas(GameObject* parent, const std::string& name, int sortingOrder, bool persistent) {
-    Engine& e = Engine::Get();
+    Scene& e = Scene::Get();
     GameObject* o = persistent ? e.CreatePersistentObject(name) : e.CreateObject(name, parent);
     o->AddComponent<::Canvas>()->sortingOrder = sortingOrder;
     return o;
 }
 
 GameObject* Stretch(GameObject* parent, const std::string& name) {
-    GameObject* o = Engine::Get().CreateObject(name, parent);
+    GameObject* o = Scene::Get().CreateObject(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 1};
@@ -25,7 +25,7 @@ GameObject* Stretch(GameObject* parent, const std::string& name) {
 }
 
 GameObject* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* o = Engine::Get().CreateObject(name, parent);
+    GameObject* o = Scene::Get().CreateObject(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
     rt->anchorMin = rt->anchorMax = anchor;
     rt->sizeDelta = size;

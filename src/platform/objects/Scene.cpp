@@ -1,0 +1,289 @@
+#include "platform/objects/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+#include <sstream>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/objects/Camera.h"
+
+Scene::Scene(int screenWidth, int screenHeight) : screenW_(screenWidth), screenH_(screenHeight) {
+    assert(current_ == nullptr && "only one scene may exist at a time");
+    current_ = this;
+}
+
+Scene::~Scene() {
+    Clear();
+    current_ = nullptr;
+}
+
+void Scene::Clear() {
+    routines_.clear();
+    roots_.clear();
+    persistent_.clear();
+}
+
+Scene& Scene::Get() {
+    assert(current_ && "no scene exists");
+    return *current_;
+}
+
+AudioBackend& Scene::audio() {
+    if (!audio_) {
+        ownAudio_ = std::make_unique<SilentAudioBackend>();
+        audio_ = ownAudio_.get();
+    }
+    return *audio_;
+}
+
+std::optional<std::string> Scene::TakeLoadRequest() {
+    std::optional<std::string> out = std::move(pendingLoad_);
+    pendingLoad_.reset();
+    return out;
+}
+
+// --- objects ---------------------------------------------------------------------------------
+
+GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
+    NoteStructureChange();
+    auto obj = std::make_unique<GameObject>(name);
+    if (parent) return parent->AddChild(std::move(obj));
+    roots_.push_back(std::move(obj));
+    return roots_.back().get();
+}
+
+GameObject* Scene::CreatePersistentObject(const std::string& name) {
+    NoteStructureChange();
+    auto obj = std::make_unique<GameObject>(name);
+    obj->persistentRoot_ = true;
+    persistent_.push_back(std::move(obj));
+    return persistent_.back().get();
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->pendingDestroy_) return;
+    object->pendingDestroy_ = true;
+    destroyObjects_.emplace_back(object);
+    // Routines of the whole subtree end now, not only the object's own: a child's routine due
+    // later in this frame must not run on an object that is on its way out.
+    CancelRoutinesUnder(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->pendingDestroy_) return;
+    component->pendingDestroy_ = true;
+    destroyComponents_.emplace_back(component);
+    for (auto& r : routines_)
+        if (r->owner.get() == component) r->cancelled = true;
+}
+
+namespace {
+GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& roots, const std::string& path) {
+    if (path.empty() || path[0] != '/') return nullptr;
+    std::vector<std::string> parts;
+    std::stringstream ss(path.substr(1));
+    for (std::string part; std::getline(ss, part, '/');) parts.push_back(part);
+    if (parts.empty()) return nullptr;
+    GameObject* cur = nullptr;
+    for (const auto& r : roots)
+        if (r->name() == parts[0] && !r->pendingDestroy()) {
+            cur = r.get();
+            break;
+        }
+    for (std::size_t i = 1; cur && i < parts.size(); ++i) cur = cur->FindChild(parts[i]);
+    return cur;
+}
+
+void Walk(GameObject& o, const std::function<void(GameObject&)>& f) {
+    f(o);
+    for (std::size_t i = 0; i < o.children().size(); ++i) Walk(*o.children()[i], f);
+}
+
+// Enabled, and every object up to the root active and not on its way out: a destroyed parent
+// takes its children with it at the frame's end, so they stop running when it does.
+bool Runnable(const Component* c) {
+    if (!c || !c->enabled) return false;
+    for (const GameObject* o = c->gameObject(); o; o = o->parent())
+        if (!o->activeSelf() || o->pendingDestroy()) return false;
+    return true;
+}
+}  // namespace
+
+GameObject* Scene::Find(const std::string& path) const {
+    if (GameObject* o = FindIn(roots_, path)) return o;
+    return FindIn(persistent_, path);
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& f) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) Walk(*roots_[i], f);
+    for (std::size_t i = 0; i < persistent_.size(); ++i) Walk(*persistent_[i], f);
+}
+
+Camera* Scene::MainCamera() const {
+    Camera* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (found || !o.activeInHierarchy()) return;
+        if (auto* c = o.GetComponent<Camera>(); c && c->enabled) found = c;
+    });
+    return found;
+}
+
+// --- components and routines -----------------------------------------------------------------
+
+void Scene::RegisterComponent(Component* c, bool awakeNow) {
+    c->sequence_ = nextSequence_++;
+    std::string name;
+    int order = 0;
+    if (types_ && types_->Describe(typeid(*c), name, order)) {
+        c->typeName_ = std::move(name);
+        c->executionOrder_ = order;
+    }
+    components_.emplace_back(c);
+    if (awakeNow) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+}
+
+void Scene::AwakeAll(const std::vector<Component*>& created) {
+    std::vector<Ref<Component>> refs(created.begin(), created.end());
+    for (auto& r : refs)
+        if (Component* c = r.get(); c && !c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+}
+
+void Scene::AdoptRoutine(Component* owner, Routine routine) {
+    auto r = std::make_unique<Running>();
+    r->owner = owner;
+    r->routine = std::move(routine);
+    routines_.push_back(std::move(r));
+}
+
+void Scene::CancelRoutinesUnder(GameObject* object) {
+    for (auto& r : routines_) {
+        Component* c = r->owner.get();
+        if (!c) continue;
+        for (GameObject* o = c->gameObject(); o; o = o->parent())
+            if (o == object) {
+                r->cancelled = true;
+                break;
+            }
+    }
+}
+
+size_t Scene::RunningRoutineCount() const {
+    size_t n = 0;
+    for (const auto& r : routines_)
+        if (!r->cancelled && r->owner && !r->routine.Done()) ++n;
+    return n;
+}
+
+void Scene::AdoptRoots(std::vector<std::unique_ptr<GameObject>> roots) {
+    for (auto& r : roots) roots_.push_back(std::move(r));
+}
+
+// --- passes ----------------------------------------------------------------------------------
+
+void Scene::StartPass() {
+    std::vector<Component*> due;
+    for (auto& r : components_)
+        if (Component* c = r.get(); c && c->awoken_ && !c->started_ && Runnable(c)) due.push_back(c);
+    std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
+        return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
+                                                         : a->sequence_ < b->sequence_;
+    });
+    std::vector<Ref<Component>> refs(due.begin(), due.end());
+    // An earlier Start may have deactivated or destroyed a later one's object.
+    for (auto& r : refs)
+        if (Component* c = r.get(); c && !c->started_ && Runnable(c)) {
+            c->started_ = true;
+            c->Start();
+        }
+}
+
+void Scene::UpdatePass() {
+    // Index loop: components added during the pass are appended and wait for their Start.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c && c->started_ && Runnable(c)) c->Update();
+    }
+}
+
+void Scene::PointerOverPass(GameObject* over) {
+    if (!over) return;
+    Ref<GameObject> ref(over);
+    std::vector<Ref<Component>> comps;
+    for (auto& c : over->components()) comps.emplace_back(c.get());
+    for (auto& r : comps)
+        if (Component* c = r.get(); c && ref && c->started_ && Runnable(c)) c->OnPointerOver();
+}
+
+void Scene::RoutinePass() {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        Running* r = routines_[i].get();
+        Component* owner = r->owner.get();
+        if (r->cancelled || !owner || owner->gameObject()->pendingDestroy() ||
+            !owner->gameObject()->activeInHierarchy()) {
+            r->cancelled = true;
+            continue;
+        }
+        if (r->routine.Due()) r->routine.Resume();
+    }
+    std::erase_if(routines_, [](const auto& r) { return r->cancelled || r->routine.Done() || !r->owner; });
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    CancelRoutinesUnder(object);
+    Walk(*object, [](GameObject& o) {
+        for (auto& c : o.components()) c->OnDestroy();
+    });
+    if (GameObject* p = object->parent()) {
+        p->DetachChild(object).reset();
+    } else {
+        for (auto* list : {&roots_, &persistent_}) {
+            auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == object; });
+            if (it != list->end()) {
+                list->erase(it);
+                break;
+            }
+        }
+    }
+}
+
+void Scene::DestroyPending() {
+    if (!destroyComponents_.empty() || !destroyObjects_.empty()) NoteStructureChange();
+    auto comps = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (auto& r : comps)
+        if (Component* c = r.get()) {
+            c->OnDestroy();
+            c->gameObject()->RemoveComponent(c);
+        }
+    auto objs = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (auto& r : objs)
+        if (GameObject* o = r.get()) DestroyNow(o);
+    std::erase_if(routines_, [](const auto& r) { return !r->owner; });
+}
+
+void Scene::Unload(bool inFrame) {
+    for (auto& r : roots_) CancelRoutinesUnder(r.get());
+    // Released with their scene, which still exists: left for the next pass, their locals (an
+    // input lock's hold) would be finalised in the next scene's first frame and act on it. Inside
+    // a frame the routine running now may be one of them, so there they wait for the pass's end.
+    if (!inFrame) std::erase_if(routines_, [](const auto& r) { return r->cancelled; });
+    std::vector<std::unique_ptr<GameObject>> old;
+    old.swap(roots_);
+    for (auto& r : old)
+        Walk(*r, [](GameObject& o) {
+            for (auto& c : o.components()) c->OnDestroy();
+        });
+    old.clear();
+    Compact();
+}
+
+void Scene::Compact() {
+    std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+}
