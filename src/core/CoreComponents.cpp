@@ -1,5 +1,6 @@
 #include "core/ContinueManager.h"
 #include "core/ControlStopper.h"
+#include "core/FeedbackLine.h"
 #include "core/GameComponents.h"
 #include "platform/scenefile/ComponentRegistry.h"
 
@@ -7,4 +8,8 @@ void RegisterCoreComponents(ComponentRegistry& r) {
     r.Register<ControlStopper>("ControlStopper").Field("isControlStop", &ControlStopper::isControlStop);
     // Its start must run before the title scene's, which reads GetIsContinue.
     r.Register<ContinueManager>("ContinueManager", -100);
+    r.Register<FeedbackLine>("FeedbackLine")
+        .Field("label", &FeedbackLine::label)
+        .Field("plate", &FeedbackLine::plate)
+        .Field("showSeconds", &FeedbackLine::showSeconds);
 }

@@ -87,5 +87,18 @@ void RegisterGimmickComponents(ComponentRegistry& r) {
         .Field("deleteObjectCondition", &TapItemUse::deleteObjectCondition)
         .Field("DeleteObjects", &TapItemUse::DeleteObjects)
         .Field("openDoor", &TapItemUse::openDoor)
-        .Field("Doors", &TapItemUse::Doors);
+        .Field("Doors", &TapItemUse::Doors)
+        .Field("noItemLine", &TapItemUse::noItemLine)
+        .Field("wrongItemLine", &TapItemUse::wrongItemLine)
+        // {"MatchBou": "マッチ棒だけでは火がつけられない", ...}: a line for one particular item.
+        .FieldWith("itemLines", [](TapItemUse& t, const Json& j, LoadContext& c) {
+            t.itemLines.clear();
+            if (!j.is_object()) return c.Error("an object {Item.Type name: line}, got " + JsonTypeName(j));
+            for (const auto& [name, line] : j.items()) {
+                const auto type = ItemTypeFromName(name);
+                if (!type) return c.Error("an Item.Type name as key, got '" + name + "'");
+                if (!line.is_string()) return c.Error("a line of text for '" + name + "', got " + JsonTypeName(line));
+                t.itemLines.emplace_back(*type, line.get<std::string>());
+            }
+        });
 }

@@ -2,6 +2,7 @@
 
 #include "core/ContinueManager.h"
 #include "core/ControlStopper.h"
+#include "core/FeedbackLine.h"
 #include "gimmicks/GimmickEffects.h"
 #include "inventory/ItemBox.h"
 #include "navigation/CameraManager.h"
@@ -18,9 +19,20 @@ void TapItemUse::OnTap() {
     if (ControlStopper::Locked() || isUsing) return;
     ItemBox* box = ItemBox::instance.get();
     ItemSlot* slot = box ? box->GetActiveSlot() : nullptr;
-    if (!slot || !slot->GetHaveItem() || slot->GetHaveItem()->type != correctItemType) return;
+    const Item* selected = slot ? slot->GetHaveItem().get() : nullptr;
+    if (!selected || selected->type != correctItemType) {
+        FeedbackLine::Say(LineFor(selected));
+        return;
+    }
     isUsing = true;
     StartCoroutine(RightItem(slot));
+}
+
+const std::string& TapItemUse::LineFor(const Item* selected) const {
+    if (!selected) return noItemLine;
+    for (const auto& [type, line] : itemLines)
+        if (type == selected->type) return line;
+    return wrongItemLine;
 }
 
 void TapItemUse::CameraMove(bool isButtonActive) {

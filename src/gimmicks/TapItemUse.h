@@ -3,6 +3,7 @@
 // success routine (objects shown, sound, camera move, objects shown and removed, doors opened,
 // gimmick cleared and saved, item saved as used and taken from the box, target untappable).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GimmickClearManager.h"
@@ -26,8 +27,16 @@ public:
     bool openDoor = false;
     std::vector<Ref<DoorManager>> Doors;
     Ref<GimmickClearManager> myGimmick;
+    // Scene-configured: what the player reads when a tap here does nothing: with no item
+    // selected, with another item, or with one particular other item (the bare match at the
+    // candle). An empty line says nothing. The lines change nothing else.
+    std::string noItemLine = "何かを使えそうだ";
+    std::string wrongItemLine = "ここでは使えないようだ";
+    std::vector<std::pair<Item::Type, std::string>> itemLines;
 
     void Start() override;
+    // The line for a tap that uses nothing, with this item selected (null: none selected).
+    const std::string& LineFor(const Item* selected) const;
 
     void CameraMove(bool isButtonActive);
     // Restore step: effects applied, collider removed; may run before or after Start.

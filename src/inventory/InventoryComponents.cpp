@@ -4,8 +4,10 @@
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
 #include "inventory/ItemListEntity.h"
+#include "inventory/ItemNameLabel.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/ItemUnion.h"
+#include "inventory/ItemZoom.h"
 #include "inventory/UnionItemListEntity.h"
 #include "platform/scenefile/ComponentRegistry.h"
 
@@ -53,6 +55,14 @@ void RegisterInventoryComponents(ComponentRegistry& r) {
     r.Register<ItemBox>("ItemBox")
         .Field("itemSlots", &ItemBox::itemSlots)
         .Method("OnSelectSlot", &ItemBox::OnSelectSlot);
+    r.Register<ItemNameLabel>("ItemNameLabel")
+        .Field("label", &ItemNameLabel::label)
+        .Field("plate", &ItemNameLabel::plate);
+    r.Register<ItemZoom>("ItemZoom")
+        .Field("panel", &ItemZoom::panel)
+        .Field("image", &ItemZoom::image)
+        .Field("nameText", &ItemZoom::nameText)
+        .Method("Close", &ItemZoom::Close);
     r.Register<ItemUnion>("ItemUnion")
         .FieldWith("unionItemListEntity",
                    [](ItemUnion& u, const Json& j, LoadContext& ctx) {

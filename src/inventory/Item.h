@@ -1,7 +1,9 @@
 #pragma once
-// One item: its type, its picture and its combination group. Records are shared by reference
-// between the catalogue, pickups and slots, and never change after construction.
+// One item: its type, its picture, its combination group and the name the player reads.
+// Records are shared by reference between the catalogue, pickups and slots, and never change
+// after construction.
 #include <memory>
+#include <string>
 
 #include "core/ItemType.h"
 #include "inventory/UnionItemStatus.h"
@@ -11,12 +13,13 @@ class Item {
 public:
     using Type = ItemType;
 
-    Item(Type type, Sprite sprite, UnionItemStatus::Group unionGroup)
-        : type(type), sprite(std::move(sprite)), unionGroup(unionGroup) {}
+    Item(Type type, Sprite sprite, UnionItemStatus::Group unionGroup, std::string name = {})
+        : type(type), sprite(std::move(sprite)), unionGroup(unionGroup), name(std::move(name)) {}
 
     Type type;
     Sprite sprite;
     UnionItemStatus::Group unionGroup;
+    std::string name;  // Japanese, shown when the item is selected or looked at
 };
 
 // How items are held everywhere: a null pointer is "no item".

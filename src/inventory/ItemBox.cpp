@@ -2,6 +2,7 @@
 
 #include "core/ControlStopper.h"
 #include "inventory/ItemUnion.h"
+#include "inventory/ItemZoom.h"
 #include "platform/base/Log.h"
 
 void ItemBox::Awake() {
@@ -14,12 +15,18 @@ void ItemBox::OnSelectSlot(int position) {
         Log::Error("ItemBox : no slot " + std::to_string(position));
         return;
     }
-    for (auto& s : itemSlots)
-        if (auto* slot = s.get()) slot->SetSelectNow(false);
     ItemSlot* slot = itemSlots[position].get();
+    const bool again = slot->GetSelectNow();
+    for (auto& s : itemSlots)
+        if (auto* other = s.get()) other->SetSelectNow(false);
     if (slot->IsEmpty()) return;
     slot->SetSelectNow(true);
-    if (auto* u = ItemUnion::instance.get()) u->Union(slot->GetHaveItem());
+    const ItemRef item = slot->GetHaveItem();
+    if (auto* u = ItemUnion::instance.get()) u->Union(item);
+    // A second tap on the selected slot also shows the item large, unless the combination has
+    // just taken it out of the box.
+    if (again && slot->GetHaveItem() == item && slot->GetSelectNow())
+        if (auto* z = ItemZoom::instance.get()) z->Show(item);
 }
 
 bool ItemBox::SetItem(ItemRef item) {

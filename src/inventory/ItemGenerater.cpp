@@ -7,7 +7,7 @@ void ItemGenerater::Awake() {
 ItemRef ItemGenerater::Spawn(Item::Type type) const {
     if (!itemListEntity) return nullptr;
     for (const ItemRef& e : itemListEntity->itemList)
-        if (e && e->type == type) return std::make_shared<Item>(type, e->sprite, e->unionGroup);
+        if (e && e->type == type) return std::make_shared<Item>(type, e->sprite, e->unionGroup, e->name);
     return nullptr;
 }
 

@@ -26,6 +26,18 @@ bool ReadEnum(const Json& v, int count, std::optional<E> (*fromName)(std::string
     return false;
 }
 
+// A name is shown on one line under the item: not blank, no line breaks or other control
+// characters, and short enough to fit (36 bytes is twelve Japanese characters).
+bool ValidItemName(const std::string& name) {
+    if (name.empty() || name.size() > 36) return false;
+    bool visible = false;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7f) return false;
+        if (c != ' ') visible = true;
+    }
+    return visible;
+}
+
 }  // namespace
 
 bool ReadAssetJson(const std::string& assetsDir, const std::string& file, Json& out, std::vector<std::string>& errors) {
@@ -70,11 +82,11 @@ std::shared_ptr<ItemListEntity> ItemListEntity::FromJson(const Json& j, const st
         const Json& e = list[i];
         const std::string where = EntryName(file, "itemList", i, e);
         if (!e.is_object()) {
-            errors.push_back(where + ": expected an object {\"type\", \"sprite\", \"unionGroup\"}");
+            errors.push_back(where + ": expected an object {\"type\", \"name\", \"sprite\", \"unionGroup\"}");
             continue;
         }
         for (const auto& [key, value] : e.items())
-            if (key != "type" && key != "sprite" && key != "unionGroup")
+            if (key != "type" && key != "name" && key != "sprite" && key != "unionGroup")
                 errors.push_back(where + ": unknown field \"" + key + "\"");
         ItemType type = ItemType::None;
         if (!e.contains("type") || !ReadEnum<ItemType>(e["type"], kItemTypeCount, ItemTypeFromName, type))
@@ -85,6 +97,12 @@ std::shared_ptr<ItemListEntity> ItemListEntity::FromJson(const Json& j, const st
             !ReadEnum<UnionGroup>(e["unionGroup"], kUnionGroupCount, UnionGroupFromName, group))
             errors.push_back(where + ": \"unionGroup\" must be a UnionItemStatus.Group name or number, got " +
                              e["unionGroup"].dump());
+        std::string name;
+        if (!e.contains("name") || !e["name"].is_string() || !ValidItemName(e["name"].get<std::string>()))
+            errors.push_back(where + ": \"name\" must be the item's name, one line of text, got " +
+                             (e.contains("name") ? e["name"].dump() : std::string("nothing")));
+        else
+            name = e["name"].get<std::string>();
         Sprite sprite;
         if (!e.contains("sprite") || !e["sprite"].is_string()) {
             errors.push_back(where + ": \"sprite\" must be a picture path under pictures/");
@@ -97,7 +115,7 @@ std::shared_ptr<ItemListEntity> ItemListEntity::FromJson(const Json& j, const st
             else
                 sprite.path = path;
         }
-        entity->itemList.push_back(std::make_shared<Item>(type, sprite, group));
+        entity->itemList.push_back(std::make_shared<Item>(type, sprite, group, name));
     }
     return errors.size() == before ? entity : nullptr;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The item catalogue data asset (assets/items.json):
-//   {"itemList": [{"type": "Pai_1", "sprite": "items/Pai_1.svg", "unionGroup": "NoGroup"}, ...]}
-// "type" and "unionGroup" take the enumerator name or its number; "sprite" is a picture under
-// assets/pictures. Read once, in stored order; nothing changes it at run time.
+//   {"itemList": [{"type": "Pai_1", "name": "麻雀牌（一）", "sprite": "items/Pai_1.svg",
+//                  "unionGroup": "NoGroup"}, ...]}
+// "type" and "unionGroup" take the enumerator name or its number; "name" is the name the player
+// reads (required, one line); "sprite" is a picture under assets/pictures. Read once, in stored
+// order; nothing changes it at run time.
 #include <memory>
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "tap/TapGameClear.h"
 #include "tap/TapGimmickClear.h"
 #include "tap/TapItemGet.h"
+#include "tap/TapLockedDoor.h"
 #include "tap/TapObjectChange.h"
 
 void RegisterTapComponents(ComponentRegistry& r) {
@@ -35,6 +36,10 @@ void RegisterTapComponents(ComponentRegistry& r) {
         .Inherit("TapCollider")
         .Field("isNeedGimmickClear", &TapDoorOpen::isNeedGimmickClear)
         .Field("myGimmick", &TapDoorOpen::myGimmick);
+    r.Register<TapLockedDoor>("TapLockedDoor")
+        .Inherit("TapCollider")
+        .Field("myDoorManager", &TapLockedDoor::myDoorManager)
+        .Field("lockedLine", &TapLockedDoor::lockedLine);
     r.Register<TapGameClear>("TapGameClear")
         .Inherit("TapCollider")
         .Field("doorConditions", &TapGameClear::doorConditions)

@@ -10,6 +10,7 @@
 
 #include "core/ContinueManager.h"
 #include "core/ControlStopper.h"
+#include "core/FeedbackLine.h"
 #include "core/GameComponents.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
@@ -25,6 +26,7 @@
 #include "platform/base/Log.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/objects/Time.h"
 
 namespace gametest {
@@ -117,6 +119,13 @@ protected:
         u->seDecideUnion = engine->CreateObject("SeDecide")->AddComponent<AudioSource>();
         u->seSucceseUnion = engine->CreateObject("SeSuccess")->AddComponent<AudioSource>();
         return u;
+    }
+    // The line shown when a tap changes nothing: a text widget under a holder that stays active.
+    FeedbackLine* AddFeedbackLine() {
+        GameObject* o = engine->CreateObject("FeedbackLine");
+        auto* f = o->AddComponent<FeedbackLine>();
+        f->label = engine->CreateObject("Line", o)->AddComponent<Text>();
+        return f;
     }
     // Everything above: the scene every game test starts from.
     void AddGameBasics(const std::string& defaultPosition = "LivingRoom0", int slots = 6) {

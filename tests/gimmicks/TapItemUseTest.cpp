@@ -151,3 +151,66 @@ TEST_F(TapItemUseTest, RestoreAppliesTheEndStateAndRemovesTheCollider) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap that uses nothing tells the player so, and changes nothing else: no lock, no sound, no
+// save, the selection kept, the gimmick uncleared, the target still there to be used.
+TEST_F(TapItemUseTest, TapThatUsesNothingShowsALineAndChangesNothing) {
+    TapItemUse* t = AddUse();
+    t->itemLines = {{ItemType::MatchBou, "マッチ棒だけでは火がつけられない"}};
+    FeedbackLine* line = AddFeedbackLine();
+    Give(ItemType::Ring);
+    Give(ItemType::MatchBou);
+    Give(ItemType::Axe);
+    Frame();
+    struct Case {
+        int select;  // -1: nothing selected
+        const char* line;
+    };
+    const Case cases[] = {
+        {-1, "何かを使えそうだ"},
+        {0, "ここでは使えないようだ"},
+        {1, "マッチ棒だけでは火がつけられない"},
+    };
+    for (const Case& c : cases) {
+        if (c.select >= 0) box->OnSelectSlot(c.select);
+        Frame();
+        ASSERT_TRUE(Tap(t->gameObject())) << c.line;
+        EXPECT_EQ(line->Current(), c.line);
+        EXPECT_TRUE(line->label->gameObject()->activeSelf());
+        EXPECT_FALSE(lock->GetIsControlStop());
+        EXPECT_EQ(c.select < 0 ? nullptr : box->itemSlots[c.select].get(), box->GetActiveSlot()) << "selection stays";
+        Wait(2);
+        EXPECT_EQ(line->Current(), "") << "the line goes away by itself";
+        EXPECT_FALSE(line->label->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(t->se->playCount(), 0);
+    EXPECT_EQ(prefs().saveCount(), 0);
+    EXPECT_FALSE(t->GetComponent<GimmickClearManager>()->GetIsClear());
+    EXPECT_FALSE(before->activeSelf());
+    EXPECT_FALSE(door->getDoorOpen());
+    box->OnSelectSlot(2);
+    ASSERT_TRUE(Tap(t->gameObject()));
+    EXPECT_EQ(line->Current(), "") << "the right item says nothing";
+    EXPECT_NEAR(LockedFor(), 1.5, kFrameSlack);
+    EXPECT_EQ(Pref(GimmickName::Type::UseAxe), 1);
+}
+
+TEST_F(TapItemUseTest, NoLineWhileLockedOrWhenTheLineIsEmpty) {
+    TapItemUse* t = AddUse();
+    FeedbackLine* line = AddFeedbackLine();
+    Give(ItemType::Ring);
+    Frame();
+    box->OnSelectSlot(0);
+    lock->SetIsControlStop(true);
+    Tap(t->gameObject());
+    EXPECT_EQ(line->Current(), "");
+    lock->SetIsControlStop(false);
+    t->wrongItemLine.clear();
+    Tap(t->gameObject());
+    EXPECT_EQ(line->Current(), "");
+    EXPECT_FALSE(line->label->gameObject()->activeSelf());
+}
+
+}  // namespace

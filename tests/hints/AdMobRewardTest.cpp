@@ -16,6 +16,7 @@
 #include "platform/services/AdService.h"
 #include "platform/objects/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/services/PreferenceStore.h"
@@ -256,6 +257,10 @@ TEST_F(RewardFixture, StandInAdCountsDownGrantsTheRewardAndClosesOnItsButton) {
     EXPECT_FALSE(hintPanel->activeSelf());
     GameObject* close = engine->Find("/AdStandIn/Close");
     ASSERT_NE(close, nullptr);
+    GameObject* back = engine->Find("/AdStandIn/Background");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetComponent<Image>()->color.a, 1.0f) << "the game must not show through the ad";
+    EXPECT_EQ(close->FindChild("Label")->GetComponent<Text>()->text, "閉じる");
     for (int i = 0; i < 60 * 5 + 5; ++i) engine->Frame(kDt);
     EXPECT_FALSE(rewardPanel->activeSelf());
     EXPECT_NE(text->text, "");

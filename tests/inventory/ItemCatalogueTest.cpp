@@ -1,6 +1,8 @@
 // The item catalogue and the combination list: the shipped files load, bad entries are load
 // errors naming the file and the entry, and the catalogue serves fresh records by type and its
 // own entries by name.
+#include <set>
+
 #include "../core/GameTestSupport.h"
 #include "../platform/EngineTestSupport.h"
 
@@ -23,6 +25,7 @@ TEST(ItemCatalogueFile, ShippedCatalogueHasEveryItemWithItsPictureAndGroup) {
         const Item& it = *list->itemList[i];
         EXPECT_EQ(static_cast<int>(it.type), static_cast<int>(i) + 1);
         EXPECT_EQ(it.sprite.path, "items/" + std::string(EnumName(it.type)) + ".svg");
+        EXPECT_FALSE(it.name.empty()) << EnumName(it.type);
     }
     const std::pair<ItemType, UnionGroup> groups[] = {
         {ItemType::MatchBou, UnionGroup::MatchSet}, {ItemType::MatchBako, UnionGroup::MatchSet},
@@ -50,19 +53,20 @@ TEST(ItemCatalogueFile, BadEntriesAreNamedWithFileAndEntry) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"itemList": [{"type": "Axe", "sprite": "items/Axe.svg"}, {"type": "Sword", "sprite": "items/Axe.svg"}]})",
+        {R"({"itemList": [{"type": "Axe", "name": "斧", "sprite": "items/Axe.svg"},
+                          {"type": "Sword", "name": "剣", "sprite": "items/Axe.svg"}]})",
          "items.json: itemList[1] (\"Sword\"): \"type\" must be an Item.Type name"},
-        {R"({"itemList": [{"type": "Axe", "sprite": "items/Nope.svg"}]})",
+        {R"({"itemList": [{"type": "Axe", "name": "x", "sprite": "items/Nope.svg"}]})",
          "items.json: itemList[0] (\"Axe\"): missing picture 'items/Nope.svg'"},
-        {R"({"itemList": [{"type": "Glue", "sprite": "items/Glue.svg", "unionGroup": "Glues"}]})",
+        {R"({"itemList": [{"type": "Glue", "name": "x", "sprite": "items/Glue.svg", "unionGroup": "Glues"}]})",
          "items.json: itemList[0] (\"Glue\"): \"unionGroup\" must be"},
-        {R"({"itemList": [{"type": "key", "sprite": "items/Key.svg"}]})", "itemList[0] (\"key\")"},
-        {R"({"itemList": [{"type": "Axe", "sprite": "../secret.svg"}]})", "missing picture '../secret.svg'"},
-        {R"({"itemList": [{"type": "Axe", "sprite": "items/Axe.svg", "group": "Key"}]})", "unknown field \"group\""},
+        {R"({"itemList": [{"type": "key", "name": "x", "sprite": "items/Key.svg"}]})", "itemList[0] (\"key\")"},
+        {R"({"itemList": [{"type": "Axe", "name": "x", "sprite": "../secret.svg"}]})", "missing picture '../secret.svg'"},
+        {R"({"itemList": [{"type": "Axe", "name": "x", "sprite": "items/Axe.svg", "group": "Key"}]})", "unknown field \"group\""},
         {R"({"items": []})", "items.json: expected an object with a list \"itemList\""},
         // Numbers beyond 32 bits must not wrap round to a valid value (4294967302 = 2^32 + 6, Axe).
-        {R"({"itemList": [{"type": 4294967302, "sprite": "items/Axe.svg"}]})", "\"type\" must be an Item.Type"},
-        {R"({"itemList": [{"type": "Glue", "sprite": "items/Glue.svg", "unionGroup": 4294967298}]})",
+        {R"({"itemList": [{"type": 4294967302, "name": "x", "sprite": "items/Axe.svg"}]})", "\"type\" must be an Item.Type"},
+        {R"({"itemList": [{"type": "Glue", "name": "x", "sprite": "items/Glue.svg", "unionGroup": 4294967298}]})",
          "\"unionGroup\" must be"},
     };
     for (const Case& c : cases) {
@@ -88,6 +92,38 @@ TEST(ItemCatalogueFile, BadEntriesAreNamedWithFileAndEntry) {
     }
 }
 
+// Every item has a name the player reads; two items with one name could not be told apart.
+TEST(ItemCatalogueFile, ShippedNamesAreJapaneseAndDistinct) {
+    std::vector<std::string> errors;
+    auto list = ItemListEntity::Load(FIVEROOMS_TEST_ASSETS, "items.json", errors);
+    ASSERT_TRUE(list);
+    std::set<std::string> names;
+    for (const ItemRef& it : list->itemList) {
+        EXPECT_TRUE(names.insert(it->name).second) << it->name << " twice";
+        EXPECT_GE(static_cast<unsigned char>(it->name[0]), 0xe3) << it->name << ": not Japanese";
+    }
+    EXPECT_EQ(list->itemList[static_cast<int>(ItemType::BrokenKeyA) - 1]->name, "割れた鍵（持ち手側）");
+}
+
+TEST(ItemCatalogueFile, BadNamesAreNamedWithFileAndEntry) {
+    const char* cases[] = {
+        R"({"itemList": [{"type": "Axe", "sprite": "items/Axe.svg"}]})",
+        R"({"itemList": [{"type": "Axe", "name": "", "sprite": "items/Axe.svg"}]})",
+        R"({"itemList": [{"type": "Axe", "name": "   ", "sprite": "items/Axe.svg"}]})",
+        R"({"itemList": [{"type": "Axe", "name": "斧\nおの", "sprite": "items/Axe.svg"}]})",
+        R"({"itemList": [{"type": "Axe", "name": 7, "sprite": "items/Axe.svg"}]})",
+        R"({"itemList": [{"type": "Axe", "name": "とてもとても長い名前の斧です", "sprite": "items/Axe.svg"}]})",
+    };
+    for (const char* text : cases) {
+        const auto errors = CatalogueErrors(text);
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_NE(errors[0].find("items.json: itemList[0] (\"Axe\"): \"name\" must be"), std::string::npos)
+            << errors[0];
+    }
+    EXPECT_TRUE(CatalogueErrors(R"({"itemList": [{"type": "Axe", "name": "大きな斧", "sprite": "items/Axe.svg"}]})")
+                    .empty());
+}
+
 TEST_F(GameTest, BadCatalogueFileIsASceneLoadError) {
     const char* scene = R"({"objects": [{"name": "Gen", "components": [
         {"type": "ItemGenerater", "itemListEntity": "no-such-items.json"}]}]})";
@@ -109,6 +145,7 @@ TEST_F(GameTest, SpawnGivesFreshRecordsAndStringToItemTheEntryItself) {
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_EQ(a->sprite, b->sprite);
+    EXPECT_EQ(a->name, "斧") << "a spawned record keeps the catalogue's name";
     EXPECT_EQ(g->StringToItem("Key"), g->StringToItem("Key"));
     EXPECT_EQ(g->StringToItem("Key")->type, ItemType::Key);
     EXPECT_EQ(g->StringToItem("key"), nullptr);
@@ -140,9 +177,9 @@ struct DataPairCase {
 void PrintTo(const DataPairCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr const char* kMatchItems = R"({"itemList": [
-    {"type": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
-    {"type": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"},
-    {"type": "MatchSet", "sprite": "items/MatchSet.svg"}]})";
+    {"type": "MatchBou", "name": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
+    {"type": "MatchBako", "name": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"},
+    {"type": "MatchSet", "name": "MatchSet", "sprite": "items/MatchSet.svg"}]})";
 constexpr const char* kMatchUnions = R"({"UnionItemList": [{"group": "MatchSet", "num": 2}]})";
 
 class DataFilePairs : public ::testing::TestWithParam<DataPairCase> {};
@@ -175,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DataPairCase{"Agreeing", kMatchItems, kMatchUnions, ""},
         DataPairCase{"ResultMissingFromTheCatalogue",
-                     R"({"itemList": [{"type": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
-                                      {"type": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"}]})",
+                     R"({"itemList": [{"type": "MatchBou", "name": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
+                                      {"type": "MatchBako", "name": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"}]})",
                      kMatchUnions, "unions.json: UnionItemList[0] (\"MatchSet\"): makes MatchSet, which items.json does not list"},
         DataPairCase{"MoreMembersThanTheCatalogueHas", kMatchItems, R"({"UnionItemList": [{"group": "MatchSet", "num": 3}]})",
                      "unions.json: UnionItemList[0] (\"MatchSet\"): needs 3 items of the group, items.json has 2"},

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "navigation/CameraPositionTable.h"
+#include "navigation/PositionIndicator.h"
 #include "platform/objects/Math.h"
 
 namespace {
@@ -158,6 +159,30 @@ TEST_F(TableTest, EveryPoseLooksAlongTheDirectionItsAnglesGive) {
     const auto& lr2 = table.at("LivingRoom2");
     const Vec3 toBooks = table.at("LR2Books").Position - lr2.Position;
     EXPECT_GT(Dot(Quat::Euler(lr2.Rotate) * Vec3{0, 0, 1}, toBooks), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Where am I": room and view number along Right, close-ups under the heading they are entered
+// from; every position of the table gets a text, except the template.
+TEST(PositionLabelTest, NamesTheRoomAndTheView) {
+    const CameraPositionMap table = BuildCameraPositionTable();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hallway4", "廊下 1/5"},       {"Hallway0", "廊下 5/5"},
+        {"LivingRoom0", "リビング 1/8"}, {"LivingRoom7", "リビング 8/8"},
+        {"BedRoom3", "寝室 4/8"},       {"ToiletRoom0", "トイレ 1/3"},
+        {"BathRoom2", "お風呂 3/3"},     {"WBHintCard", "廊下 4/5（アップ）"},
+        {"LR7CGimmick", "リビング 8/8（アップ）"}, {"BR7BUHintCard", "寝室 8/8（アップ）"},
+        {"FinalDoorGimmick", "廊下 5/5（アップ）"}, {"F1BUIDrain", "お風呂 2/3（アップ）"},
+        {"テンプレート", ""},             {"livingroom0", ""},
+    };
+    for (auto [name, text] : cases) EXPECT_EQ(PositionLabel(table, name), text) << name;
+    for (const CameraPositionRow& row : CameraPositionRows()) {
+        if (std::string(row.name) == "テンプレート") continue;
+        EXPECT_NE(PositionLabel(table, row.name), "") << row.name;
+    }
 }
 
 }  // namespace

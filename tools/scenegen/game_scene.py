@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common  # noqa: E402
 import shells  # noqa: E402
 import decor  # noqa: E402
+import feedback  # noqa: E402
 from common import GREEN_DOOR, RED_DOOR, obj  # noqa: E402
 
 # The most items a player can hold at once along any order of play, every lock counted as
@@ -56,6 +57,8 @@ def apartment():
     for mod in mods.values():
         if mod is not None and hasattr(mod, "door_extras"):
             extras.update(mod.door_extras())
+    for door, kids in feedback.door_extras().items():
+        extras.setdefault(door, []).extend(kids)
     rooms = []
     for name, _ in ROOMS:
         mod = mods[name]
@@ -134,6 +137,7 @@ def build():
     # Hallway0), which the gimmicks' restore steps do in their own start steps.
     objects = [systems(), audio(), apartment(), main_camera()] + ui()
     common.resolve_refs(objects)
+    feedback.add_item_lines(objects)
     common.unstatic_moving(objects)
     return objects
 

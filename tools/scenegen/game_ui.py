@@ -10,6 +10,7 @@ of the lower row), a thin information strip, and above deck_top() the 3D view, w
 covers: the camera's aspect keeper leaves the deck to the UI (game_scene.py).
 """
 
+import feedback_ui
 from ui_common import (BANNER_HEIGHT, BOTTOM, CENTER, GOLD, SOFT_WHITE,
                        button, canvas, group, icon_button, image, label, modal, stretch, text,
                        volume_row, widget)
@@ -201,7 +202,7 @@ def _reward_panel():
         widget("Card", CENTER, (0, 130), (820, 640), [image(None, [1, 0.97, 0.9, 0.96])]),
         widget("RewardText", CENTER, (0, 130), (780, 600),
                [text("", 42, "#3b2a1a", "MiddleCenter")]),
-        button("CloseButton", "とじる", CENTER, (0, -360), (520, 150),
+        button("CloseButton", "閉じる", CENTER, (0, -360), (520, 150),
                [(AD_REWARD, "CloseRewardPanel")]),
     ])
 
@@ -234,6 +235,7 @@ def game_ui(slot_count: int) -> list:
         _info_strip(slot_count),
         _navigation(slot_count),
         _deck_button("MenuButton", "ui/menu.svg", 1, "right", slot_count, [(MENU, "OnMenuButton")]),
+        *feedback_ui.widgets(BANNER_HEIGHT + item_box_height(slot_count), INFO_STRIP_HEIGHT),
         _union_panel(),
         _menu(),
         _reward_panel(),

@@ -73,7 +73,8 @@ public:
         GameObject* canvas = UiFactory::Canvas(nullptr, "AdStandIn", 9000, true);
         auto* overlay = canvas->AddComponent<AdOverlay>();
         GameObject* back = UiFactory::Stretch(canvas, "Background");
-        UiFactory::AddImage(back, {0.08f, 0.1f, 0.18f, 0.97f}, true);
+        // Opaque: a real ad covers the game, and the menu behind must not show through.
+        UiFactory::AddImage(back, {0.08f, 0.1f, 0.18f, 1.0f}, true);
         GameObject* title = UiFactory::Box(canvas, "Title", {0.5f, 0.5f}, {0, 420}, {900, 200});
         UiFactory::AddText(title, "広告（見本）", 90, {1, 0.85f, 0.4f, 1})->bold = true;
         GameObject* body = UiFactory::Box(canvas, "Body", {0.5f, 0.5f}, {0, 120}, {900, 300});
