@@ -58,9 +58,22 @@ bool Overlap(const Box& a, const Box& b) {
            b.top < a.bottom - kSlack;
 }
 
+// Whether `a` shows whole in `frame`. Along an axis on which it is larger than the frame (a door
+// leaf filling a close-up behind the things in front of it) it cannot, and only the other axis counts.
 bool Inside(const Box& a, const Box& frame) {
-    return !a.behind && a.left >= frame.left - kSlack && a.right <= frame.right + kSlack &&
-           a.top >= frame.top - kSlack && a.bottom <= frame.bottom + kSlack;
+    if (a.behind) return false;
+    const bool wide = a.right - a.left > frame.right - frame.left;
+    const bool tall = a.bottom - a.top > frame.bottom - frame.top;
+    return (wide || (a.left >= frame.left - kSlack && a.right <= frame.right + kSlack)) &&
+           (tall || (a.top >= frame.top - kSlack && a.bottom <= frame.bottom + kSlack));
+}
+
+// The part of `a` that the 3D view draws.
+Box Clip(const Box& a, const Box& frame) {
+    Box c = a;
+    c.left = std::max(a.left, frame.left), c.right = std::min(a.right, frame.right);
+    c.top = std::max(a.top, frame.top), c.bottom = std::min(a.bottom, frame.bottom);
+    return c;
 }
 
 std::string Describe(const Box& b) {
@@ -207,8 +220,9 @@ protected:
                       const std::vector<Control>& controls, std::vector<std::string>& problems) {
         if (b.Empty()) return;
         if (!Inside(b, view)) problems.push_back(position + ": " + what + " leaves the 3D view (" + Describe(b) + ")");
+        const Box seen = Clip(b, view);
         for (const Control& c : controls)
-            if (!b.behind && Overlap(b, c.box)) problems.push_back(position + ": " + what + " lies under " + c.path);
+            if (!b.behind && Overlap(seen, c.box)) problems.push_back(position + ": " + what + " lies under " + c.path);
     }
 
     std::unique_ptr<Engine> engine;
