@@ -85,6 +85,9 @@ WALLPAPER = "materials/wallpaper.svg"
 TATAMI = "materials/tatami.svg"
 BATH_TILES = "materials/bath_tiles.svg"
 CARPET = "materials/carpet.svg"
+# Soft round pictures laid over the scene: the halo of a light, the shadow under furniture.
+GLOW = "scene/glow.svg"
+CONTACT_SHADOW = "scene/contact_shadow.svg"
 
 
 def v3(p):
@@ -131,7 +134,7 @@ def collider(size=(1, 1, 1), center=(0, 0, 0), enabled=True):
     return c
 
 
-def box_renderer(color, texture=None, tiling=None, unlit=False):
+def box_renderer(color, texture=None, tiling=None, unlit=False, shape=None, bevel=None, profile=None):
     r = {"type": "BoxRenderer", "color": color}
     if texture:
         r["texture"] = texture
@@ -139,18 +142,63 @@ def box_renderer(color, texture=None, tiling=None, unlit=False):
         r["tiling"] = [float(tiling[0]), float(tiling[1])]
     if unlit:
         r["unlit"] = True
+    if shape and shape != "Box":
+        r["shape"] = shape
+    if bevel is not None:
+        r["bevel"] = round(float(bevel), 4)
+    if profile:
+        r["profile"] = [[round(float(x), 4), round(float(y), 4)] for x, y in profile]
     return r
 
 
 def box(name, pos, size, color, texture=None, tiling=None, collider_=False, static=True,
-        rot=(0, 0, 0), unlit=False, active=True, components=None, note=None):
+        rot=(0, 0, 0), unlit=False, active=True, components=None, note=None, shape=None, bevel=None,
+        profile=None):
     """A coloured box of `size` (its scale) centred at `pos`. Give it no children: they would
-    inherit its scale. `collider_` adds a box collider exactly its size."""
-    comps = [box_renderer(color, texture, tiling, unlit)]
+    inherit its scale. `collider_` adds a box collider exactly its size. `shape` draws a
+    "Rounded" box (edge radius `bevel` in metres), a "Cylinder" or "Sphere" filling the same
+    cube (round about the local y axis), or a "Lathe" of `profile` (radius fraction, height
+    fraction) points from the bottom up."""
+    comps = [box_renderer(color, texture, tiling, unlit, shape, bevel, profile)]
     if collider_:
         comps.append(collider())
     comps += list(components or [])
     return obj(name, pos, rot, size, comps, None, active, static, note)
+
+
+# Turns that point a round solid's axis (its local y) along another axis.
+AXIS_ROT = {"y": (0, 0, 0), "x": (0, 0, 90), "z": (90, 0, 0)}
+
+
+def cylinder(name, pos, diameter, length, color, axis="y", **kw):
+    """A cylinder `length` long about `axis` ("x", "y" or "z")."""
+    size = (diameter, length, diameter)
+    return box(name, pos, size, color, rot=kw.pop("rot", AXIS_ROT[axis]), shape="Cylinder", **kw)
+
+
+def sphere(name, pos, size, color, **kw):
+    """A ball (or an egg, for an uneven `size`)."""
+    if not isinstance(size, (tuple, list)):
+        size = (size, size, size)
+    return box(name, pos, size, color, shape="Sphere", **kw)
+
+
+def lathe(name, pos, diameter, height, profile, color, axis="y", **kw):
+    """A turned solid: `profile` is (radius fraction, height fraction) from the bottom up."""
+    return box(name, pos, (diameter, height, diameter), color, rot=kw.pop("rot", AXIS_ROT[axis]),
+               shape="Lathe", profile=profile, **kw)
+
+
+# Outlines for `lathe` (radius fraction, height fraction), bottom to top.
+MUG = [(0.9, 0), (1, 0.06), (1, 1), (0.86, 1), (0.86, 0.85)]  # open at the top, a floor inside
+PAWN = [(0, 0), (1, 0), (1, 0.18), (0.7, 0.3), (0.45, 0.55), (0.4, 0.85), (0.65, 1), (0, 1)]
+BOTTLE = [(0, 0), (0.92, 0), (1, 0.05), (1, 0.55), (0.9, 0.64), (0.45, 0.76), (0.34, 0.82), (0.34, 0.97),
+          (0.4, 1), (0, 1)]
+CAN = [(0, 0), (0.86, 0), (1, 0.06), (1, 0.93), (0.88, 1), (0, 1)]
+ROLL = [(1, 0), (1, 1), (0.38, 1), (0.38, 0), (1, 0)]  # a paper roll with its hole
+CORE = [(0.38, 0), (0.38, 1), (0.32, 1), (0.32, 0), (0.38, 0)]  # the cardboard tube in that hole
+FLAME = [(0, 0), (0.8, 0.12), (1, 0.3), (0.75, 0.6), (0, 1)]  # a teardrop, point up
+POT = [(0, 0), (0.75, 0), (1, 0.9), (1.0, 1), (0.85, 1), (0.7, 0.15)]  # a flower pot, open
 
 
 def quad(name, pos, size, color="#ffffff", sprite=None, rot=(0, 0, 0), static=True, unlit=True,
@@ -212,14 +260,29 @@ def hinged_door(name, hinge_pos, width, height, color, heading=0, swing=-95, thi
     panel2 = box("PanelBack", (s * width / 2, height * 0.62, thickness / 2 + 0.005),
                  (width * 0.7, height * 0.3, 0.01), _shade(color), static=False)
     ky = knob_y if knob_y is not None else height * 0.47
-    knob = box("Knob", (s * (width - 0.1), ky, -thickness / 2 - 0.04), (0.06, 0.06, 0.08),
-               C["brass"], static=False)
-    knob2 = box("KnobBack", (s * (width - 0.1), ky, thickness / 2 + 0.04), (0.06, 0.06, 0.08),
-                C["brass"], static=False)
+    # Room doors get a knob on each face; a cabinet's thin door a small one in front only.
+    small = thickness < 0.04
+    kx = s * (width - (0.06 if small else 0.1))
+    knobs = [door_knob("Knob", (kx, ky, -thickness / 2), -1, 0.55 if small else 1.0)]
+    if not small:
+        knobs.append(door_knob("KnobBack", (kx, ky, thickness / 2), 1))
     comps = [door_manager(hinge_pos, (0, heading, 0), hinge_pos, (0, heading + swing, 0))]
     comps += list(components or [])
     return obj(name, hinge_pos, (0, heading, 0), (1, 1, 1), comps,
-               [leaf, panel, panel2, knob, knob2] + list(extra_children or []), note=note)
+               [leaf, panel, panel2] + knobs + list(extra_children or []), note=note)
+
+
+def door_knob(name, face_pos, side, scale=1.0, color=None):
+    """A round knob standing out from a door face at `face_pos` towards z `side` (-1 or 1):
+    a rose against the leaf, a short neck and a ball."""
+    col = color or C["brass"]
+    x, y, z = face_pos
+    k = scale
+    return group(name, (x, y, z), children=[
+        cylinder("Rose", (0, 0, side * 0.006 * k), 0.075 * k, 0.012 * k, shade(col, 0.85), axis="z", static=False),
+        cylinder("Neck", (0, 0, side * 0.03 * k), 0.026 * k, 0.04 * k, col, axis="z", static=False),
+        sphere("Ball", (0, 0, side * 0.062 * k), (0.062 * k, 0.062 * k, 0.05 * k), col, static=False),
+    ])
 
 
 def _shade(hex_color, f=0.82):

@@ -9,7 +9,7 @@ close-up's camera and what it looks at, and nothing repeats a thing a clue count
 `decor(room)` returns the `Decoration` group placed under /Apartment/<room> (or None).
 """
 
-from common import C, WOOD, box, group, quad
+from common import C, WOOD, box, cylinder, group, lathe, quad, sphere
 
 LEAF = "#4f8a4a"
 LEAF_DARK = "#3b6e3a"
@@ -20,11 +20,13 @@ SKY = "#a9d4f0"
 def _plant(name, x, z, pot_h=0.35, leaves=0.7, base_y=0.0, w=0.3):
     """A terracotta pot of width `w` with a bush of leaves."""
     return group(name, (x, base_y, z), static=True, children=[
-        box("Pot", (0, pot_h / 2, 0), (w, pot_h, w), POT),
-        box("Rim", (0, pot_h, 0), (w * 1.12, 0.04, w * 1.12), "#9c5432"),
-        box("Leaves", (0, pot_h + leaves / 2, 0), (w * 1.4, leaves, w * 1.4), LEAF),
-        box("LeavesTop", (w * 0.13, pot_h + leaves + w * 0.25, -w * 0.1), (w * 0.9, w * 0.7, w * 0.9),
-            LEAF_DARK),
+        lathe("Pot", (0, pot_h / 2, 0), w, pot_h, [(0, 0), (0.78, 0), (1, 1), (0, 1)], POT),
+        cylinder("Rim", (0, pot_h, 0), w * 1.12, 0.04, "#9c5432"),
+        # A bush of leaves: a round crown over the pot and two smaller clumps.
+        sphere("Leaves", (0, pot_h + leaves / 2, 0), (w * 1.4, leaves, w * 1.4), LEAF),
+        sphere("LeavesTop", (w * 0.13, pot_h + leaves * 0.85, -w * 0.1), (w * 0.9, w * 0.7, w * 0.9), LEAF_DARK),
+        sphere("LeavesSide", (-w * 0.3, pot_h + leaves * 0.45, w * 0.2), (w * 0.8, leaves * 0.55, w * 0.8),
+               LEAF_DARK),
     ])
 
 

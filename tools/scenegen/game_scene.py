@@ -16,6 +16,7 @@ import common  # noqa: E402
 import shells  # noqa: E402
 import decor  # noqa: E402
 import feedback  # noqa: E402
+import shading  # noqa: E402
 from common import GREEN_DOOR, RED_DOOR, obj  # noqa: E402
 
 # The most items a player can hold at once along any order of play, every lock counted as
@@ -64,8 +65,11 @@ def apartment():
         mod = mods[name]
         contents = mod.build() if mod is not None else []
         extra = decor.decor(name)
-        rooms.append(obj(name, children=[shells.shell(name, extras)] + contents
-                         + ([extra] if extra else [])))
+        room = obj(name, children=[shells.shell(name, extras)] + contents + ([extra] if extra else []))
+        shadows = shading.contact_shadows(room)
+        if shadows:
+            room["children"].append(shadows)
+        rooms.append(room)
     return obj("Apartment", children=rooms)
 
 

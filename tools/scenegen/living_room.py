@@ -7,10 +7,10 @@ furniture under them (Books) and the refrigerator (PCMonitor, cans inside).
 """
 
 import answers as A
-from common import (C, LIVING, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box, collider,
-                    color_face, dial, dial_judge, door_manager, gimmick_manager, group,
-                    hinged_door, item_get, item_use, obj, quad, shade, tap_camera_move, text3d,
-                    text_face)
+from common import (BOTTLE, C, CAN, FLAME, GLOW, LIVING, MUG, PAWN, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
+                    collider, color_face, cylinder, dial, dial_judge, door_manager, gimmick_manager,
+                    group, hinged_door, item_get, item_use, lathe, obj, quad, shade, sphere,
+                    tap_camera_move, text3d, text_face)
 
 FLAT = 90  # pitch that lays a quad/text flat, facing up
 
@@ -57,6 +57,7 @@ def drawer(name, pos, size, color, pull, front_children=None, inside=None, compo
 # Heading 0: the four-lock cabinet between the refrigerator and the green door.
 
 CAB_Z0, CAB_Z1, CAB_H = 2.8, 3.4, 0.8
+UPRIGHT_H = CAB_H - 0.045
 SECTIONS = {"L": -4.85, "C": -4.0, "R": -3.14}
 
 
@@ -64,13 +65,15 @@ def four_lock_cabinet():
     P = LIVING + "/FourLockCabinet"
     zc = (CAB_Z0 + CAB_Z1) / 2
     col = "#c9a27a"
-    body = [box("Top", (-4.0, CAB_H - 0.02, zc), (2.64, 0.04, 0.62), C["wood_dark"], texture=WOOD_DARK),
+    body = [box("Top", (-4.0, CAB_H - 0.02, zc), (2.64, 0.04, 0.62), C["wood_dark"], texture=WOOD_DARK,
+                shape="Rounded", bevel=0.01),
             box("Base", (-4.0, 0.025, zc), (2.6, 0.05, 0.6), shade(col, 0.6)),
-            box("Back", (-4.0, CAB_H / 2, CAB_Z1 - 0.01), (2.6, CAB_H, 0.02), shade(col, 0.7)),
-            box("SideL", (-5.3, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
-            box("SideR", (-2.7, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
-            box("Div1", (-4.43, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
-            box("Div2", (-3.57, CAB_H / 2, zc), (0.03, CAB_H, 0.6), col),
+            # The uprights stop under the top, so that no two faces share its upper surface.
+            box("Back", (-4.0, UPRIGHT_H / 2, CAB_Z1 - 0.01), (2.6, UPRIGHT_H, 0.02), shade(col, 0.7)),
+            box("SideL", (-5.3, UPRIGHT_H / 2, zc), (0.03, UPRIGHT_H, 0.6), col),
+            box("SideR", (-2.7, UPRIGHT_H / 2, zc), (0.03, UPRIGHT_H, 0.6), col),
+            box("Div1", (-4.43, UPRIGHT_H / 2, zc), (0.03, UPRIGHT_H, 0.6), col),
+            box("Div2", (-3.57, UPRIGHT_H / 2, zc), (0.03, UPRIGHT_H, 0.6), col),
             box("ShelfL", (-4.86, 0.05, zc), (0.84, 0.01, 0.58), shade(col, 0.5)),
             box("ShelfR", (-3.14, 0.05, zc), (0.84, 0.01, 0.58), shade(col, 0.5))]
 
@@ -89,7 +92,7 @@ def four_lock_cabinet():
 ]
     kjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(4)], A.KOTATSU_ANSWER, "LR0Left")
     left = hinged_door("LeftDoor", (-5.28, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=90,
-                       thickness=0.02, extra_children=kdials + kdeco, knob_y=0.12,
+                       thickness=0.02, extra_children=kdials + kdeco, knob_y=0.2,
                        components=[kjudge, gimmick_manager("Kotatsu", "OpenJudge")],
                        note="answer: %s (the four floor chairs round the bedroom kotatsu: top, right, bottom, left)"
                        % ", ".join(A.KOTATSU[k] for k in A.KOTATSU_ORDER))
@@ -106,7 +109,7 @@ def four_lock_cabinet():
 ]
     mjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.MUGS_ANSWER, "LR0Right")
     right = hinged_door("MugLock", (-2.72, 0.05, CAB_Z0 - 0.01), 0.84, 0.72, col, heading=0, swing=-90,
-                        thickness=0.02, knob_side=-1, extra_children=mdials + mdeco, knob_y=0.12,
+                        thickness=0.02, knob_side=-1, extra_children=mdials + mdeco, knob_y=0.2,
                         components=[mjudge, gimmick_manager("Mugcups", "OpenJudge")],
                         note="answer: %s (the five mugs on the table, left to right)" % ", ".join(A.MUGS))
 
@@ -162,8 +165,12 @@ def four_lock_cabinet():
                     note="answer: %d:%02d (the clock on the wall behind the sofa)" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
 
     glue = item_get("Glue", (-4.8, 0.1, 3.28), (0.16, 0.06, 0.08), "Glue", "LR0LInside",
-                    look=[box("Tube", (0, 0, 0), (0.13, 0.045, 0.06), C["yellow"], static=False),
-                          box("Cap", (0.08, 0, 0), (0.03, 0.03, 0.03), C["blue"], static=False)])
+                    look=[cylinder("Tube", (0.005, 0, 0), 0.045, 0.11, C["yellow"], axis="x", static=False),
+                          box("Crimp", (-0.058, 0, 0), (0.012, 0.01, 0.055), shade(C["yellow"], 0.85),
+                              shape="Rounded", bevel=0.004, static=False),
+                          lathe("Shoulder", (0.066, 0, 0), 0.045, 0.012, [(1, 0), (0.5, 1)], C["yellow"],
+                                axis="x", rot=(0, 0, -90), static=False),
+                          cylinder("Cap", (0.083, 0, 0), 0.024, 0.026, C["blue"], axis="x", static=False)])
     remote = item_get("Remote", (-3.1, 0.08, 3.26), (0.22, 0.04, 0.08), "TvRemoteController", "LR0RInside",
                       look=[box("Body", (0, 0, 0), (0.2, 0.025, 0.06), "#2a2a30", static=False),
                             box("Power", (0.07, 0.014, 0), (0.02, 0.005, 0.02), C["red"], static=False),
@@ -287,7 +294,9 @@ def tv():
             box("Speaker", (-0.3, 0.58, TV_Z), (0.3, 0.15, 0.9), "#202024")]
     # The picture: the white cabinet with 3 x 2 drawers (TV_DRAWERS, row by row, left first).
     # Screen axes: local +x of a quad turned to heading 90 is world -z (screen right).
-    pic = [quad("Screen", (0, 0, 0), (1.6, 0.9), "#b9d3e8")]
+    pic = [quad("Screen", (0, 0, 0), (1.6, 0.9), "#b9d3e8"),
+           # The lit screen's glow on the wall round the set (behind the screen, only while on).
+           quad("Halo", (0, 0, 0.02), (2.5, 1.7), "#d6e8ff", sprite=GLOW)]
     pic.append(quad("Floor", (0, -0.34, -0.001), (1.6, 0.22), "#c8a67e"))
     pic.append(quad("Cabinet", (0, 0.0, -0.002), (0.62, 0.66), "#fbfbf8"))
     pic.append(quad("CabinetEdge", (0, 0.0, -0.0015), (0.66, 0.7), "#9aa3ab"))
@@ -316,34 +325,41 @@ def tv():
 
 def table():
     tx, tz, top = -1.72, -6.62, 0.7
-    kids = [box("Top", (tx, top - 0.02, tz), (1.3, 0.04, 1.9), C["wood"], texture=WOOD),
+    # A walnut top, darker and redder than the light floor boards it stands on.
+    kids = [box("Top", (tx, top - 0.02, tz), (1.3, 0.04, 1.9), "#b8714a", texture=WOOD_DARK, tiling=(1, 2),
+                shape="Rounded", bevel=0.012),
             box("Leg1", (tx - 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
             box("Leg2", (tx + 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
             box("Leg3", (tx - 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
             box("Leg4", (tx + 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"])]
     # Chess board (clue for Chess): rows as seen from LR3TChess (heading 135).
     cell = 0.11
-    board = [box("Base", (0, -0.01, 0), (cell * 4 + 0.06, 0.02, cell * 4 + 0.06), "#4a2e1c", static=False)]
+    # The board stands on the table (its underside on the tabletop, never in it) and the squares
+    # on the board, each a few millimetres above what is below it.
+    bh = 0.014
+    board = [box("Base", (0, bh / 2, 0), (cell * 4 + 0.06, bh, cell * 4 + 0.06), "#4a2e1c", static=False,
+                 shape="Rounded", bevel=0.005)]
     for r, row in enumerate(A.CHESS):
         for c, ch in enumerate(row):
             lx, lz = (c - 1.5) * cell, (1.5 - r) * cell
             light = (r + c) % 2 == 0
-            board.append(box("Sq%d%d" % (r, c), (lx, 0.001, lz), (cell, 0.004, cell),
+            board.append(box("Sq%d%d" % (r, c), (lx, bh + 0.0015, lz), (cell, 0.003, cell),
                              "#d8b98a" if light else "#9a6a44", static=False))
             if ch != ".":
                 colour = C["white"] if ch == "W" else C["black"]
-                board.append(box("Piece%d%d" % (r, c), (lx, 0.03, lz), (cell * 0.6, 0.05, cell * 0.6), colour,
-                                 static=False))
-                board.append(box("PieceTop%d%d" % (r, c), (lx, 0.07, lz), (cell * 0.35, 0.03, cell * 0.35), colour,
-                                 static=False))
+                board.append(lathe("Piece%d%d" % (r, c), (lx, bh + 0.028, lz), cell * 0.62, 0.05, PAWN, colour,
+                                   static=False))
+                board.append(sphere("PieceTop%d%d" % (r, c), (lx, bh + 0.062, lz), cell * 0.36, colour,
+                                    static=False))
     kids.append(group("ChessBoard", (-1.9, top, -6.23), (0, 135, 0), children=board,
                       note="clue for Chess: %s" % " / ".join(A.CHESS)))
     # Five mugs in a row (seen from LR3TMugcups, heading 180: screen-right is -x).
     for i, m in enumerate(A.MUGS):
         x = -1.705 + (2 - i) * 0.13
-        kids += [box("Mug%d_%s" % (i, m), (x, top + 0.05, -7.2), (0.085, 0.1, 0.085), C[m]),
-                 box("Coffee%d" % i, (x, top + 0.1, -7.2), (0.065, 0.003, 0.065), "#3b2414"),
-                 box("MugHandle%d" % i, (x, top + 0.05, -7.2 + 0.055), (0.015, 0.06, 0.03), C[m])]
+        kids += [lathe("Mug%d_%s" % (i, m), (x, top + 0.05, -7.2), 0.085, 0.1, MUG, C[m]),
+                 cylinder("Coffee%d" % i, (x, top + 0.092, -7.2), 0.07, 0.003, "#3b2414"),
+                 box("MugHandle%d" % i, (x, top + 0.05, -7.2 + 0.055), (0.014, 0.062, 0.03), C[m],
+                     shape="Rounded", bevel=0.006)]
     kids += [tap_camera_move("ToTable", (tx + 0.3, top + 0.1, tz + 0.55), (0.7, 0.25, 0.8), "LivingRoom3", "LR3Table"),
              tap_camera_move("ToChess", (-1.69, top + 0.05, -6.44), (0.8, 0.12, 0.8), "LR3Table", "LR3TChess"),
              tap_camera_move("ToMugs", (-1.705, top + 0.06, -7.2), (0.7, 0.14, 0.14), "LR3Table", "LR3TMugcups")]
@@ -383,18 +399,23 @@ def sofa():
     xc, zc = (x0 + x1) / 2, (z_back + z_front) / 2
     w, d = x1 - x0, z_back - z_front
     leg = 0.28   # high legs: there is room to see under it
-    kids = [box("Seat", (xc, leg + 0.15, zc), (w, 0.3, d), col),
-            box("Back", (xc, (leg + 1.4) / 2, z_back - 0.1), (w, 1.4 - leg, 0.2), shade(col, 0.85)),
-            box("ArmL", (x0 + 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8)),
-            box("ArmR", (x1 - 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8)),
-            box("Cushion1", (xc - 0.5, leg + 0.33, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1)),
-            box("Cushion2", (xc + 0.5, leg + 0.33, zc - 0.05), (0.8, 0.08, d - 0.25), shade(col, 1.1))]
+    # Upholstery is soft: rounded blocks, plump cushions, turned legs with a gap under the frame.
+    soft = dict(shape="Rounded", bevel=0.06)
+    kids = [box("Seat", (xc, leg + 0.15, zc), (w, 0.3, d), col, **soft),
+            box("Back", (xc, (leg + 1.4) / 2, z_back - 0.1), (w, 1.4 - leg, 0.2), shade(col, 0.85), **soft),
+            box("ArmL", (x0 + 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8), **soft),
+            box("ArmR", (x1 - 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8), **soft),
+            box("Cushion1", (xc - 0.5, leg + 0.34, zc - 0.05), (0.8, 0.1, d - 0.25), shade(col, 1.1),
+                shape="Rounded", bevel=0.045),
+            box("Cushion2", (xc + 0.5, leg + 0.34, zc - 0.05), (0.8, 0.1, d - 0.25), shade(col, 1.1),
+                shape="Rounded", bevel=0.045)]
     for i, (lx, lz) in enumerate([(x0 + 0.1, z_back - 0.1), (x1 - 0.1, z_back - 0.1),
                                   (x0 + 0.1, z_front + 0.1), (x1 - 0.1, z_front + 0.1)]):
-        kids.append(box("Leg%d" % i, (lx, leg / 2, lz), (0.06, leg, 0.06), C["wood_dark"]))
+        kids.append(lathe("Leg%d" % i, (lx, leg / 2, lz), 0.07, leg, [(0.55, 0), (0.7, 0.1), (1, 0.9), (1, 1)],
+                          C["wood_dark"]))
     pipe = item_get("IronPipe", (-4.05, 0.03, -5.0), (0.9, 0.1, 0.2), "IronPipe", "LR4UnderSofa",
-                    look=[box("Pipe", (0, 0, 0), (0.8, 0.045, 0.045), "#7c8288", static=False),
-                          box("Collar", (0.38, 0, 0), (0.05, 0.06, 0.06), "#5a5f64", static=False)])
+                    look=[cylinder("Pipe", (0, 0, 0), 0.045, 0.8, "#7c8288", axis="x", static=False),
+                          cylinder("Collar", (0.38, 0, 0), 0.062, 0.05, "#5a5f64", axis="x", static=False)])
     kids += [pipe, tap_camera_move("ToUnderSofa", (-4.0, 1.22, z_back + 0.02), (1.1, 0.36, 0.05), "LivingRoom4",
                                    "LR4UnderSofa")]
     return group("Sofa", children=kids)
@@ -422,7 +443,9 @@ def desk():
              box("MonitorFoot", (mx - 0.05, top_y + 0.01, mz), (0.25, 0.02, 0.3), "#2a2a2e"),
              box("Monitor", (mx, my, mz), (0.05, 0.6, 0.95), "#1d1d20"),
              quad("ScreenOff", (mx + 0.03, my, mz), (0.88, 0.53), C["screen_off"], rot=(0, 270, 0))]
-    graph = [quad("Bg", (0, 0, 0), (0.88, 0.53), "#f4f8fc")]
+    graph = [quad("Bg", (0, 0, 0), (0.88, 0.53), "#f4f8fc"),
+             # The switched-on monitor's glow round its frame.
+             quad("Halo", (0, 0, 0.03), (1.4, 0.95), "#e4f0ff", sprite=GLOW)]
     graph.append(text3d("Title", (0, 0.21, -0.002), "グラフ", 0.05, C["ink"], bold=True))
     base_y, unit = -0.2, 0.065
     graph.append(quad("Axis", (0, base_y - 0.005, -0.002), (0.7, 0.01), C["ink"]))
@@ -438,18 +461,24 @@ def desk():
                           "%s %d" % (c, n) for c, n in zip(A.BAR_COLORS, A.BAR_LENGTHS))))
     # The computer right of the monitor (towards +z), with its blue power button.
     px, py, pz = -8.45, top_y + 0.275, -6.62
+    # The power LED beside the button (its place on the case, in the button's space) is lit only
+    # while the computer is on.
+    led = (0.07, 0, 0.006)
     faces = [group("Off", children=[quad("Button", (0, 0, 0), (0.06, 0.06), "#1d3f8a"),
-                                    text3d("Mark", (0, 0, -0.002), "電源", 0.02, "#9fb4e0")]),
+                                    text3d("Mark", (0, 0, -0.002), "電源", 0.02, "#9fb4e0"),
+                                    sphere("Led", led, (0.016, 0.016, 0.008), "#1c2a20", static=False)]),
              group("On", children=[quad("Glow", (0, 0, 0.001), (0.085, 0.085), "#9fd0ff"),
                                    quad("Button", (0, 0, 0), (0.06, 0.06), "#3f8cff"),
-                                   text3d("Mark", (0, 0, -0.002), "電源", 0.02, C["white"])])]
+                                   text3d("Mark", (0, 0, -0.002), "電源", 0.02, C["white"]),
+                                   sphere("Led", led, (0.016, 0.016, 0.008), "#5dff95", unlit=True, static=False),
+                                   quad("LedGlow", (led[0], led[1], led[2] - 0.005), (0.05, 0.05),
+                                        "#ffffff", sprite=GLOW, static=False)])]
     power_dial = dial("Dial0", (px + 0.26, py + 0.2, pz), "LR5DPC", faces, (0.07, 0.07, 0.02), rot=(0, 270, 0))
     pjudge = dial_judge("ChangeObjectJugde", ["@self/Dial0"], A.POWER_ANSWER, "LR5DMonitor",
                         active=[P + "/Graph"], delete=[P + "/ScreenOff"])
     pc = group("PC", children=[
         box("Case", (px, py, pz), (0.5, 0.55, 0.2), "#35373c"),
         box("Slot", (px + 0.251, py - 0.05, pz), (0.005, 0.02, 0.12), "#15161a"),
-        box("Led", (px + 0.251, py + 0.2, pz + 0.07), (0.005, 0.015, 0.015), "#3fe07a", unlit=True),
         obj("PowerButton", components=[pjudge, gimmick_manager("ComputerPowerSupply", "ChangeObjectJugde")],
             children=[power_dial], note="answer: press the blue button (face on)"),
     ])
@@ -507,8 +536,11 @@ def side_table():
             dials.append(dial("Dial%d" % (r * 4 + c), (x, top + 0.016, zz), "LR5STOthello", faces,
                               (cell - 0.01, cell - 0.01, 0.02), rot=(FLAT, 270, 0)))
     match_box = item_get("MatchBako", (-0.2, -0.12, 0), (0.14, 0.05, 0.1), "MatchBako", "LR5STDresser",
-                         look=[box("Box", (0, 0, 0), (0.12, 0.035, 0.08), C["red"], static=False),
-                               box("Striker", (0, 0, 0.041), (0.12, 0.03, 0.003), "#5a3b26", static=False)])
+                         look=[box("Box", (0, 0, 0), (0.12, 0.035, 0.08), C["red"], static=False, shape="Rounded",
+                                   bevel=0.004),
+                               quad("Label", (0, 0.0181, 0), (0.1, 0.066), sprite="items/MatchBako.svg",
+                                    rot=(FLAT, 0, 0), static=False),
+                               box("Striker", (0, 0, 0.0405), (0.11, 0.026, 0.002), "#5a3b26", static=False)])
     lower = drawer("LowerDrawer", (-8.45, 0.3, z), (1.0, 0.36, 0.9), col, (0.45, 0, 0), inside=[match_box],
                    axis="x", note="opened by Chess: the match box lies inside")
     judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(16)], A.CHESS_ANSWER, "LR5SideTable",
@@ -531,13 +563,17 @@ def candle():
     P = LIVING + "/Candle"
     x, z = -8.75, -1.2
     flame = group("Flame", active=False, children=[
-        box("Outer", (x, 1.83, z), (0.05, 0.08, 0.05), "#ffb43a", unlit=True, static=False),
-        box("Inner", (x, 1.82, z), (0.025, 0.05, 0.025), "#fff6c0", unlit=True, static=False)])
-    kids = [box("Stand", (x, 0.725, z), (0.35, 1.45, 0.35), C["wood_dark"], texture=WOOD_DARK),
-            box("Dish", (x, 1.47, z), (0.2, 0.03, 0.2), C["brass"]),
-            box("Stem", (x, 1.53, z), (0.04, 0.1, 0.04), C["brass"]),
-            box("Wax", (x, 1.68, z), (0.07, 0.2, 0.07), "#fbfaf2"),
-            box("Wick", (x, 1.795, z), (0.008, 0.03, 0.008), C["ink"]),
+        lathe("Outer", (x, 1.83, z), 0.05, 0.08, FLAME, "#ffb43a", unlit=True, static=False),
+        lathe("Inner", (x, 1.82, z), 0.025, 0.05, FLAME, "#fff6c0", unlit=True, static=False),
+        # Seen from LR6Candle (heading 300): a warm halo just behind the flame.
+        quad("Halo", (x - 0.03, 1.83, z + 0.02), (0.32, 0.32), "#ffd890", sprite=GLOW, rot=(0, 300, 0),
+             static=False)])
+    kids = [box("Stand", (x, 0.725, z), (0.35, 1.45, 0.35), C["wood_dark"], texture=WOOD_DARK,
+                shape="Rounded", bevel=0.015),
+            cylinder("Dish", (x, 1.47, z), 0.2, 0.03, C["brass"]),
+            lathe("Stem", (x, 1.53, z), 0.05, 0.1, [(1, 0), (0.5, 0.3), (0.5, 0.8), (1, 1)], C["brass"]),
+            cylinder("Wax", (x, 1.68, z), 0.07, 0.2, "#fbfaf2"),
+            cylinder("Wick", (x, 1.795, z), 0.008, 0.03, C["ink"]),
             flame,
             item_use("UseMatches", (x, 1.68, z), (0.2, 0.35, 0.2), "UseMatchSet", "MatchSet", "LR6Candle",
                      "LivingRoom6", before=[P + "/Flame"], doors=[RED_DOOR],
@@ -553,18 +589,19 @@ def wine_rack():
     kids = []
     y = 2.62
     kids.append(box("Board", (-8.92, y - 0.1, 1.0), (0.14, 0.04, 1.9), C["wood_dark"], texture=WOOD_DARK))
-    kids.append(box("BackBoard", (-8.935, y + 0.02, 1.0), (0.01, 0.32, 1.9), "#6b4a2f"))
+    # A pale back board, so that the dark green bottles stand out against it.
+    kids.append(box("BackBoard", (-8.935, y + 0.02, 1.0), (0.01, 0.32, 1.9), "#e2d3b4"))
     for i, w in enumerate(A.WINE):
         z = 1.0 + (i - 2) * 0.32          # screen-right is +z when looking along -x
         kids.append(box("Cradle%d" % i, (-8.88, y - 0.07, z), (0.12, 0.03, 0.1), "#3a2616"))
-        kids.append(box("Slot%d" % i, (-8.928, y, z), (0.005, 0.2, 0.29), "#5a3d26"))
-        kids.append(text3d("No%d" % i, (-8.925, y + 0.15, z), str(i + 1), 0.05, "#f3e7c0", rot=(0, 270, 0)))
+        kids.append(box("Slot%d" % i, (-8.928, y, z), (0.005, 0.2, 0.29), "#c9b48e"))
+        kids.append(text3d("No%d" % i, (-8.925, y + 0.15, z), str(i + 1), 0.05, "#4a2e1c", rot=(0, 270, 0)))
         if w != "empty":
             s = -1 if w == "left" else 1
-            kids += [box("Bottle%d_%s" % (i, w), (-8.86, y, z - s * 0.04), (0.1, 0.1, 0.16), "#2f5a2a"),
-                     box("Shoulder%d" % i, (-8.86, y, z + s * 0.06), (0.075, 0.075, 0.04), "#2f5a2a"),
-                     box("Neck%d" % i, (-8.86, y, z + s * 0.1), (0.035, 0.035, 0.05), "#2f5a2a"),
-                     box("Cap%d" % i, (-8.86, y, z + s * 0.135), (0.042, 0.042, 0.025), "#b0202e"),
+            # One turned bottle lying along z, its neck towards `s`; a red capsule on the neck.
+            kids += [lathe("Bottle%d_%s" % (i, w), (-8.86, y, z + s * 0.0138), 0.1, 0.268, BOTTLE, "#2f7a3c",
+                           rot=(90 * s, 0, 0)),
+                     cylinder("Cap%d" % i, (-8.86, y, z + s * 0.135), 0.04, 0.026, "#b0202e", axis="z"),
                      box("Label%d" % i, (-8.807, y, z - s * 0.045), (0.005, 0.065, 0.08), "#f3e7c0")]
     kids.append(tap_camera_move("ToWine", (-8.85, y, 1.0), (0.2, 0.4, 1.8), "LivingRoom7", "LR7WineBottles"))
     return group("WineBottles", children=kids,
@@ -638,8 +675,8 @@ def fridge():
     left_inner = [box("Pocket", (0.3, 1.15, 0.08), (0.5, 0.03, 0.12), "#c8d6e0", static=False),
                   box("PocketLip", (0.3, 1.2, 0.14), (0.5, 0.09, 0.01), "#b7c9d6", static=False)]
     for i in range(A.CANS[0][2]):
-        left_inner.append(box("RedCan%d" % i, (0.2 + 0.15 * i, 1.23, 0.08), (0.07, 0.13, 0.07), C[A.CANS[0][0]],
-                              static=False))
+        left_inner.append(lathe("RedCan%d" % i, (0.2 + 0.15 * i, 1.23, 0.08), 0.07, 0.13, CAN, C[A.CANS[0][0]],
+                                static=False))
     left_taps = [tap_camera_move("ToLock", (0.315, 1.35, -0.06), (0.4, 0.4, 0.04), "LR7Refrigerator", "LR7RGimmick",
                                  door=P + "/Door", door_open=False),
                  tap_camera_move("ToPocket", (0.3, 1.2, 0.1), (0.55, 0.3, 0.15), "LR7Refrigerator", "LR7RLeft",
@@ -654,8 +691,8 @@ def fridge():
     right_inner = [box("Pocket", (-0.3, 1.15, 0.08), (0.5, 0.03, 0.12), "#c8d6e0", static=False),
                    box("PocketLip", (-0.3, 1.2, 0.14), (0.5, 0.09, 0.01), "#b7c9d6", static=False)]
     for i in range(A.CANS[2][2]):
-        right_inner.append(box("BlueCan%d" % i, (-0.3 + 0.15 * i, 1.23, 0.08), (0.07, 0.13, 0.07), C[A.CANS[2][0]],
-                               static=False))
+        right_inner.append(lathe("BlueCan%d" % i, (-0.3 + 0.15 * i, 1.23, 0.08), 0.07, 0.13, CAN,
+                                 C[A.CANS[2][0]], static=False))
     right_taps = [tap_camera_move("ToPocket", (-0.3, 1.2, 0.1), (0.55, 0.3, 0.15), "LR7Refrigerator", "LR7RRight",
                                   door=P + "/RightDoor", door_open=True)]
     right = hinged_door("RightDoor", (fx1, 0.55, fz1 - 0.01), 0.59, door_h, col, heading=270, swing=-90,
@@ -663,8 +700,8 @@ def fridge():
     cans = []
     for i in range(A.CANS[1][2]):
         r, c = divmod(i, 2)
-        cans.append(box("GreenCan%d" % i, (0.3 - r * 0.16, -0.08, -0.1 + c * 0.2), (0.09, 0.14, 0.09),
-                        C[A.CANS[1][0]], static=False))
+        cans.append(lathe("GreenCan%d" % i, (0.3 - r * 0.16, -0.08, -0.1 + c * 0.2), 0.09, 0.14, CAN,
+                          C[A.CANS[1][0]], static=False))
     bottom = drawer("Bottom", (xc, 0.27, zc), (1.1, 0.4, 1.1), col, (0.6, 0, 0), inside=cans, axis="x")
     # The pulled-out drawer sits low in the LR7Refrigerator view; the tap is the fridge's lower part.
     to_bottom = tap_camera_move("ToBottom", (-7.75, 0.7, 3.05), (0.1, 0.4, 0.6), "LR7Refrigerator", "LR7RBottom",
@@ -681,12 +718,14 @@ def decor():
     return group("Decor", static=True, children=[
         box("Rug", (-3.6, 0.005, -3.4), (3.2, 0.01, 2.4), "#c9b58f"),
         box("RugEdge", (-3.6, 0.004, -3.4), (3.3, 0.008, 2.5), "#8a6a46"),
-        box("Plant", (-0.4, 0.25, 1.0), (0.35, 0.5, 0.35), "#a0583a"),
-        box("PlantLeaves", (-0.4, 0.8, 1.0), (0.55, 0.7, 0.55), "#3f8a3a"),
+        lathe("Plant", (-0.4, 0.25, 1.0), 0.35, 0.5, [(0, 0), (0.75, 0), (1, 1), (0, 1)], "#a0583a"),
+        sphere("PlantLeaves", (-0.4, 0.8, 1.0), (0.6, 0.7, 0.6), "#3f8a3a"),
+        sphere("PlantLeavesTop", (-0.36, 1.1, 0.95), (0.38, 0.36, 0.38), "#347a33"),
         box("Window", (-5.5, 1.9, -8.93), (1.6, 1.1, 0.02), "#bfe0f5", unlit=True),
         box("WindowFrame", (-5.5, 1.9, -8.94), (1.7, 1.2, 0.02), "#f4f4f0"),
-        box("FloorLamp", (-0.5, 0.8, -8.5), (0.05, 1.6, 0.05), C["ink"]),
-        box("FloorLampShade", (-0.5, 1.7, -8.5), (0.35, 0.3, 0.35), "#f8eccc", unlit=True),
+        cylinder("FloorLamp", (-0.5, 0.8, -8.5), 0.04, 1.6, C["ink"]),
+        cylinder("FloorLampFoot", (-0.5, 0.015, -8.5), 0.3, 0.03, C["ink"]),
+        lathe("FloorLampShade", (-0.5, 1.7, -8.5), 0.4, 0.3, [(1, 0), (0.62, 1), (0, 1)], "#f8eccc", unlit=True),
     ])
 
 

@@ -7,7 +7,7 @@ own module's (hallway.py, living_room.py, bedroom.py, toilet_room.py, bathroom.p
 """
 
 from common import (BATH_DOOR, BATH_TILES, BLUE_DOOR, C, CARPET, FLOOR_TILES,
-                    GREEN_DOOR, RED_DOOR, WALLPAPER, WOOD, box, group, hinged_door, obj,
+                    GLOW, GREEN_DOOR, RED_DOOR, WALLPAPER, WOOD, box, group, hinged_door, obj, quad,
                     shade, tap_camera_move)
 
 T = 0.12          # wall thickness (centred on the room boundary)
@@ -137,7 +137,11 @@ def _floor_ceiling(room):
         box("Floor", ((x0 + x1) / 2, -0.05, (z0 + z1) / 2), (w, 0.1, d), col, texture=tex,
             tiling=(max(1, round(w / 2)), max(1, round(d / 2)))),
         box("Ceiling", ((x0 + x1) / 2, h + 0.05, (z0 + z1) / 2), (w, 0.1, d), "#d9d5cc", unlit=True),
-        box("Lamp", ((x0 + x1) / 2, h - 0.02, (z0 + z1) / 2), (0.8, 0.04, 0.8), "#fff8e0", unlit=True),
+        box("Lamp", ((x0 + x1) / 2, h - 0.02, (z0 + z1) / 2), (0.8, 0.04, 0.8), "#fff8e0", unlit=True,
+            shape="Rounded", bevel=0.015),
+        # The light's glow on the ceiling round the lamp, facing down.
+        quad("LampGlow", ((x0 + x1) / 2, h - 0.006, (z0 + z1) / 2), (2.2, 2.2), "#fff3d0", sprite=GLOW,
+             rot=(-90, 0, 0)),
     ]
 
 
@@ -162,7 +166,16 @@ def _hallway_doors():
               _door_frame("ExitFrame", "z", 13.6, EXIT[3], EXIT[4], C["wood_dark"])]
     # Daylight behind the exit, seen once the door swings out.
     outside = box("Outside", (EXIT[3], 1.3, 14.4), (3.0, 2.8, 0.1), "#fff4d0", unlit=True)
-    return [green, blue, exit_, outside] + frames
+    # Stops on the hallway side of the exit's opening cover the leaf's clearance at the top and
+    # the latch side, where the daylight behind would shine through; the door swings away from them.
+    lo, hi = EXIT[3] - EXIT[4] / 2, EXIT[3] + EXIT[4] / 2
+    zs = EXIT[2] - 0.03 - 0.008
+    stops = group("ExitStops", static=True, children=[
+        box("Top", (EXIT[3], DOOR_H - 0.025, zs), (EXIT[4], 0.05, 0.016), C["wood_dark"]),
+        box("Latch", (hi - 0.02, DOOR_H / 2, zs), (0.04, DOOR_H, 0.016), C["wood_dark"]),
+        box("Hinge", (lo + 0.008, DOOR_H / 2, zs), (0.016, DOOR_H, 0.016), C["wood_dark"]),
+    ])
+    return [green, blue, exit_, outside, stops] + frames
 
 
 def _living_doors():

@@ -4,8 +4,8 @@ diagram on the raised lid (clue for LockerAndRestroomTips).
 """
 
 import answers as A
-from common import (BATH_DOOR, C, TOILET, box, group, item_get, item_use, quad, tap_camera_move,
-                    text3d)
+from common import (BATH_DOOR, C, CORE, ROLL, TOILET, box, group, item_get, item_use, lathe, quad,
+                    tap_camera_move, text3d)
 
 # The west wall's inner face is at x -7.94, the north wall's at z 12.94.
 
@@ -26,18 +26,16 @@ def high_place():
         box("Plant", (-7.84, 1.64, 9.85), (0.14, 0.1, 0.14), "#4d9a4a"),
         # A roll lying on its side with its end towards the close-up: the core hole shows.
         group("HighRoll", (-7.895, 1.5425, 10.565), (0, 310, 0), children=[
-            box("Roll", (0, 0, 0), (0.075, 0.075, 0.07), "#fbfbfb", static=False),
-            quad("End", (0, 0, -0.0355), (0.07, 0.07), "#f1f1ee", static=False),
-            quad("Core", (0, 0, -0.0365), (0.026, 0.026), "#8a6c4a", static=False),
-            quad("Hole", (0, 0, -0.0372), (0.016, 0.016), "#3b2a1a", static=False),
-            box("Sheet", (0, -0.045, -0.02), (0.07, 0.02, 0.002), "#f6f6f6", static=False),
+            lathe("Roll", (0, 0, 0), 0.08, 0.07, ROLL, "#fbfbfb", axis="z", static=False),
+            lathe("Core", (0, 0, 0), 0.08, 0.071, CORE, "#a88a62", axis="z", static=False),
+            box("Sheet", (0, -0.047, -0.02), (0.06, 0.016, 0.002), "#f6f6f6", static=False),
         ]),
         item_use("UseIronPipe", (-7.895, 1.54, 10.565), (0.1, 0.1, 0.1), "UseIronPipe", "IronPipe", "T1HighPlace",
                  "ToiletRoom1", delete=[TOILET + "/HighPlace/HighRoll"], active=[TOILET + "/HighPlace/ToiletPaper"],
                  note="UseIronPipe: the pipe knocks the roll off the shelf; it lands on the low cabinet below"),
         item_get("ToiletPaper", (-7.72, 0.99, 8.3), (0.16, 0.12, 0.16), "ToiletPaper", "ToiletRoom1", active=False,
-                 look=[box("Roll", (0, 0, 0), (0.11, 0.11, 0.11), "#fbfbfb", static=False),
-                       box("Core", (0, 0, 0), (0.04, 0.112, 0.04), "#b59a76", static=False)]),
+                 look=[lathe("Roll", (0, 0, 0), 0.115, 0.11, ROLL, "#fbfbfb", static=False),
+                       lathe("Core", (0, 0, 0), 0.115, 0.111, CORE, "#a88a62", static=False)]),
         tap_camera_move("ToHighPlace", (-7.82, 1.58, 8.2), (0.26, 0.3, 0.6), "ToiletRoom1", "T1HighPlace"),
     ]
     return group("HighPlace", children=kids)
@@ -76,7 +74,8 @@ def toilet():
         box("HolderPlate", (-3.95, 1.27, 12.915), (0.17, 0.08, 0.01), C["metal"]),
         box("HolderRod", (-3.95, 1.2, 12.86), (0.15, 0.012, 0.012), C["metal"]),
         group("HolderRoll", active=False, children=[
-            box("Roll", (-3.95, 1.2, 12.86), (0.11, 0.11, 0.1), "#fbfbfb", static=False),
+            lathe("Roll", (-3.95, 1.2, 12.86), 0.115, 0.1, ROLL, "#fbfbfb", axis="x", static=False),
+            lathe("Core", (-3.95, 1.2, 12.86), 0.115, 0.101, CORE, "#a88a62", axis="x", static=False),
             box("Sheet", (-3.95, 1.12, 12.806), (0.1, 0.12, 0.004), "#fbfbfb", static=False),
         ]),
         item_use("UseToiletPaper", (-3.95, 1.2, 12.86), (0.2, 0.18, 0.1), "UseToiletPaper", "ToiletPaper",

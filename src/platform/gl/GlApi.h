@@ -25,6 +25,7 @@
     X(PFNGLFRONTFACEPROC, glFrontFace)                             \
     X(PFNGLGETERRORPROC, glGetError)                               \
     X(PFNGLGETSTRINGPROC, glGetString)                             \
+    X(PFNGLGETINTEGERVPROC, glGetIntegerv)                         \
     X(PFNGLPIXELSTOREIPROC, glPixelStorei)                         \
     X(PFNGLREADPIXELSPROC, glReadPixels)                           \
     X(PFNGLGENTEXTURESPROC, glGenTextures)                         \

@@ -32,7 +32,7 @@ struct GlRenderer::WorldItem {
     float tint[4];
     float uvScale[2];
     std::uint32_t tex;
-    std::uint32_t mesh;  // 0 cube, 1 quad
+    std::uint32_t mesh;  // 0 cube, 1 quad, then the solids in shapeMeshes_
     float unlit;
     float depth;  // distance from the camera, for back-to-front blending
     std::uint32_t transparent;
@@ -220,7 +220,39 @@ void AppendFace(GlRenderer::Geometry& out, const Face& f, bool quad, const Mat4&
     }
 }
 
+// Appends a solid transformed by model, like AppendFace.
+void AppendShape(GlRenderer::Geometry& out, const ShapeMesh& s, const Mat4& model, const float nm[9], Vec2 tiling,
+                 Color c, bool unlit) {
+    const bool mirrored = Determinant3(model) < 0;
+    const auto base = static_cast<std::uint32_t>(out.vertices.size() / kWorldFloats);
+    out.vertices.reserve(out.vertices.size() + s.vertices.size() * kWorldFloats);
+    for (const ShapeVertex& v : s.vertices) {
+        const Vec3 p = model.MultiplyPoint(v.position);
+        const Vec3 m = v.normal;
+        Vec3 n{nm[0] * m.x + nm[3] * m.y + nm[6] * m.z, nm[1] * m.x + nm[4] * m.y + nm[7] * m.z,
+               nm[2] * m.x + nm[5] * m.y + nm[8] * m.z};
+        n = unlit ? Vec3{} : Normalized(n);
+        const float f[kWorldFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, v.uv.x * tiling.x, v.uv.y * tiling.y,
+                                       c.r, c.g, c.b, c.a};
+        out.vertices.insert(out.vertices.end(), f, f + kWorldFloats);
+    }
+    for (std::size_t i = 0; i + 2 < s.indices.size(); i += 3) {
+        const std::uint32_t a = s.indices[i], b = s.indices[i + 1], d = s.indices[i + 2];
+        if (mirrored)
+            out.indices.insert(out.indices.end(), {base + a, base + d, base + b});
+        else
+            out.indices.insert(out.indices.end(), {base + a, base + b, base + d});
+    }
+}
+
 Mat4 Identity() { return Mat4{}; }
+
+// The lengths of a matrix's axes: the world size of a unit cube it places.
+Vec3 AxisLengths(const Mat4& m) {
+    return {std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2]),
+            std::sqrt(m.m[4] * m.m[4] + m.m[5] * m.m[5] + m.m[6] * m.m[6]),
+            std::sqrt(m.m[8] * m.m[8] + m.m[9] * m.m[9] + m.m[10] * m.m[10])};
+}
 
 bool Intersect(std::int32_t a[4], const std::int32_t b[4]) {
     const int x0 = std::max(a[0], b[0]), y0 = std::max(a[1], b[1]);
@@ -253,6 +285,7 @@ void GlRenderer::DeleteGlObjects() {
         if (m->ebo) glDeleteBuffers(1, &m->ebo);
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
     }
+    DropShapes();
     for (Mesh& m : staticMeshes_) {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
@@ -345,6 +378,61 @@ bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cut
     return true;
 }
 
+const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key) {
+    if (box.shape == BoxShape::Box || (box.shape == BoxShape::Rounded && !(box.bevel > 0))) return nullptr;
+    key = 1469598103934665603ull;
+    HashValue(key, box.shape);
+    if (box.shape == BoxShape::Rounded) {
+        const Vec3 size = AxisLengths(model);
+        if (size.x <= 0 || size.y <= 0 || size.z <= 0) return nullptr;
+        // Sizes to a tenth of a millimetre: a box that grows smoothly does not make a mesh a frame.
+        const long q[4] = {std::lround(size.x * 1e4f), std::lround(size.y * 1e4f), std::lround(size.z * 1e4f),
+                           std::lround(box.bevel * 1e4f)};
+        HashValue(key, q);
+        model = model * Mat4::TRS({}, {}, {1 / size.x, 1 / size.y, 1 / size.z});
+        auto it = shapes_.find(key);
+        if (it == shapes_.end())
+            it = shapes_.emplace(key, ShapeMeshes::RoundedBox({static_cast<float>(q[0]) * 1e-4f,
+                                                               static_cast<float>(q[1]) * 1e-4f,
+                                                               static_cast<float>(q[2]) * 1e-4f},
+                                                              box.bevel))
+                     .first;
+        return &it->second;
+    }
+    if (box.shape == BoxShape::Lathe) HashBytes(key, box.profile.data(), box.profile.size() * sizeof(Vec2));
+    auto it = shapes_.find(key);
+    if (it == shapes_.end()) {
+        const std::vector<Vec2> profile = box.shape == BoxShape::Cylinder ? ShapeMeshes::CylinderProfile()
+                                          : box.shape == BoxShape::Sphere ? ShapeMeshes::SphereProfile()
+                                                                          : box.profile;
+        it = shapes_.emplace(key, ShapeMeshes::Lathe(profile)).first;
+    }
+    return it->second.indices.empty() ? nullptr : &it->second;
+}
+
+unsigned GlRenderer::ShapeMeshId(std::uint64_t key, const ShapeMesh& shape) {
+    if (auto it = shapeIds_.find(key); it != shapeIds_.end()) return it->second;
+    Geometry g;
+    const float id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    AppendShape(g, shape, Identity(), id, {1, 1}, {1, 1, 1, 1}, false);
+    shapeMeshes_.emplace_back();
+    UploadMesh(shapeMeshes_.back(), g);
+    const auto n = static_cast<unsigned>(shapeMeshes_.size() + 1);
+    shapeIds_[key] = n;
+    return n;
+}
+
+void GlRenderer::DropShapes() {
+    for (Mesh& m : shapeMeshes_) {
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+        glDeleteVertexArrays(1, &m.vao);
+    }
+    shapeMeshes_.clear();
+    shapeIds_.clear();
+    shapes_.clear();
+}
+
 void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
     if (!mesh.vao) glGenVertexArrays(1, &mesh.vao);
     if (!mesh.vbo) glGenBuffers(1, &mesh.vbo);
@@ -408,6 +496,8 @@ void GlRenderer::EvictTexts() {
 
 void GlRenderer::CollectWorld(Engine& engine) {
     items_.clear();
+    // Rounded boxes of many sizes (one that is animated in size) would fill the cache for ever.
+    if (shapes_.size() > 512) DropShapes();
     haveCamera_ = false;
     Camera* cam = engine.MainCamera();
     if (!cam || !cam->gameObject()->activeInHierarchy()) return;
@@ -469,8 +559,8 @@ void GlRenderer::CollectWorld(Engine& engine) {
     std::uint64_t staticHash = 1469598103934665603ull;
     std::vector<Ref<Component>> statics;
     auto addItem = [&](GameObject& o, const Mat4& model, Color tint, Vec2 uv, const GlTexture* tex, unsigned mesh,
-                       bool unlit) {
-        if (!visible(model)) return;
+                       bool unlit, const Mat4* bounds = nullptr) {
+        if (!visible(bounds ? *bounds : model)) return;
         WorldItem it{};
         std::memcpy(it.model, model.m, sizeof it.model);
         NormalMatrix(model, it.normal);
@@ -498,10 +588,18 @@ void GlRenderer::CollectWorld(Engine& engine) {
                     HashValue(staticHash, box->tiling);
                     HashValue(staticHash, box->unlit);
                     HashBytes(staticHash, box->texture.path.data(), box->texture.path.size());
+                    HashValue(staticHash, box->shape);
+                    HashValue(staticHash, box->bevel);
+                    HashBytes(staticHash, box->profile.data(), box->profile.size() * sizeof(Vec2));
                     continue;
                 }
                 const GlTexture* tex = box->texture.empty() ? nullptr : &Picture(box->texture.path);
-                addItem(o, o.transform().localToWorld(), box->color, box->tiling, tex, 0, box->unlit);
+                const Mat4 world = o.transform().localToWorld();
+                Mat4 model = world;
+                std::uint64_t key = 0;
+                const ShapeMesh* shape = ShapeOf(*box, model, key);
+                addItem(o, model, box->color, box->tiling, tex, shape ? ShapeMeshId(key, *shape) : 0, box->unlit,
+                        &world);
             } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
                 if (o.isStatic) {
                     statics.emplace_back(c);
@@ -553,14 +651,21 @@ void GlRenderer::RebuildStatic() {
     for (const Ref<Component>& ref : staticRenderers_) {
         Component* c = ref.get();
         if (!c) continue;
-        const Mat4 model = c->transform().localToWorld();
+        Mat4 model = c->transform().localToWorld();
         float nm[9];
-        NormalMatrix(model, nm);
         if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
             const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
             Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
-            for (const Face& f : kFaces) AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit);
+            std::uint64_t key = 0;
+            if (const ShapeMesh* shape = ShapeOf(*box, model, key)) {
+                NormalMatrix(model, nm);
+                AppendShape(out, *shape, model, nm, box->tiling, box->color, box->unlit);
+            } else {
+                NormalMatrix(model, nm);
+                for (const Face& f : kFaces) AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit);
+            }
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
+            NormalMatrix(model, nm);
             const GlTexture* t = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
             AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color,
                        quad->unlit);
@@ -756,7 +861,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
         glUniform4f(p.tint, it.tint[0], it.tint[1], it.tint[2], it.tint[3]);
         glUniform1f(p.unlit, it.unlit);
         glBindTexture(GL_TEXTURE_2D, it.tex);
-        const Mesh& m = it.mesh == 0 ? cube_ : quad_;
+        const Mesh& m = it.mesh == 0 ? cube_ : it.mesh == 1 ? quad_ : shapeMeshes_[it.mesh - 2];
         if (it.mirrored) glFrontFace(GL_CW);
         glBindVertexArray(m.vao);
         glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);

@@ -17,11 +17,13 @@
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/PictureSource.h"
 #include "platform/gl/TextRaster.h"
+#include "platform/objects/ShapeMesh.h"
 
 class Engine;
 class Canvas;
 class GameObject;
 class Component;
+class BoxRenderer;
 
 class GlRenderer {
 public:
@@ -102,6 +104,12 @@ private:
     }
     const TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
     void UploadMesh(Mesh& mesh, const Geometry& geometry);
+    // The solid a box renderer draws (null: the plain cube) and the matrix that places it;
+    // a rounded box is built at its world size, so its model loses the scale.
+    const ShapeMesh* ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key);
+    // The GPU copy of a solid, as a mesh number for a world item (2 onwards).
+    unsigned ShapeMeshId(std::uint64_t key, const ShapeMesh& shape);
+    void DropShapes();
     void EvictTexts();
     void DeleteGlObjects();
 
@@ -116,6 +124,9 @@ private:
         int screen, tex;
     } uu_{};
     Mesh cube_, quad_;
+    std::unordered_map<std::uint64_t, ShapeMesh> shapes_;
+    std::unordered_map<std::uint64_t, unsigned> shapeIds_;
+    std::vector<Mesh> shapeMeshes_;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned white_ = 0;
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/objects/TextMesh.h"
+#include "platform/objects/ShapeMesh.h"
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,14 @@ std::optional<TextAnchor> AnchorFromName(std::string_view n) {
         if (n == kAnchors[i]) return static_cast<TextAnchor>(i);
     return std::nullopt;
 }
+constexpr const char* kShapes[] = {"Box", "Rounded", "Cylinder", "Sphere", "Lathe"};
+std::string_view ShapeName(BoxShape s) { return kShapes[static_cast<int>(s)]; }
+std::optional<BoxShape> ShapeFromName(std::string_view n) {
+    for (int i = 0; i < 5; ++i)
+        if (n == kShapes[i]) return static_cast<BoxShape>(i);
+    return std::nullopt;
+}
+
 // The clip names of assetsDir/sounds.json, read again only when the file changes. Null when the
 // assets have no sound definitions (as in small test set-ups): then any name is accepted.
 struct SoundNames {
@@ -131,7 +140,30 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
         .Field("color", &BoxRenderer::color)
         .Field("texture", &BoxRenderer::texture)
         .Field("tiling", &BoxRenderer::tiling)
-        .Field("unlit", &BoxRenderer::unlit);
+        .Field("unlit", &BoxRenderer::unlit)
+        .FieldWith("shape",
+                   [](BoxRenderer& b, const Json& j, LoadContext& ctx) {
+                       EnumFieldTraits<BoxShape>::Parse(j, b.shape, ctx, 5, ShapeName, ShapeFromName, "shape");
+                       // A lathe without an outline would draw nothing; known once every field is read.
+                       ctx.Defer([&b](LoadContext& c) {
+                           if (b.shape == BoxShape::Lathe && b.profile.empty())
+                               c.Error("a profile for the Lathe shape");
+                       });
+                   })
+        .FieldWith("bevel",
+                   [](BoxRenderer& b, const Json& j, LoadContext& ctx) {
+                       FieldTraits<float>::Parse(j, b.bevel, ctx);
+                       if (!(b.bevel >= 0)) ctx.Error("an edge radius of 0 or more, got " + j.dump());
+                   })
+        .FieldWith("profile", [](BoxRenderer& b, const Json& j, LoadContext& ctx) {
+            const std::size_t before = ctx.errors().size();
+            FieldTraits<std::vector<Vec2>>::Parse(j, b.profile, ctx);
+            if (ctx.errors().size() != before) return;
+            if (const std::string why = ShapeMeshes::CheckProfile(b.profile); !why.empty()) {
+                ctx.Error(why);
+                b.profile.clear();
+            }
+        });
     r.Register<QuadRenderer>("QuadRenderer")
         .Field("color", &QuadRenderer::color)
         .Field("sprite", &QuadRenderer::sprite)

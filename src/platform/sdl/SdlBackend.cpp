@@ -25,6 +25,7 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool gles = false;
+    int samples = 0;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<PictureCache> pictures;
     std::unique_ptr<GlRenderer> renderer;
@@ -164,21 +165,27 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     // Hidden until everything is ready: a failed start never flashes a window.
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                std::max(1, options.width), std::max(1, options.height), flags);
-    if (!m.window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
+    // Multisampled edges where the driver offers them; a driver that refuses gets a plain window.
+    for (const int samples : {std::max(0, options.samples), 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(1, options.width), std::max(1, options.height), flags);
+        if (m.window && CreateContext(m.window, m.context, m.gles, options.preferGles)) break;
+        error = std::string(m.window ? "cannot create an OpenGL 3.3 or GLES 3.0 context: " : "cannot open a window: ") +
+                SDL_GetError();
+        if (m.window) SDL_DestroyWindow(m.window);
+        m.window = nullptr;
+        if (samples == 0) return nullptr;
     }
-    if (!CreateContext(m.window, m.context, m.gles, options.preferGles)) {
-        error = std::string("cannot create an OpenGL 3.3 or GLES 3.0 context: ") + SDL_GetError();
-        return nullptr;
-    }
+    error.clear();
     std::string missing;
     if (!gl::Load([](const char* name) { return SDL_GL_GetProcAddress(name); }, &missing)) {
         error = "the OpenGL driver lacks " + missing;
         return nullptr;
     }
+    // What the framebuffer really has, whatever was asked for.
+    gl::glGetIntegerv(GL_SAMPLES, &m.samples);
     m.rendererName = std::string(reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER))) + " / " +
                      reinterpret_cast<const char*>(gl::glGetString(GL_VERSION));
     if (!options.vsync || (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0))
@@ -197,7 +204,8 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     }
     const Located font = located.get();
     if (!m.fonts->OpenFace(font.file, font.index, !options.fontPath.empty(), error)) return nullptr;
-    Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : ""));
+    Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : "") +
+              (m.samples > 0 ? ", " + std::to_string(m.samples) + "x multisampled" : ""));
 
     if (const char* s = SDL_getenv("FIVEROOMS_FIRST_FRAME")) m.firstFrameScene = s;
     m.audio = std::make_unique<SdlAudio>();
@@ -374,6 +382,8 @@ double SdlBackend::Now() const {
 int SdlBackend::MeasureText(const std::string& utf8, int pixelSize) {
     return impl_->fonts->MeasureWidth(utf8, pixelSize, false);
 }
+int SdlBackend::samples() const { return impl_->samples; }
+
 std::string SdlBackend::rendererName() const { return impl_->rendererName + (impl_->gles ? " (GLES)" : ""); }
 bool SdlBackend::audioOpen() const { return impl_->audio && impl_->audio->deviceOpen(); }
 int SdlBackend::lastDrawCalls() const { return impl_->renderer->stats().drawCalls; }

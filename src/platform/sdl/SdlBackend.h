@@ -18,6 +18,7 @@ struct SdlOptions {
     bool audio = true;                 // false: no sound device is opened (benchmarks, tests)
     bool vsync = true;
     bool preferGles = false;  // try a GLES 3.0 context first (tests of the GLES shaders)
+    int samples = 4;          // multisampled edges where the driver offers them; 0: none
     std::string title = "Five Rooms";
 };
 
@@ -51,6 +52,8 @@ public:
     void SetFullscreen(bool on);
     // What the GL driver reports ("llvmpipe (LLVM 15...)"), and the context kind.
     std::string rendererName() const;
+    // Samples per pixel of the window's framebuffer (0: not multisampled).
+    int samples() const;
     bool audioOpen() const;
     // Draw calls of the last frame drawn, frames drawn and frames skipped as unchanged.
     int lastDrawCalls() const;
