@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Regenerates every generated file in a scratch copy of the source tree and fails when one
-differs from the file in the tree: the scene files, the walkthrough and the continue scripts.
+differs from the file in the tree: the C++ tables, the scene files, the walkthrough and the continue scripts.
 
     python3 tools/check_generated.py          # exit 1 and a diff when something is stale
 
@@ -19,12 +19,13 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 # In the order they must run: the walkthrough's first half keeps the second half's lines, which
 # make_walkthrough.py then rewrites.
 GENERATORS = [
+    ["tools/gen_tables.py"],
     ["tools/scenegen/game_scene.py"],
     ["tools/scenegen/front_scenes.py"],
     ["tools/scenegen/walkthrough.py"],
     # The saved games the continue scripts start from are the game's own output; they are
     # taken as they are rather than replayed.
-    ["tests/content2/make_walkthrough.py", "--reuse-stores"],
+    ["tests/walkthrough/make_walkthrough.py", "--reuse-stores"],
 ]
 
 SKIP = {".git", "build"}

@@ -1,5 +1,5 @@
 #pragma once
-// Identifiers of the gimmicks (puzzles and item-use sites). The enumerator names are
+// Identifiers of the gimmicks (puzzles and item-use sites), from core/identifiers.json. The enumerator names are
 // preference-store keys and the numeric values are what scene data holds: both are part of the
 // save format and must never change.
 #include <array>
@@ -10,6 +10,7 @@
 
 struct GimmickName {
     enum class Type : std::int32_t {
+        // BEGIN generated: gimmick enumerators
         None = 0,
         RockPaperScissors = 1,
         Books = 2,
@@ -42,8 +43,11 @@ struct GimmickName {
         UsePai_2 = 29,
         UsePai_3 = 30,
         FinalDoor = 31,
+        // END generated: gimmick enumerators
     };
+    // BEGIN generated: gimmick count
     static constexpr int kCount = 32;
+    // END generated: gimmick count
 
     // A record that scene data may carry; nothing in the game reads it.
     Type type = Type::None;

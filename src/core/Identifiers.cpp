@@ -4,28 +4,84 @@
 namespace {
 
 constexpr std::array<std::string_view, GimmickName::kCount> kGimmickNames = {
-    "None",          "RockPaperScissors", "Books",          "Clock",
-    "Mugcups",       "Chess",             "ComputerPowerSupply", "UseTvRemoteController",
-    "PCMonitor",     "UseMatchSet",       "Kotatsu",        "TVMonitor",
-    "Wine",          "UseRing",           "DuckAndPigeon",  "UseKey",
-    "UseHisha",      "UseKin",            "UseKei",         "ShogiBan",
-    "PictureName",   "UseIronPipe",       "UseToiletPaper", "RefrigeratorCans",
-    "LockerAndRestroomTips", "UseAxe",    "UnderThePillow", "ThreeCardsTips",
-    "UsePai_1",      "UsePai_2",          "UsePai_3",       "FinalDoor",
+    // BEGIN generated: gimmick names
+    "None",
+    "RockPaperScissors",
+    "Books",
+    "Clock",
+    "Mugcups",
+    "Chess",
+    "ComputerPowerSupply",
+    "UseTvRemoteController",
+    "PCMonitor",
+    "UseMatchSet",
+    "Kotatsu",
+    "TVMonitor",
+    "Wine",
+    "UseRing",
+    "DuckAndPigeon",
+    "UseKey",
+    "UseHisha",
+    "UseKin",
+    "UseKei",
+    "ShogiBan",
+    "PictureName",
+    "UseIronPipe",
+    "UseToiletPaper",
+    "RefrigeratorCans",
+    "LockerAndRestroomTips",
+    "UseAxe",
+    "UnderThePillow",
+    "ThreeCardsTips",
+    "UsePai_1",
+    "UsePai_2",
+    "UsePai_3",
+    "FinalDoor",
+    // END generated: gimmick names
 };
 
 constexpr std::array<std::string_view, kItemTypeCount> kItemNames = {
-    "None",     "Pai_1",     "Pai_2",      "Pai_3",      "ToiletPaper",
-    "TvRemoteController",    "Axe",        "Ring",       "MatchBou",
-    "MatchBako", "MatchSet", "Glue",       "BrokenKeyA", "BrokenKeyB",
-    "Key",      "IronPipe",  "Koma_Hisha", "Koma_Kin",   "Koma_Kei",
+    // BEGIN generated: item names
+    "None",
+    "Pai_1",
+    "Pai_2",
+    "Pai_3",
+    "ToiletPaper",
+    "TvRemoteController",
+    "Axe",
+    "Ring",
+    "MatchBou",
+    "MatchBako",
+    "MatchSet",
+    "Glue",
+    "BrokenKeyA",
+    "BrokenKeyB",
+    "Key",
+    "IronPipe",
+    "Koma_Hisha",
+    "Koma_Kin",
+    "Koma_Kei",
+    // END generated: item names
 };
 
-constexpr std::array<std::string_view, kUnionGroupCount> kGroupNames = {"NoGroup", "MatchSet", "Key"};
+constexpr std::array<std::string_view, kUnionGroupCount> kGroupNames = {
+    // BEGIN generated: group names
+    "NoGroup",
+    "MatchSet",
+    "Key",
+    // END generated: group names
+};
 
 constexpr std::array<std::string_view, kGimmickKindCount> kKindNames = {
-    "None", "TapItemUse", "OpenJudge", "ChangeObjectJugde", "DoorOpenJugde", "TapGimmickClear",
+    // BEGIN generated: kind names
+    "None",
+    "TapItemUse",
+    "OpenJudge",
+    "ChangeObjectJugde",
+    "DoorOpenJugde",
+    "TapGimmickClear",
     "GimmickClearJudge",
+    // END generated: kind names
 };
 
 template <typename E, std::size_t N>

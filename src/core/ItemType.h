@@ -1,5 +1,6 @@
 #pragma once
-// Identifiers of the items and of the combination groups, and the kinds of gimmick logic.
+// Identifiers of the items and of the combination groups, and the kinds of gimmick logic, from
+// core/identifiers.json.
 // Enumerator names of Item::Type are preference-store keys; values are what data files hold.
 #include <array>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 enum class ItemType : std::int32_t {
+    // BEGIN generated: item enumerators
     None = 0,
     Pai_1 = 1,
     Pai_2 = 2,
@@ -26,16 +28,28 @@ enum class ItemType : std::int32_t {
     Koma_Hisha = 16,
     Koma_Kin = 17,
     Koma_Kei = 18,
+    // END generated: item enumerators
 };
+// BEGIN generated: item count
 inline constexpr int kItemTypeCount = 19;
+// END generated: item count
 
 // UnionItemStatus.Group: a group's name is the name of the item the combination produces.
-enum class UnionGroup : std::int32_t { NoGroup = 0, MatchSet = 1, Key = 2 };
+enum class UnionGroup : std::int32_t {
+    // BEGIN generated: group enumerators
+    NoGroup = 0,
+    MatchSet = 1,
+    Key = 2,
+    // END generated: group enumerators
+};
+// BEGIN generated: group count
 inline constexpr int kUnionGroupCount = 3;
+// END generated: group count
 
 // GimmickClearManager.Type: which component carries a gimmick's logic (decides its restore).
 // DoorOpenJugde names the component DoorsOpenJugde; the enumerator keeps its historic spelling.
 enum class GimmickKind : std::int32_t {
+    // BEGIN generated: kind enumerators
     None = 0,
     TapItemUse = 1,
     OpenJudge = 2,
@@ -43,8 +57,11 @@ enum class GimmickKind : std::int32_t {
     DoorOpenJugde = 4,
     TapGimmickClear = 5,
     GimmickClearJudge = 6,
+    // END generated: kind enumerators
 };
+// BEGIN generated: kind count
 inline constexpr int kGimmickKindCount = 7;
+// END generated: kind count
 
 std::string_view EnumName(ItemType t);
 std::string_view EnumName(UnionGroup g);

@@ -11,6 +11,7 @@ using ReadInt = std::function<int(std::string_view)>;
 
 // One entry per hint; the order is the order of AllTexts().
 enum Hint : std::size_t {
+    // BEGIN generated: hint ids
     kAllSolved,
     kRockPaperScissors,
     kBooks,
@@ -61,37 +62,17 @@ enum Hint : std::size_t {
     kUsePai3,
     kTakePai3,
     kFinalDoor,
+    // END generated: hint ids
     kHintCount,
 };
 
-// The three shogi-piece hints and the board hint are one text; only the piece changes, so that a
-// player who reads one of them recognises the others.
-std::string ShogiText(std::string_view piece) {
-    return std::string("寝室の将棋盤は、\n"
-                       "駒が足りないみたい。\n"
-                       "持っている") +
-           std::string(piece) +
-           "を\n"
-           "足りない場所に\n"
-           "置いてみよう！\n"
-           "反対側の同じ場所にある\n"
-           "駒をまねするといいよ！！";
-}
-
-// Likewise the three tile hints and the pedestal hint.
-std::string PaiText(std::string_view tile, std::string_view hollow) {
-    return std::string("最後のロックだよ！\n"
-                       "廊下の奥の出口のドアの\n"
-                       "ノブの下に、くぼみが\n"
-                       "3つある台があるよ。\n") +
-           std::string(tile) + "を\n" + std::string(hollow) +
-           "に\n"
-           "はめてみよう！！";
-}
-
+// The texts come from hints/hints.json. The three shogi-piece hints and the board hint are one
+// text in which only the piece changes, so that a player who reads one recognises the others;
+// likewise the three tile hints and the pedestal hint.
 const std::array<std::string, kHintCount>& Texts() {
     static const std::array<std::string, kHintCount> texts = [] {
         std::array<std::string, kHintCount> t;
+        // BEGIN generated: hint texts
         t[kAllSolved] =
             "全部の謎が解けたね！\n"
             "出口のドアが開いたよ！\n"
@@ -250,27 +231,55 @@ const std::array<std::string, kHintCount>& Texts() {
             "割れた鍵か接着剤の\n"
             "どれかを選択して\n"
             "くっつけてみよう！！";
-        t[kUseHisha] = ShogiText("[飛]の駒");
+        t[kUseHisha] =
+            "寝室の将棋盤は、\n"
+            "駒が足りないみたい。\n"
+            "持っている[飛]の駒を\n"
+            "足りない場所に\n"
+            "置いてみよう！\n"
+            "反対側の同じ場所にある\n"
+            "駒をまねするといいよ！！";
         t[kTakeHisha] =
             "4つのロックがある家具の\n"
             "真ん中上のロックが解けて\n"
             "引き出しが開いているよ！\n"
             "中のアイテムを\n"
             "拾ってみよう！！";
-        t[kUseKin] = ShogiText("[金]の駒");
+        t[kUseKin] =
+            "寝室の将棋盤は、\n"
+            "駒が足りないみたい。\n"
+            "持っている[金]の駒を\n"
+            "足りない場所に\n"
+            "置いてみよう！\n"
+            "反対側の同じ場所にある\n"
+            "駒をまねするといいよ！！";
         t[kTakeKin] =
             "ベッドの足元の木の棚の\n"
             "鍵がかかっていた\n"
             "上の引き出しが開いたよ！\n"
             "中のアイテムを\n"
             "拾ってみよう！！";
-        t[kUseKei] = ShogiText("[桂]の駒");
+        t[kUseKei] =
+            "寝室の将棋盤は、\n"
+            "駒が足りないみたい。\n"
+            "持っている[桂]の駒を\n"
+            "足りない場所に\n"
+            "置いてみよう！\n"
+            "反対側の同じ場所にある\n"
+            "駒をまねするといいよ！！";
         t[kTakeKei] =
             "4つのロックがある家具の\n"
             "真ん中の引き出しの上に\n"
             "将棋の駒が置いてあるよ！\n"
             "拾ってみよう！！";
-        t[kShogiBan] = ShogiText("駒");
+        t[kShogiBan] =
+            "寝室の将棋盤は、\n"
+            "駒が足りないみたい。\n"
+            "持っている駒を\n"
+            "足りない場所に\n"
+            "置いてみよう！\n"
+            "反対側の同じ場所にある\n"
+            "駒をまねするといいよ！！";
         t[kPictureName] =
             "廊下の青いドアは\n"
             "5文字を入れると開くよ。\n"
@@ -335,25 +344,54 @@ const std::array<std::string, kHintCount>& Texts() {
             "ロックの上の図形を\n"
             "カードの通りになぞると\n"
             "数字が1つずつ出てくるよ！！";
-        t[kUsePai1] = PaiText("[一萬]の麻雀牌", "1番のくぼみ");
+        t[kUsePai1] =
+            "最後のロックだよ！\n"
+            "廊下の奥の出口のドアの\n"
+            "ノブの下に、くぼみが\n"
+            "3つある台があるよ。\n"
+            "[一萬]の麻雀牌を\n"
+            "1番のくぼみに\n"
+            "はめてみよう！！";
         t[kTakePai1] =
             "パソコンの右下にある\n"
             "5けたのロックが解けたよ！\n"
             "引き出しの中の物を\n"
             "拾ってみよう！！";
-        t[kUsePai2] = PaiText("青い丸が2つの麻雀牌", "2番のくぼみ");
+        t[kUsePai2] =
+            "最後のロックだよ！\n"
+            "廊下の奥の出口のドアの\n"
+            "ノブの下に、くぼみが\n"
+            "3つある台があるよ。\n"
+            "青い丸が2つの麻雀牌を\n"
+            "2番のくぼみに\n"
+            "はめてみよう！！";
         t[kTakePai2] =
             "将棋盤に駒が全部そろって\n"
             "左の家具の引き出しが\n"
             "開いたよ！\n"
             "中の物を拾ってみよう！！";
-        t[kUsePai3] = PaiText("縦の棒が3本の麻雀牌", "3番のくぼみ");
+        t[kUsePai3] =
+            "最後のロックだよ！\n"
+            "廊下の奥の出口のドアの\n"
+            "ノブの下に、くぼみが\n"
+            "3つある台があるよ。\n"
+            "縦の棒が3本の麻雀牌を\n"
+            "3番のくぼみに\n"
+            "はめてみよう！！";
         t[kTakePai3] =
             "お風呂のロックが解けたね！\n"
             "浴槽の排水口に何かが\n"
             "引っかかってるよ。\n"
             "拾ってみよう！！";
-        t[kFinalDoor] = PaiText("持っている麻雀牌", "3つのくぼみ");
+        t[kFinalDoor] =
+            "最後のロックだよ！\n"
+            "廊下の奥の出口のドアの\n"
+            "ノブの下に、くぼみが\n"
+            "3つある台があるよ。\n"
+            "持っている麻雀牌を\n"
+            "3つのくぼみに\n"
+            "はめてみよう！！";
+        // END generated: hint texts
         return t;
     }();
     return texts;

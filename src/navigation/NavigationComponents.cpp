@@ -2,6 +2,7 @@
 #include "navigation/AspectKeeper.h"
 #include "navigation/CameraManager.h"
 #include "navigation/DoorManager.h"
+#include "navigation/DoorSwing.h"
 #include "navigation/PositionIndicator.h"
 #include "platform/scenefile/ComponentRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterNavigationComponents(ComponentRegistry& r) {
         .Field("livingRoomDoor", &CameraManager::livingRoomDoor)
         .Field("bedRoomDoor", &CameraManager::bedRoomDoor)
         .Field("defaultPosition", &CameraManager::defaultPosition);
+    r.Register<DoorSwing>("DoorSwing").Field("seconds", &DoorSwing::seconds);
     r.Register<PositionIndicator>("PositionIndicator").Field("label", &PositionIndicator::label);
     r.Register<AspectKeeper>("AspectKeeper")
         .Field("targetCamera", &AspectKeeper::targetCamera)

@@ -1,6 +1,7 @@
 // Doors take the pose their flag names every frame; the aspect keeper's viewport.
 #include "../core/GameTestSupport.h"
 #include "navigation/AspectKeeper.h"
+#include "navigation/DoorSwing.h"
 
 namespace {
 
@@ -107,6 +108,61 @@ TEST_F(DoorTest, AspectKeeperFollowsTheScreenEveryFrame) {
     Frame();
     EXPECT_NEAR(cam->rect.y, 0.5f, 1e-6);
     EXPECT_NEAR(cam->rect.height, 0.125f, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A swinging door: the DoorManager's flag and pose change at once as before; only the door's
+// parts ease from where the old pose had them to their place. A door open from the start does
+// not swing.
+class DoorSwingTest : public ::testing::Test {
+protected:
+    DoorSwingTest() {
+        Log::SetEcho(false);
+        engine = std::make_unique<Engine>(EngineOptions{});
+        hinge = engine->CreateObject("Door");
+        door = hinge->AddComponent<DoorManager>();
+        door->AfterRotation = {0, -90, 0};
+        leaf = engine->CreateObject("Leaf", hinge);
+        leaf->transform().SetLocalPosition({0.5f, 1, 0});
+        swing = hinge->AddComponent<DoorSwing>();
+    }
+    // Where the leaf's middle is drawn, in the door's parent space.
+    Vec3 LeafAt() { return leaf->transform().position(); }
+    std::unique_ptr<Engine> engine;
+    GameObject* hinge = nullptr;
+    GameObject* leaf = nullptr;
+    DoorManager* door = nullptr;
+    DoorSwing* swing = nullptr;
+};
+
+TEST_F(DoorSwingTest, PartsEaseFromTheOldPoseWhileTheDoorIsAlreadyOpen) {
+    engine->Frame(1.0f / 60);
+    const Vec3 closed = LeafAt();
+    door->setDoorOpen(true);
+    engine->Frame(1.0f / 60);
+    EXPECT_TRUE(door->getDoorOpen());
+    EXPECT_NEAR(hinge->transform().localEulerAngles().y, 270, 1e-3) << "the door itself is open at once";
+    EXPECT_TRUE(swing->Swinging());
+    EXPECT_LT(Distance(LeafAt(), closed), 1e-4f) << "drawn where it was";
+    for (int i = 0; i < 12; ++i) engine->Frame(1.0f / 60);
+    const Vec3 midway = LeafAt();
+    EXPECT_GT(Distance(midway, closed), 0.05f);
+    for (int i = 0; i < 30; ++i) engine->Frame(1.0f / 60);
+    EXPECT_FALSE(swing->Swinging());
+    EXPECT_EQ(leaf->transform().localPosition().x, 0.5f) << "the part is back at rest in the door";
+    EXPECT_NEAR(std::fabs(LeafAt().z), 0.5f, 1e-4f) << "drawn open: the leaf now runs along z";
+    EXPECT_NEAR(LeafAt().x, 0, 1e-4f);
+}
+
+TEST_F(DoorSwingTest, DoorOpenFromTheStartDoesNotSwing) {
+    door->doorOpen = true;
+    engine->Frame(1.0f / 60);
+    engine->Frame(1.0f / 60);
+    EXPECT_FALSE(swing->Swinging());
+    EXPECT_NEAR(std::fabs(LeafAt().z), 0.5f, 1e-4f);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 """Where every clue is read: the camera position a player looks at it from, and the scene objects
-that make it up. tests/content/ViewFramingTest.cpp projects them from that position and fails when
+that make it up. tests/apartment/ViewFramingTest.cpp projects them from that position and fails when
 one is cut off by the edge of the 3D view or lies under a control. game_scene.py writes the list
-to tests/content/clue_views.json and refuses paths that are not in the scene.
+to tests/apartment/clue_views.json and refuses paths that are not in the scene.
 
 A path ending in "*" stands for every sibling whose name starts with what comes before it. A clue
 is checked in every state of the game in which its objects are shown (a clue that only appears

@@ -56,3 +56,24 @@ def add_item_lines(objects):
             if c.get("type") == "TapItemUse" and c.get("correctItemType") in ITEM_LINES:
                 c["itemLines"] = dict(ITEM_LINES[c["correctItemType"]])
         add_item_lines(o.get("children", []))
+
+
+# Doors whose parts are seen to swing open (DoorSwing) instead of jumping. Not the room doors:
+# the blue door carries the name lock, whose own DoorManager would hold it still while the leaf
+# moved.
+SWING_DOORS = [
+    "/Apartment/LivingRoom/FourLockCabinet/MugLock",
+    "/Apartment/LivingRoom/Fridge/Door",
+    "/Apartment/LivingRoom/Fridge/RightDoor",
+]
+
+
+def add_door_swings(objects, parent=""):
+    """Adds a DoorSwing beside the DoorManager of each door in SWING_DOORS (in place)."""
+    for o in objects:
+        path = parent + "/" + o["name"]
+        if path in SWING_DOORS:
+            if not any(c.get("type") == "DoorManager" for c in o.get("components", [])):
+                raise SystemExit("feedback.py: %s has no DoorManager to swing" % path)
+            o["components"].append({"type": "DoorSwing", "seconds": 0.45})
+        add_door_swings(o.get("children", []), path)

@@ -25,13 +25,13 @@ def _strip_text(strip, name, x, width, value, size, color, align):
 
 def _item_name(strip):
     return group("ItemName", [{"type": "ItemNameLabel", "label": ITEM_NAME + "/Label"}], [
-        _strip_text(strip, "Label", -150, 700, "", 40, GOLD, "MiddleLeft")],
+        _strip_text(strip, "Label", -220, 580, "", 38, GOLD, "MiddleLeft")],
         note="the selected item's name; hidden while nothing is selected")
 
 
 def _where(strip):
     return group("Where", [{"type": "PositionIndicator", "label": WHERE + "/Label"}], [
-        _strip_text(strip, "Label", 340, 340, "", 32, QUIET, "MiddleRight")],
+        _strip_text(strip, "Label", 300, 440, "", 30, QUIET, "MiddleRight")],
         note="room and view, e.g. リビング 3/8")
 
 

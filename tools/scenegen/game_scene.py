@@ -22,7 +22,7 @@ from common import GREEN_DOOR, RED_DOOR, obj  # noqa: E402
 # The most items a player can hold at once along any order of play, every lock counted as
 # solvable as soon as it can be reached (a lock can be guessed): 9, e.g. before the bedroom opens
 # the match stick and box not yet joined, the remote, tile 1, the glue, key half B, the rook, the
-# knight and the iron pipe. tests/content2/MaxItemsTest.cpp searches the chain for it.
+# knight and the iron pipe. tests/inventory/MaxItemsTest.cpp searches the chain for it.
 SLOT_COUNT = 9
 
 ROOMS = [  # (object name, module)
@@ -142,6 +142,7 @@ def build():
     objects = [systems(), audio(), apartment(), main_camera()] + ui()
     common.resolve_refs(objects)
     feedback.add_item_lines(objects)
+    feedback.add_door_swings(objects)
     common.unstatic_moving(objects)
     return objects
 
@@ -163,7 +164,7 @@ def main():
     if missing:
         print("clues not in the scene (tools/scenegen/clues.py):\n  " + "\n  ".join(missing), file=sys.stderr)
         return 1
-    path = os.path.normpath(os.path.join(here, "..", "..", "tests", "content", "clue_views.json"))
+    path = os.path.normpath(os.path.join(here, "..", "..", "tests", "apartment", "clue_views.json"))
     with open(path, "w", encoding="utf-8") as f:
         json.dump({"note": "written by tools/scenegen/game_scene.py from clues.py", "clues": views}, f,
                   ensure_ascii=False, indent=1)

@@ -551,7 +551,9 @@ def side_table():
     kids += board + [lower, lock,
                      tap_camera_move("ToSideTable", (-8.25, 0.5, z - 0.35), (0.8, 1.1, 0.4), "LivingRoom5", "LR5SideTable"),
                      tap_camera_move("ToGrid", (gx, top + 0.03, z), (0.5, 0.06, 0.5), "LR5SideTable", "LR5STOthello"),
-                     tap_camera_move("ToDresser", (-7.88, 0.78, z), (0.04, 0.34, 0.7), "LR5SideTable", "LR5STDresser",
+                     # The opened drawer itself leads inside (its pulled-out part, contents and all); no
+                     # wider than the side table's close-up shows it.
+                     tap_camera_move("ToDresser", (-7.76, 0.32, z), (0.46, 0.42, 0.7), "LR5SideTable", "LR5STDresser",
                                      door=P + "/LowerDrawer", door_open=True)]
     return group("SideTable", children=kids)
 
@@ -640,7 +642,8 @@ def wine_cabinet():
     kids += deco + [lower, lock,
                     tap_camera_move("ToCabinet", (-8.7, 0.5, z), (0.62, 1.0, 1.38), "LivingRoom7", "LR7Cabinet"),
                     tap_camera_move("ToLock", (-8.28, top + 0.02, z), (0.25, 0.05, 0.7), "LR7Cabinet", "LR7CGimmick"),
-                    tap_camera_move("ToInside", (-8.38, 0.73, z + 0.35), (0.06, 0.45, 0.6), "LR7Cabinet", "LR7CInside",
+                    # The opened drawer itself leads inside (its pulled-out part, contents and all).
+                    tap_camera_move("ToInside", (-8.21, 0.3, z), (0.42, 0.4, 1.34), "LR7Cabinet", "LR7CInside",
                                     door=P + "/LowerDrawer", door_open=True)]
     return group("WineCabinet", children=kids)
 
@@ -657,7 +660,9 @@ def fridge():
             box("Inside", (xc + 0.1, 1.3, zc), (0.9, 1.5, 1.1), "#dfe8ee"),
             box("Shelf", (xc + 0.1, 1.2, zc), (0.95, 0.02, 1.1), "#c8d6e0"),
             box("Milk", (xc + 0.3, 1.33, zc - 0.2), (0.1, 0.24, 0.1), "#ffffff"),
-            box("Divider", (xc, 0.5, zc), (fx1 - fx0, 0.04, fz1 - fz0), shade(col, 0.9))]
+            # The rail between the drawer and the doors, and a plinth down to the floor: no gaps.
+            box("Divider", (xc, 0.51, zc), (fx1 - fx0, 0.08, fz1 - fz0), shade(col, 0.9)),
+            box("Plinth", (xc - 0.02, 0.035, zc), (fx1 - fx0 - 0.04, 0.07, fz1 - fz0), shade(col, 0.7))]
     door_h = fh - 0.55
     # Left door: the bar-length lock on its front, two red cans in its pocket (inner side, +z).
     bars = []

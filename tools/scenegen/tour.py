@@ -18,16 +18,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import game_scene  # noqa: E402
+import tables  # noqa: E402
 from common import collider  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
-GIMMICKS = ["RockPaperScissors", "Books", "Clock", "Mugcups", "Chess", "ComputerPowerSupply",
-            "UseTvRemoteController", "PCMonitor", "UseMatchSet", "Kotatsu", "TVMonitor", "Wine", "UseRing",
-            "DuckAndPigeon", "UseKey", "UseHisha", "UseKin", "UseKei", "ShogiBan", "PictureName",
-            "UseIronPipe", "UseToiletPaper", "RefrigeratorCans", "LockerAndRestroomTips", "UseAxe",
-            "UnderThePillow", "ThreeCardsTips", "UsePai_1", "UsePai_2", "UsePai_3", "FinalDoor"]
+GIMMICKS = tables.GIMMICKS[1:]
 
 
 def poses():

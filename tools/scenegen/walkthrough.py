@@ -1,5 +1,5 @@
 """Writes the first part of assets/walkthrough.play (gimmicks 1-9, hallway and living room) and
-the continue tests tests/content/continue_after_NN.play (+ .prefs.json) from the answers in
+the continue tests tests/continue/continue_after_NN.play (+ .prefs.json) from the answers in
 answers.py, so that the scripts follow the content when an answer changes.
 
     python3 tools/scenegen/walkthrough.py
@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import answers as A  # noqa: E402
+import tables  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -240,9 +241,7 @@ CHAIN = [
     ("PCMonitor", {}),
     ("UseMatchSet", {"MatchBou": 2, "MatchBako": 2, "MatchSet": 2}),
 ]
-ITEM_ORDER = ["Pai_1", "Pai_2", "Pai_3", "ToiletPaper", "TvRemoteController", "Axe", "Ring", "MatchBou",
-              "MatchBako", "MatchSet", "Glue", "BrokenKeyA", "BrokenKeyB", "Key", "IronPipe", "Koma_Hisha",
-              "Koma_Kin", "Koma_Kei"]
+ITEM_ORDER = tables.ITEMS[1:]  # held items come back in this order
 PICKUPS = {"BrokenKeyB": L + "/WineCabinet/LowerDrawer/BrokenKeyB",
            "MatchBou": L + "/FourLockCabinet/ClockLock/MatchBou",
            "TvRemoteController": L + "/FourLockCabinet/Remote",
@@ -354,7 +353,7 @@ def main():
         text += "\n"
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
-    out = os.path.join(ROOT, "tests", "content")
+    out = os.path.join(ROOT, "tests", "continue")
     os.makedirs(out, exist_ok=True)
     for k in range(1, len(CHAIN) + 1):
         lines, prefs = continue_test(k)

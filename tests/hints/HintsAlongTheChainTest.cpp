@@ -181,7 +181,7 @@ TEST_P(HintsAlongTheChainTest, TheHintIsTrueOfTheRestoredScene) {
 // A new game, then the stores the first half's and the second half's continue tests start from.
 std::vector<std::string> Stores() {
     std::vector<std::string> out;
-    for (const char* folder : {"content", "content2"}) {
+    for (const char* folder : {"continue", "walkthrough"}) {
         const std::filesystem::path dir = std::filesystem::path(FIVEROOMS_TEST_DIR) / folder;
         if (!std::filesystem::is_directory(dir)) continue;
         for (const auto& e : std::filesystem::directory_iterator(dir)) {

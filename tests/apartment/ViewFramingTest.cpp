@@ -1,6 +1,6 @@
 // Every camera position of the shipped Game scene that a player can reach, in a new game and with
 // every lock solved, checked the way a player meets it: each tap target that can be tapped there and each clue read
-// there (tests/content/clue_views.json, written by the scene generator) is drawn wholly inside the
+// there (tests/apartment/clue_views.json, written by the scene generator) is drawn wholly inside the
 // 3D view, and no on-screen control covers any of it. A failure names the camera position, the
 // object and the control or edge in the way.
 #include <gtest/gtest.h>
@@ -145,8 +145,8 @@ struct Clue {
 };
 
 std::vector<Clue> LoadClues() {
-    std::ifstream in(std::string(FIVEROOMS_TEST_DIR) + "/content/clue_views.json");
-    EXPECT_TRUE(in) << "tests/content/clue_views.json is missing: run python3 tools/scenegen/game_scene.py";
+    std::ifstream in(std::string(FIVEROOMS_TEST_DIR) + "/apartment/clue_views.json");
+    EXPECT_TRUE(in) << "tests/apartment/clue_views.json is missing: run python3 tools/scenegen/game_scene.py";
     std::vector<Clue> out;
     if (!in) return out;
     const nlohmann::json j = nlohmann::json::parse(in);
@@ -168,7 +168,7 @@ void PrintTo(const State& s, std::ostream* os) { *os << s.name; }
 std::vector<State> States() {
     std::vector<State> out{{"NewGame", "", false}};
     std::vector<std::filesystem::path> stores;
-    for (const char* folder : {"content", "content2"})
+    for (const char* folder : {"continue", "walkthrough"})
         for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(FIVEROOMS_TEST_DIR) / folder))
             if (e.path().filename().string().ends_with(".prefs.json")) stores.push_back(e.path());
     std::sort(stores.begin(), stores.end());

@@ -2,9 +2,9 @@
 follow the content when it moves: every dial is tapped as often as its answer needs, every route
 is found over the navigation buttons and the camera-move taps that the scene allows at that point.
 
-    python3 tests/content2/make_walkthrough.py            # walkthrough_part2 + continue tests
-    python3 tests/content2/make_walkthrough.py --part2    # print the part for assets/walkthrough.play
-    python3 tests/content2/make_walkthrough.py --reuse-stores   # keep the saved games, rewrite the scripts
+    python3 tests/walkthrough/make_walkthrough.py            # walkthrough_part2 + continue tests
+    python3 tests/walkthrough/make_walkthrough.py --part2    # print the part for assets/walkthrough.play
+    python3 tests/walkthrough/make_walkthrough.py --reuse-stores   # keep the saved games, rewrite the scripts
 
 The continue tests need the saved game at each checkpoint: the game itself writes them, played
 by a built binary (FIVEROOMS_BIN, else build/release, build/debug or build/asan). With
@@ -27,20 +27,16 @@ from collections import deque
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+CONTINUE_DIR = os.path.join(ROOT, "tests", "continue")
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
 
 import common  # noqa: E402
+import tables  # noqa: E402
 import game_scene  # noqa: E402
 
 NAV = "/Canvas/Navigation/Button"
-GIMMICKS = ["None", "RockPaperScissors", "Books", "Clock", "Mugcups", "Chess", "ComputerPowerSupply",
-            "UseTvRemoteController", "PCMonitor", "UseMatchSet", "Kotatsu", "TVMonitor", "Wine", "UseRing",
-            "DuckAndPigeon", "UseKey", "UseHisha", "UseKin", "UseKei", "ShogiBan", "PictureName", "UseIronPipe",
-            "UseToiletPaper", "RefrigeratorCans", "LockerAndRestroomTips", "UseAxe", "UnderThePillow",
-            "ThreeCardsTips", "UsePai_1", "UsePai_2", "UsePai_3", "FinalDoor"]
-ITEMS = ["None", "Pai_1", "Pai_2", "Pai_3", "ToiletPaper", "TvRemoteController", "Axe", "Ring", "MatchBou",
-         "MatchBako", "MatchSet", "Glue", "BrokenKeyA", "BrokenKeyB", "Key", "IronPipe", "Koma_Hisha", "Koma_Kin",
-         "Koma_Kei"]
+GIMMICKS = tables.GIMMICKS
+ITEMS = tables.ITEMS
 GROUPS = {"MatchSet": ["MatchBou", "MatchBako"], "Key": ["Glue", "BrokenKeyA", "BrokenKeyB"]}
 
 
@@ -491,7 +487,7 @@ def write_shipped(scene):
     text = open(path, encoding="utf-8").read()
     head = text[:text.index(MARKER) + len(MARKER)]
     g = Game(scene, SHIPPED_PART1_END["camera"], SHIPPED_PART1_END["held"], AFTER_9["cleared"],
-             ["# Part 2 (gimmicks 10-31 and the exit), written by tests/content2/make_walkthrough.py.",
+             ["# Part 2 (gimmicks 10-31 and the exit), written by tests/walkthrough/make_walkthrough.py.",
               "expect camera %s" % SHIPPED_PART1_END["camera"]]
              + ["expect slot %d %s" % (i, item) for i, item in enumerate(SHIPPED_PART1_END["held"])])
     g.obtained = set(AFTER_9["items"]) | set(SHIPPED_PART1_END["held"])
@@ -528,7 +524,7 @@ def main():
     for k, (name, n, _) in enumerate(checkpoints):
         number = GIMMICKS.index(name)
         stem = "continue_%02d_%s" % (number, name)
-        store_file = os.path.join(HERE, stem + ".prefs.json")
+        store_file = os.path.join(CONTINUE_DIR, stem + ".prefs.json")
         if "--reuse-stores" in sys.argv:
             with open(store_file) as f:
                 store = json.load(f)
@@ -558,7 +554,7 @@ def main():
             part2(c, stop_at_next)
         except ReachedCheckpoint:
             pass
-        write(os.path.join(HERE, stem + ".play"), c.lines)
+        write(os.path.join(CONTINUE_DIR, stem + ".play"), c.lines)
         print("wrote", stem)
 
 

@@ -3,7 +3,7 @@ target, where its collider's centre lands on screen seen from the camera positio
 tappable (x, y in -1..1, portrait 9:16, fov 60), flagging targets that are off screen or behind
 the camera. Optional arguments: POS:x,y,z points to project from named poses.
 
-    python3 tests/content2/check_views.py [PREFIX]      # only objects whose path starts with PREFIX
+    python3 tests/apartment/check_views.py [PREFIX]      # only objects whose path starts with PREFIX
 """
 
 import math
