@@ -4,6 +4,7 @@
     src/core/identifiers.json  ->  the enums in core/GimmickName.h and core/ItemType.h and the
                                    name lists in core/Identifiers.cpp
     src/hints/hints.json       ->  the hint list in hints/HintTable.cpp
+    src/navigation/camera_positions.json  ->  the rows of navigation/CameraPositionTable.cpp
 
     python3 tools/gen_tables.py
 
@@ -35,6 +36,12 @@ def cpp_string(text):
     return out
 
 
+def cpp_float(x):
+    """12.0 -> 12.0f, -0.25 -> -0.25f: the shortest text that reads back as the same number."""
+    text = repr(float(x))
+    return text + "f"
+
+
 def regions_for():
     ids = load("src/core/identifiers.json")
     hints = load("src/hints/hints.json")["hints"]
@@ -54,7 +61,21 @@ def regions_for():
         texts.append("t[%s] =" % h["id"])
         texts.extend("    " + piece for piece in lit[:-1])
         texts.append("    " + lit[-1] + ";")
+    cams = []
+    for r in load("src/navigation/camera_positions.json")["positions"]:
+        if "comment" in r:
+            cams.append("// " + r["comment"])
+            continue
+
+        def vec(v):
+            return "{%s}" % ", ".join(cpp_float(x) for x in v)
+
+        def link(v):
+            return "kNo" if v is None else '"%s"' % v
+        cams.append('{%-24s %s, %s, %s, %s, %s},' % ('"%s",' % r["name"], vec(r["position"]), vec(r["rotate"]),
+                                                     link(r["left"]), link(r["right"]), link(r["back"])))
     return {
+        "src/navigation/CameraPositionTable.cpp": {"camera rows": cams},
         "src/core/GimmickName.h": {
             "gimmick enumerators": enumerators(g),
             "gimmick count": ["static constexpr int kCount = %d;" % len(g)],

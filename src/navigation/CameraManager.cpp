@@ -15,10 +15,11 @@ void CameraManager::Start() {
     const std::pair<Ref<GameObject>*, std::optional<std::string> MoveNames::*> buttons[] = {
         {&ButtonBack, &MoveNames::Back}, {&ButtonLeft, &MoveNames::Left}, {&ButtonRight, &MoveNames::Right}};
     Ref<CameraManager> self(this);
-    for (auto [button, link] : buttons)
-        if (GameObject* o = button->get())
+    // A plain copy for the capture: clang 14 cannot capture a structured binding.
+    for (const auto& entry : buttons)
+        if (GameObject* o = entry.first->get())
             if (auto* b = o->GetComponent<Button>())
-                b->onClick.AddListener([self, link] {
+                b->onClick.AddListener([self, link = entry.second] {
                     if (CameraManager* m = self.get()) m->Follow(link);
                 });
 }

@@ -6,10 +6,12 @@ namespace {
 
 constexpr const char* kNo = nullptr;  // absent link
 
-// name, position (x, y, z), rotate (pitch, heading, roll), Left, Right, Back
+// name, position (x, y, z), rotate (pitch, heading, roll), Left, Right, Back: from
+// navigation/camera_positions.json
 // clang-format off
 const std::vector<CameraPositionRow> kRows = {
-    {"テンプレート",          {0.0f, 2.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, "", "", ""},
+    // BEGIN generated: camera rows
+    {"テンプレート",                {0.0f, 2.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, "", "", ""},
     // Room headings: one standing point per room, pitch 10, Left -45 and Right +45 degrees.
     {"Hallway0",              {0.0f, 2.0f, 9.0f}, {10.0f, 0.0f, 0.0f}, "Hallway7", kNo, "LivingRoom1"},
     {"Hallway4",              {0.0f, 2.0f, 9.0f}, {10.0f, 180.0f, 0.0f}, kNo, "Hallway5", kNo},
@@ -115,6 +117,7 @@ const std::vector<CameraPositionRow> kRows = {
     {"F2SGimmick",            {-12.1f, 1.15f, 12.0f}, {5.0f, 0.0f, 0.0f}, kNo, kNo, "F2Showcase"},
     {"F2SFront",              {-12.1f, 1.95f, 10.8f}, {10.0f, 0.0f, 0.0f}, kNo, kNo, "F2Showcase"},
     {"F2SInside",             {-12.1f, 1.72f, 12.86f}, {50.0f, 0.0f, 0.0f}, kNo, kNo, "F2SFront"},
+    // END generated: camera rows
 };
 // clang-format on
 

@@ -16,19 +16,14 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
 
 import game_scene  # noqa: E402
+import tables  # noqa: E402
 
 TAPS = ("TapCameraMove", "TapGimmickClear", "TapItemGet", "TapItemUse", "TapObjectChange", "TapDoorOpen",
         "TapGameClear")
 
 
 def poses():
-    text = open(os.path.join(ROOT, "src", "navigation", "CameraPositionTable.cpp"), encoding="utf-8").read()
-    out = {}
-    for m in re.finditer(r'\{"([^"]+)",\s*\{([^}]*)\},\s*\{([^}]*)\}', text):
-        pos = [float(v.strip().rstrip("f")) for v in m.group(2).split(",")]
-        rot = [float(v.strip().rstrip("f")) for v in m.group(3).split(",")]
-        out[m.group(1)] = (pos, rot)
-    return out
+    return {name: (r["position"], r["rotate"]) for name, r in tables.CAMERA.items()}
 
 
 def mat(rot):

@@ -19,7 +19,6 @@ holds; it writes `expect` lines for them after every gimmick.
 
 import json
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -41,14 +40,7 @@ GROUPS = {"MatchSet": ["MatchBou", "MatchBako"], "Key": ["Glue", "BrokenKeyA", "
 
 
 def camera_links():
-    text = open(os.path.join(ROOT, "src", "navigation", "CameraPositionTable.cpp"), encoding="utf-8").read()
-    out = {}
-    for m in re.finditer(r'\{"([^"]+)",\s*\{[^}]*\},\s*\{[^}]*\},\s*([^,]+),\s*([^,]+),\s*([^}]+)\}', text):
-        def link(v):
-            v = v.strip()
-            return None if v == "kNo" else v.strip('"')
-        out[m.group(1)] = {"Left": link(m.group(2)), "Right": link(m.group(3)), "Back": link(m.group(4))}
-    return out
+    return {name: {"Left": r["left"], "Right": r["right"], "Back": r["back"]} for name, r in tables.CAMERA.items()}
 
 
 class Scene:

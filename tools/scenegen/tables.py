@@ -5,6 +5,8 @@ hint list are written from the same files by tools/gen_tables.py).
     ITEMS     Item.Type names, None first
     GROUPS    UnionItemStatus.Group names, NoGroup first
     HINTS     the hint texts as (id, text), in the game's order
+    CAMERA    the camera positions: name -> {"position", "rotate", "left", "right", "back"}
+              (a link is None where there is no such button), in table order, template first
 """
 
 import json
@@ -23,3 +25,4 @@ GIMMICKS = list(_IDS["GimmickName.Type"])
 ITEMS = list(_IDS["Item.Type"])
 GROUPS = list(_IDS["UnionItemStatus.Group"])
 HINTS = [(h["id"], h["text"]) for h in _load("src/hints/hints.json")["hints"]]
+CAMERA = {r["name"]: r for r in _load("src/navigation/camera_positions.json")["positions"] if "name" in r}

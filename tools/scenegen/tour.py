@@ -12,7 +12,6 @@ items inside the opened containers show.
 import json
 import math
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -28,14 +27,7 @@ GIMMICKS = tables.GIMMICKS[1:]
 
 
 def poses():
-    text = open(os.path.join(ROOT, "src", "navigation", "CameraPositionTable.cpp"), encoding="utf-8").read()
-    out = []
-    for m in re.finditer(r'\{"([^"]+)",\s*\{([^}]*)\},\s*\{([^}]*)\}', text):
-        pos = [float(v.strip().rstrip("f")) for v in m.group(2).split(",")]
-        rot = [float(v.strip().rstrip("f")) for v in m.group(3).split(",")]
-        if m.group(1) != "テンプレート":
-            out.append((m.group(1), pos, rot))
-    return out
+    return [(name, r["position"], r["rotate"]) for name, r in tables.CAMERA.items() if name != "テンプレート"]
 
 
 def forward(rot):

@@ -31,13 +31,15 @@ bool ParseWave(const std::string& s, Wave& w) {
 // A field name outside `known` is a typo ("atack") that would otherwise go unnoticed.
 bool OnlyKnownFields(const Json& j, std::initializer_list<const char*> known, const std::string& where,
                      std::string& error) {
-    for (const auto& [key, value] : j.items())
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();  // a plain name: clang 14 cannot capture a binding
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
             std::string list;
             for (const char* k : known) list += std::string(list.empty() ? "" : ", ") + k;
             error = where + "." + key + ": unknown field (expected one of " + list + ")";
             return false;
         }
+    }
     return true;
 }
 
@@ -185,7 +187,10 @@ bool ParseSoundClips(const std::string& text, std::map<std::string, SoundClip>& 
         return false;
     }
     if (!OnlyKnownFields(root, {"note", "clips"}, "sounds", error)) return false;
-    for (const auto& [name, j] : root["clips"].items()) {
+    for (const auto& item : root["clips"].items()) {
+        // Plain names: the lambdas below capture them, which clang 14 cannot do with bindings.
+        const std::string& name = item.key();
+        const Json& j = item.value();
         const std::string where = "clips." + name;
         if (!j.is_object()) return error = where + ": expected an object", false;
         if (!OnlyKnownFields(j, {"volume", "length", "loop", "notes", "tempo", "beats", "tracks"}, where, error))
