@@ -330,3 +330,54 @@ TEST_F(HitScene, LandscapeWindowProjectsAndBlocksAlike) {
 }
 
 }  // namespace
+
+// The hit test keeps its list of colliders between frames; each change of the scene after a
+// first tap must still be seen by the next one.
+struct ChangeCase {
+    const char* name;
+    std::function<void(HitScene&, GameObject& nearBox, GameObject& farBox)> change;
+    std::vector<std::string> expected;  // clicks of the second tap
+    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HitAfterChange : public HitScene, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(HitAfterChange, SecondTapSeesTheChange) {
+    GameObject* farBox = Box("Far", {0, 0, 10});
+    GameObject* nearBox = Box("Near", {0, 0, 5});
+    engine.Frame(1.0f / 60);
+    Tap(kCentre);
+    ASSERT_EQ(clicks, std::vector<std::string>{"Near"});
+    clicks.clear();
+    GetParam().change(*this, *nearBox, *farBox);
+    engine.Frame(1.0f / 60);
+    Tap(kCentre);
+    EXPECT_EQ(clicks, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HitAfterChange,
+    ::testing::Values(
+        ChangeCase{"ColliderAddedToAnObject",
+                   [](HitScene& s, GameObject&, GameObject&) {
+                       GameObject* o = s.engine.CreateObject("Late", s.group);
+                       o->AddComponent<EventTrigger>()->AddPointerClick([&s] { s.clicks.push_back("Late"); });
+                       o->transform().SetPosition({0, 0, 3});
+                       s.engine.Frame(1.0f / 60);
+                       o->AddComponent<BoxCollider>();  // after a frame with the object but no collider
+                   },
+                   {"Late"}},
+        ChangeCase{"NearBoxDestroyed", [](HitScene& s, GameObject& n, GameObject&) { s.engine.Destroy(&n); }, {"Far"}},
+        ChangeCase{"NearBoxDeactivated", [](HitScene&, GameObject& n, GameObject&) { n.SetActive(false); }, {"Far"}},
+        ChangeCase{"NearBoxCreatedUnderAnInactiveParent",
+                   [](HitScene& s, GameObject& n, GameObject&) {
+                       s.engine.Destroy(&n);
+                       GameObject* off = s.engine.CreateObject("Off", s.group);
+                       off->SetActive(false);
+                       s.Box("Hidden", {0, 0, 5}, off);
+                   },
+                   {"Far"}},
+        ChangeCase{"ColliderDisabled",
+                   [](HitScene&, GameObject& n, GameObject&) { n.GetComponent<BoxCollider>()->enabled = false; },
+                   {"Far"}}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -50,12 +50,11 @@ void BoxCollider::WorldBounds(Vec3& mn, Vec3& mx) const {
 
 std::optional<RaycastHit> RaycastScene(const Ray& ray) {
     std::optional<RaycastHit> best;
-    Scene::Get().ForEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy() || o.pendingDestroy()) return;
-        for (auto* c : o.GetComponents<BoxCollider>()) {
-            if (!c->enabled) continue;
-            if (auto d = c->Raycast(ray); d && (!best || *d < best->distance)) best = RaycastHit{c, *d};
-        }
-    });
+    for (Component* comp : Scene::Get().ComponentsOf<BoxCollider>()) {
+        const GameObject& o = *comp->gameObject();
+        if (!comp->enabled || comp->pendingDestroy() || o.pendingDestroy() || !o.activeInHierarchy()) continue;
+        auto* c = static_cast<BoxCollider*>(comp);
+        if (auto d = c->Raycast(ray); d && (!best || *d < best->distance)) best = RaycastHit{c, *d};
+    }
     return best;
 }

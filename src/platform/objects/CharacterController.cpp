@@ -8,15 +8,13 @@
 bool CharacterController::Move(Vec3 d) {
     grounded_ = false;
     std::vector<std::pair<Vec3, Vec3>> boxes;
-    Scene::Get().ForEachObject([&](GameObject& o) {
-        if (&o == gameObject() || !o.activeInHierarchy()) return;
-        for (auto* c : o.GetComponents<BoxCollider>())
-            if (c->enabled) {
-                Vec3 mn, mx;
-                c->WorldBounds(mn, mx);
-                boxes.emplace_back(mn, mx);
-            }
-    });
+    for (Component* comp : Scene::Get().ComponentsOf<BoxCollider>()) {
+        const GameObject& o = *comp->gameObject();
+        if (&o == gameObject() || !comp->enabled || comp->pendingDestroy() || !o.activeInHierarchy()) continue;
+        Vec3 mn, mx;
+        static_cast<BoxCollider*>(comp)->WorldBounds(mn, mx);
+        boxes.emplace_back(mn, mx);
+    }
     const Vec3 half{radius, height * 0.5f, radius};
     Vec3 pos = transform().position();
     auto overlaps = [&](Vec3 c, Vec3 mn, Vec3 mx) {

@@ -39,6 +39,8 @@ public:
     const std::string& TypeName() const { return typeName_; }
     // Lower runs earlier in a frame's start pass; file order among equals.
     int ExecutionOrder() const { return executionOrder_; }
+    // Destroy was called on it; it goes at the end of the frame.
+    bool pendingDestroy() const { return pendingDestroy_; }
 
 private:
     friend class GameObject;
@@ -52,6 +54,10 @@ private:
     bool started_ = false;
     bool pendingDestroy_ = false;
     long long sequence_ = 0;
+    // Whether every object up to the root is active and not being destroyed, as of the scene's
+    // structure version runVersion_ (the frame passes ask it for every component every frame).
+    mutable unsigned long long runVersion_ = ~0ull;
+    mutable bool runHierarchy_ = false;
 };
 
 #include "platform/objects/GameObject.h"

@@ -43,6 +43,7 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 }
 
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    if (Scene* e = Scene::TryGet()) e->NoteStructureChange();
     child->parent_ = this;
     children_.push_back(std::move(child));
     return children_.back().get();
@@ -51,6 +52,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
+    if (Scene* e = Scene::TryGet()) e->NoteStructureChange();
     auto out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;

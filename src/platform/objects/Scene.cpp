@@ -17,7 +17,38 @@ Scene::~Scene() {
     current_ = nullptr;
 }
 
+// A destroyed parent takes its children with it at the frame's end, so they stop running when
+// it does.
+bool Scene::Runnable(const Component* c) const {
+    if (!c || !c->enabled) return false;
+    if (c->runVersion_ != structureVersion_) {
+        c->runHierarchy_ = true;
+        for (const GameObject* o = c->gameObject(); o; o = o->parent())
+            if (!o->activeSelf() || o->pendingDestroy()) {
+                c->runHierarchy_ = false;
+                break;
+            }
+        c->runVersion_ = structureVersion_;
+    }
+    return c->runHierarchy_;
+}
+
+const std::vector<Component*>& Scene::Typed(std::type_index type, bool (*is)(const Component*)) const {
+    TypedList& t = typed_[type];
+    if (t.version != structureVersion_) {
+        t.list.clear();
+        ForEachObject([&](GameObject& o) {
+            for (const auto& c : o.components())
+                if (is(c.get())) t.list.push_back(c.get());
+        });
+        t.version = structureVersion_;
+    }
+    return t.list;
+}
+
 void Scene::Clear() {
+    NoteStructureChange();
+    unstarted_.clear();
     routines_.clear();
     roots_.clear();
     persistent_.clear();
@@ -63,6 +94,7 @@ GameObject* Scene::CreatePersistentObject(const std::string& name) {
 void Scene::Destroy(GameObject* object) {
     if (!object || object->pendingDestroy_) return;
     object->pendingDestroy_ = true;
+    NoteStructureChange();  // its components stop running at once
     destroyObjects_.emplace_back(object);
     // Routines of the whole subtree end now, not only the object's own: a child's routine due
     // later in this frame must not run on an object that is on its way out.
@@ -99,14 +131,6 @@ void Walk(GameObject& o, const std::function<void(GameObject&)>& f) {
     for (std::size_t i = 0; i < o.children().size(); ++i) Walk(*o.children()[i], f);
 }
 
-// Enabled, and every object up to the root active and not on its way out: a destroyed parent
-// takes its children with it at the frame's end, so they stop running when it does.
-bool Runnable(const Component* c) {
-    if (!c || !c->enabled) return false;
-    for (const GameObject* o = c->gameObject(); o; o = o->parent())
-        if (!o->activeSelf() || o->pendingDestroy()) return false;
-    return true;
-}
 }  // namespace
 
 GameObject* Scene::Find(const std::string& path) const {
@@ -120,12 +144,12 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& f) const {
 }
 
 Camera* Scene::MainCamera() const {
-    Camera* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-        if (found || !o.activeInHierarchy()) return;
-        if (auto* c = o.GetComponent<Camera>(); c && c->enabled) found = c;
-    });
-    return found;
+    for (Component* c : ComponentsOf<Camera>()) {
+        GameObject* o = c->gameObject();
+        // An object's first camera speaks for it.
+        if (o->activeInHierarchy() && o->GetComponent<Camera>() == c && c->enabled) return static_cast<Camera*>(c);
+    }
+    return nullptr;
 }
 
 // --- components and routines -----------------------------------------------------------------
@@ -139,6 +163,8 @@ void Scene::RegisterComponent(Component* c, bool awakeNow) {
         c->executionOrder_ = order;
     }
     components_.emplace_back(c);
+    unstarted_.emplace_back(c);
+    NoteStructureChange();
     if (awakeNow) {
         c->awoken_ = true;
         c->Awake();
@@ -181,6 +207,7 @@ size_t Scene::RunningRoutineCount() const {
 }
 
 void Scene::AdoptRoots(std::vector<std::unique_ptr<GameObject>> roots) {
+    NoteStructureChange();
     for (auto& r : roots) roots_.push_back(std::move(r));
 }
 
@@ -188,7 +215,7 @@ void Scene::AdoptRoots(std::vector<std::unique_ptr<GameObject>> roots) {
 
 void Scene::StartPass() {
     std::vector<Component*> due;
-    for (auto& r : components_)
+    for (auto& r : unstarted_)
         if (Component* c = r.get(); c && c->awoken_ && !c->started_ && Runnable(c)) due.push_back(c);
     std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
         return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
@@ -201,6 +228,7 @@ void Scene::StartPass() {
             c->started_ = true;
             c->Start();
         }
+    std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r || r->started_; });
 }
 
 void Scene::UpdatePass() {
@@ -274,6 +302,7 @@ void Scene::Unload(bool inFrame) {
     // input lock's hold) would be finalised in the next scene's first frame and act on it. Inside
     // a frame the routine running now may be one of them, so there they wait for the pass's end.
     if (!inFrame) std::erase_if(routines_, [](const auto& r) { return r->cancelled; });
+    NoteStructureChange();
     std::vector<std::unique_ptr<GameObject>> old;
     old.swap(roots_);
     for (auto& r : old)

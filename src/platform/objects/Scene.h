@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/objects/Component.h"
@@ -66,7 +68,18 @@ public:
     AudioBackend& audio();
     void SetAudio(AudioBackend* audio) { audio_ = audio; }
 
-    // Incremented whenever objects are activated, deactivated, created or destroyed.
+    // Every component that is a T, depth first in file order, whatever its state; kept until the
+    // structure changes, so per-frame lookups need not walk the whole tree. Callers still check
+    // activity, enabled and pending destruction.
+    template <class T>
+    const std::vector<Component*>& ComponentsOf() const {
+        return Typed(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+    }
+    // Enabled, and every object up to the root active and not on its way out.
+    bool Runnable(const Component* c) const;
+
+    // Incremented whenever objects are activated, deactivated, created, moved under another
+    // parent or destroyed, and whenever components are added.
     unsigned long long structureVersion() const { return structureVersion_; }
     void NoteStructureChange() { ++structureVersion_; }
 
@@ -101,6 +114,13 @@ public:
 
 private:
     void DestroyNow(GameObject* object);
+    const std::vector<Component*>& Typed(std::type_index type, bool (*is)(const Component*)) const;
+    struct TypedList {
+        unsigned long long version = ~0ull;
+        std::vector<Component*> list;
+    };
+    mutable std::unordered_map<std::type_index, TypedList> typed_;
+    std::vector<Ref<Component>> unstarted_;  // awaiting their start step, creation order
 
     static inline Scene* current_ = nullptr;
 

@@ -67,10 +67,12 @@ bool ScreenRectOf(const GameObject* o, float& left, float& top, float& w, float&
 
 std::vector<Canvas*> Canvases() {
     std::vector<Canvas*> out;
-    Scene::Get().ForEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        if (auto* c = o.GetComponent<Canvas>(); c && c->enabled && !CanvasOf(o.parent())) out.push_back(c);
-    });
+    for (Component* comp : Scene::Get().ComponentsOf<Canvas>()) {
+        GameObject& o = *comp->gameObject();
+        // An object's first canvas speaks for it; a canvas inside another is part of that one.
+        if (!o.activeInHierarchy() || o.GetComponent<Canvas>() != comp) continue;
+        if (comp->enabled && !CanvasOf(o.parent())) out.push_back(static_cast<Canvas*>(comp));
+    }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
