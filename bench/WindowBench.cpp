@@ -28,8 +28,9 @@
 
 namespace {
 
-std::unique_ptr<Backend> OpenWindow(bool audio) {
+std::unique_ptr<Backend> OpenWindow(bool audio, int samples = SdlOptions{}.samples) {
     SdlOptions o;
+    o.samples = samples;
     o.width = 540;
     o.height = 960;
     o.assetsDir = FIVEROOMS_TEST_ASSETS;
@@ -164,8 +165,9 @@ void BM_WindowUnchangedFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowUnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 // The shipped game scene at its first viewpoint, redrawn every frame.
+// The game's first view; the argument is the multisampling asked of the window.
 void BM_WindowGameScene(benchmark::State& state) {
-    auto backend = OpenWindow(false);
+    auto backend = OpenWindow(false, static_cast<int>(state.range(0)));
     if (!backend) return state.SkipWithError("no window");
     auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
     EngineOptions eo;
@@ -182,7 +184,7 @@ void BM_WindowGameScene(benchmark::State& state) {
     }
     state.counters["drawCalls"] = sdl.lastDrawCalls();
 }
-BENCHMARK(BM_WindowGameScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WindowGameScene)->ArgName("samples")->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int Shot(const std::string& scene, const std::string& out, double seconds) {
     auto backend = OpenWindow(false);

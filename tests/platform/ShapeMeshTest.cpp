@@ -19,7 +19,7 @@ namespace {
 struct ShapeCase {
     const char* name;
     ShapeMesh mesh;
-    Vec3 half;          // the box it must fill: every vertex inside, each side reached
+    Vec3 half;           // the box it must fill: every vertex inside, each side reached
     bool closed = true;  // every edge shared by exactly two triangles
 };
 
@@ -36,7 +36,8 @@ std::vector<ShapeCase> Cases() {
     return {
         {"Cylinder", ShapeMeshes::Lathe(ShapeMeshes::CylinderProfile()), {0.5f, 0.5f, 0.5f}},
         {"Sphere", ShapeMeshes::Lathe(ShapeMeshes::SphereProfile()), {0.5f, 0.5f, 0.5f}},
-        {"Bottle", ShapeMeshes::Lathe({{0, 0}, {1, 0}, {1, 0.6f}, {0.35f, 0.8f}, {0.35f, 1}, {0, 1}}),
+        {"Bottle",
+         ShapeMeshes::Lathe({{0, 0}, {1, 0}, {1, 0.6f}, {0.35f, 0.8f}, {0.35f, 1}, {0, 1}}),
          {0.5f, 0.5f, 0.5f}},
         // An open vessel is not closed at its inner floor's rim (the floor disc stands alone).
         {"Mug", ShapeMeshes::Lathe(MugProfile()), {0.5f, 0.5f, 0.5f}, false},
@@ -151,7 +152,9 @@ TEST_F(ShapeFields, SceneFilesChooseTheSolidAndBadChoicesAreReported) {
         {"name": "Can", "components": [{"type": "BoxRenderer", "shape": "Cylinder"}]},
         {"name": "Seat", "components": [{"type": "BoxRenderer", "shape": "Rounded", "bevel": 0.05}]},
         {"name": "Vase", "components": [{"type": "BoxRenderer", "shape": "Lathe", "profile": [[1, 0], [0.4, 1]]}]}
-    ]})", "good.json")) << Joined(engine.LoadErrors());
+    ]})",
+                                         "good.json"))
+        << Joined(engine.LoadErrors());
     auto at = [&](const char* p) { return engine.Find(p)->GetComponent<BoxRenderer>(); };
     EXPECT_EQ(at("/Plain")->shape, BoxShape::Box);
     EXPECT_EQ(at("/Can")->shape, BoxShape::Cylinder);

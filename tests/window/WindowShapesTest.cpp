@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/objects/BoxRenderer.h"
-#include "platform/objects/Camera.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -112,7 +112,6 @@ TEST_F(WindowShapes, RoundSolidsHaveRoundSilhouettes) {
         }
 }
 
-
 }  // namespace
 
 namespace {
@@ -129,6 +128,22 @@ TEST(WindowMultisample, AnUnavailableSampleCountFallsBackToAPlainWindow) {
     std::unique_ptr<Backend> b = CreateSdlBackend(o, error);
     ASSERT_NE(b, nullptr) << error;
     EXPECT_LT(dynamic_cast<SdlBackend&>(*b).samples(), 1024);
+}
+
+// Multisampling doubles a software rasteriser's frame time: there the window is plain.
+TEST(WindowMultisample, SoftwareGlGetsAPlainWindow) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlOptions o;
+    o.assetsDir = FIVEROOMS_TEST_ASSETS;
+    o.audio = false;
+    o.vsync = false;
+    o.samples = 4;
+    std::string error;
+    std::unique_ptr<Backend> b = CreateSdlBackend(o, error);
+    ASSERT_NE(b, nullptr) << error;
+    auto& sdl = dynamic_cast<SdlBackend&>(*b);
+    if (sdl.rendererName().find("llvmpipe") == std::string::npos) GTEST_SKIP() << "not software GL";
+    EXPECT_EQ(sdl.samples(), 0);
 }
 
 }  // namespace

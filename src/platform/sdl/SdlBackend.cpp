@@ -72,6 +72,14 @@ bool MapKey(SDL_Keycode k, Key& out) {
     return false;
 }
 
+bool SoftwareRasteriser(const char* renderer) {
+    if (!renderer) return false;
+    const std::string r = renderer;
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (r.find(name) != std::string::npos) return true;
+    return false;
+}
+
 bool CreateEsContext(SDL_Window* window, SDL_GLContext& ctx, bool& gles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -171,7 +179,18 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(1, options.width), std::max(1, options.height), flags);
-        if (m.window && CreateContext(m.window, m.context, m.gles, options.preferGles)) break;
+        if (m.window && CreateContext(m.window, m.context, m.gles, options.preferGles)) {
+            // A software rasteriser takes about twice as long per frame multisampled: it gets a
+            // plain window, and the frame stays within its budget.
+            if (samples == 0 || !gl::Load([](const char* name) { return SDL_GL_GetProcAddress(name); }, nullptr) ||
+                !SoftwareRasteriser(reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER))))
+                break;
+            SDL_GL_DeleteContext(m.context);
+            m.context = nullptr;
+            SDL_DestroyWindow(m.window);
+            m.window = nullptr;
+            continue;
+        }
         error = std::string(m.window ? "cannot create an OpenGL 3.3 or GLES 3.0 context: " : "cannot open a window: ") +
                 SDL_GetError();
         if (m.window) SDL_DestroyWindow(m.window);

@@ -18,7 +18,7 @@ struct SdlOptions {
     bool audio = true;                 // false: no sound device is opened (benchmarks, tests)
     bool vsync = true;
     bool preferGles = false;  // try a GLES 3.0 context first (tests of the GLES shaders)
-    int samples = 4;          // multisampled edges where the driver offers them; 0: none
+    int samples = 4;          // multisampled edges where a GPU offers them (not software GL); 0: none
     std::string title = "Five Rooms";
 };
 
