@@ -315,4 +315,5 @@ void Scene::Unload(bool inFrame) {
 
 void Scene::Compact() {
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r; });
 }
