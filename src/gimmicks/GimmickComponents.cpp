@@ -3,6 +3,7 @@
 #include "gimmicks/ChangeObjectJugde.h"
 #include "gimmicks/DoorsOpenJugde.h"
 #include "gimmicks/GimmickClearJudge.h"
+#include "gimmicks/GimmickStateView.h"
 #include "core/GimmickClearManager.h"
 #include "gimmicks/GimmickRestore.h"
 #include "gimmicks/OpenJudge.h"
@@ -71,6 +72,10 @@ void RegisterGimmickComponents(ComponentRegistry& r) {
         .Field("openDoor", &GimmickClearJudge::openDoor)
         .Field("Doors", &GimmickClearJudge::Doors);
 
+    r.Register<GimmickStateView>("GimmickStateView")
+        .Field("gimmick", &GimmickStateView::gimmick)
+        .Field("unclearedObjects", &GimmickStateView::unclearedObjects)
+        .Field("clearedObjects", &GimmickStateView::clearedObjects);
     r.Register<TapItemUse>("TapItemUse")
         .Inherit("TapCollider")
         .Field("MovePositionName", &TapItemUse::MovePositionName)

@@ -6,7 +6,7 @@
 
 class ItemNameLabel : public Component {
 public:
-    Ref<Text> label;       // scene-configured
+    Ref<Text> label;        // scene-configured
     Ref<GameObject> plate;  // scene-configured: shown while there is a name (the label's object when unset)
 
     void Update() override;

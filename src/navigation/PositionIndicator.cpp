@@ -23,7 +23,7 @@ std::string RoomName(const std::string& headingName) {
     std::string room = headingName;
     while (!room.empty() && room.back() >= '0' && room.back() <= '9') room.pop_back();
     static const std::pair<const char*, const char*> kRooms[] = {
-        {"Hallway", "廊下"}, {"LivingRoom", "リビング"}, {"BedRoom", "寝室"},
+        {"Hallway", "廊下"},      {"LivingRoom", "リビング"}, {"BedRoom", "寝室"},
         {"ToiletRoom", "トイレ"}, {"BathRoom", "お風呂"},
     };
     for (auto [code, name] : kRooms)

@@ -13,7 +13,7 @@
 
 class TapLockedDoor : public TapCollider {
 public:
-    Ref<DoorManager> myDoorManager;          // scene-configured: the door it stands for
+    Ref<DoorManager> myDoorManager;               // scene-configured: the door it stands for
     std::string lockedLine = "鍵がかかっている";  // scene-configured
 
     // Replaces the base rule: evaluated every frame.

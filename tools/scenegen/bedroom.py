@@ -456,12 +456,23 @@ def bed():
         box("Blanket", (-17.39, 0.62, 1.5), (1.08, 0.05, 1.36), "#5f7fb8"),
         box("BlanketFold", (-17.39, 0.655, 2.14), (1.08, 0.03, 0.16), "#7f9bd0"),
         box("Headboard", (-17.39, 0.65, 3.41), (1.1, 1.3, 0.06), C["wood_dark"], texture=WOOD_DARK),
-        box("Pillow", (-17.55, 0.68, 2.9), (0.55, 0.15, 0.36), "#f2c6d8"),
-        box("PillowBand", (-17.55, 0.757, 2.9), (0.56, 0.006, 0.06), "#d98fb0"),
         hint_card("HintCard1", (-17.34, 0.606, 2.6), (90, 0, 0), 1, A.THREE_CARDS[1], size=(0.17, 0.2)),
     ]
-    under = obj("UnderThePillow", (-17.45, 0.66, 2.75), components=[
-        collider((0.6, 0.16, 0.5)),
+    # Card 1 lies under the pillow: the pillow covers it until the player looks under it
+    # (UnderThePillow cleared), then it stays pushed aside against the headboard.
+    flat = group("PillowFlat", children=[
+        box("Pillow", (-17.37, 0.685, 2.64), (0.56, 0.15, 0.4), "#f2c6d8", static=False, shape="Rounded", bevel=0.05),
+        box("PillowBand", (-17.37, 0.762, 2.64), (0.57, 0.006, 0.06), "#d98fb0", static=False)])
+    aside = group("PillowAside", active=False, children=[
+        box("Pillow", (-17.45, 0.84, 3.24), (0.56, 0.4, 0.15), "#f2c6d8", rot=(-15, 0, 0), static=False,
+            shape="Rounded", bevel=0.05),
+        box("PillowBand", (-17.45, 0.86, 3.16), (0.57, 0.06, 0.006), "#d98fb0", rot=(-15, 0, 0), static=False)])
+    view = obj("PillowView", components=[{
+        "type": "GimmickStateView", "gimmick": BED + "/UnderThePillow",
+        "unclearedObjects": [BED + "/PillowFlat"], "clearedObjects": [BED + "/PillowAside"]}])
+    kids += [flat, aside, view]
+    under = obj("UnderThePillow", (-17.37, 0.685, 2.64), components=[
+        collider((0.6, 0.18, 0.44)),
         {"type": "TapGimmickClear", "EnableCameraPositionName": "BR7BUnderPillow",
          "MovePositionName": "BR7BUHintCard", "doorConditions": False, "gimmickConditions": False,
          "myDoorOpen": False, "myGimmickIsClear": False, "clearGimmick": BED + "/UnderThePillow"},
@@ -469,7 +480,7 @@ def bed():
         note="UnderThePillow: looking under the pillow clears it; hint card 1 lies there")
     taps = [
         tap_camera_move("ToBed", (-17.45, 0.5, 2.0), (1.1, 0.5, 2.4), "BedRoom7", "BR7Bed"),
-        tap_camera_move("ToPillow", (-17.5, 0.67, 2.8), (0.6, 0.16, 0.5), "BR7Bed", "BR7BUnderPillow"),
+        tap_camera_move("ToPillow", (-17.37, 0.685, 2.64), (0.6, 0.18, 0.44), "BR7Bed", "BR7BUnderPillow"),
     ]
     return group("Bed", children=kids + [under] + taps)
 
