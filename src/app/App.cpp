@@ -1,6 +1,9 @@
 #include "app/App.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -8,14 +11,18 @@
 #include <unistd.h>
 
 #include "app/AppOptions.h"
+#include "app/KeyboardPlay.h"
 #include "app/GameQueries.h"
 #include "app/PlayScript.h"
 #include "app/WindowFactory.h"
 #include "core/GameComponents.h"
+#include "platform/services/AdService.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/services/Notice.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/services/WindowPlacement.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +44,7 @@ std::string FindAssets(const AppOptions& o) {
     // An installed binary finds its own copy first; a binary in the build tree has none beside
     // it and takes the source tree's.
     const std::vector<std::string> candidates = {
-        (fs::path(ExecutableDir()) / ".." / "share" / "fiverooms").string(),
+        (fs::path(ExecutableDir()) / FIVEROOMS_ASSETS_FROM_BIN).string(),
         FIVEROOMS_SOURCE_ASSETS,
         FIVEROOMS_INSTALL_ASSETS,
     };
@@ -48,6 +55,20 @@ std::string FindAssets(const AppOptions& o) {
 
 }  // namespace
 
+std::string SaveFailureNotice(const std::string& savePath) {
+    const std::string folder = fs::path(savePath).parent_path().string();
+    return "進み具合を保存できません。\nこのまま遊べますが、終了すると失われます。\n保存先: " +
+           (folder.empty() ? savePath : folder);
+}
+
+void WatchSaveFailures(PreferenceStore& prefs) {
+    const std::string path = prefs.path();
+    prefs.OnFirstSaveFailure([path](const std::string& reason) {
+        std::fprintf(stderr, "fiverooms: progress cannot be saved (%s); playing on without saving\n", reason.c_str());
+        Notice::Show(SaveFailureNotice(path), 8.0f);
+    });
+}
+
 int RunApp(const std::vector<std::string>& args) {
     std::string error;
     auto parsed = ParseAppOptions(args, error);
@@ -56,15 +77,25 @@ int RunApp(const std::vector<std::string>& args) {
         return 2;
     }
     AppOptions o = *parsed;
-    if (o.help) {
-        std::fputs(AppUsage(), stdout);
+    const std::string placementPath = WindowPlacement::PathBeside(o.prefs.value_or(PreferenceStore::DefaultPath()));
+    if (o.help || o.version) {
+        const std::string text = o.help ? AppUsage(o.prefs.value_or(PreferenceStore::DefaultPath()), placementPath)
+                                        : std::string("fiverooms ") + FIVEROOMS_VERSION + "\n";
+        // A closed or full stdout must not pass for a shown help text.
+        if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "fiverooms: cannot write to standard output: %s\n", std::strerror(errno));
+            return 1;
+        }
         return 0;
     }
-    if (o.version) {
-        std::printf("fiverooms %s\n", FIVEROOMS_VERSION);
-        return 0;
-    }
-    if (std::getenv("FIVEROOMS_QUIET_LOG")) Log::SetEcho(false);
+    // The log echoes its error lines to stderr; the load errors are printed here only when it
+    // does not, so each reaches the player once.
+    const bool logEchoes = !std::getenv("FIVEROOMS_QUIET_LOG");
+    if (!logEchoes) Log::SetEcho(false);
+    auto printLoadErrors = [&](const Engine& engine) {
+        if (logEchoes) return;
+        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+    };
 
     EngineOptions eo;
     eo.assetsDir = FindAssets(o);
@@ -76,6 +107,23 @@ int RunApp(const std::vector<std::string>& args) {
     if (!fs::is_directory(fs::path(eo.assetsDir) / "scenes", ec)) {
         std::fprintf(stderr, "fiverooms: no game assets in '%s' (use --assets DIR)\n", eo.assetsDir.c_str());
         return 2;
+    }
+
+    if (!o.scene.empty()) {
+        // A misspelt scene is a command-line error: say so once, with the names there are.
+        bool found = fs::exists(fs::path(eo.assetsDir) / "scenes" / (o.scene + ".json"), ec);
+        for (const auto& dir : eo.sceneDirs) found = found || fs::exists(fs::path(dir) / (o.scene + ".json"), ec);
+        if (!found) {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(fs::path(eo.assetsDir) / "scenes", ec))
+                if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+            std::sort(names.begin(), names.end());
+            std::string list;
+            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            std::fprintf(stderr, "fiverooms: --scene: there is no scene '%s' (scenes: %s)\n", o.scene.c_str(),
+                         list.c_str());
+            return 2;
+        }
     }
 
     std::optional<PlayScript> script;
@@ -91,6 +139,9 @@ int RunApp(const std::vector<std::string>& args) {
 
     Engine engine(eo);
     RegisterGameComponents(engine.registry());
+#if !FIVEROOMS_ADS
+    engine.SetAds(std::make_unique<AdFreeService>());
+#endif
 
     std::string prefsPath = o.prefs.value_or(PreferenceStore::DefaultPath());
     if (o.autoplay && !o.prefs) {
@@ -117,12 +168,13 @@ int RunApp(const std::vector<std::string>& args) {
     }
     PreferenceStore prefs(prefsPath);
     engine.SetPrefs(&prefs);
+    WatchSaveFailures(prefs);
 
     std::unique_ptr<Backend> backend;
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>();
     } else {
-        backend = CreateWindowBackend(engine, o, error);
+        backend = CreateWindowBackend(engine, o, placementPath, error);
         if (!backend) {
             std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
             return 2;
@@ -130,9 +182,10 @@ int RunApp(const std::vector<std::string>& args) {
     }
     engine.SetBackend(backend.get());
     StartAdService();
+    KeyboardPlay::Install(engine);
 
     if (!engine.LoadSceneNow(o.scene.empty() ? kSplashScene : o.scene)) {
-        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+        printLoadErrors(engine);
         return 1;
     }
 
@@ -163,7 +216,7 @@ int RunApp(const std::vector<std::string>& args) {
         // Without a script the headless build shows the flow to the title scene and stops.
         for (int i = 0; i < 600 && engine.ActiveSceneName() != "Menu" && !engine.fatalError(); ++i) frame();
         if (engine.fatalError()) {
-            for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+            printLoadErrors(engine);
             return 1;
         }
         for (int i = 0; i < 30; ++i) frame();
@@ -173,8 +226,13 @@ int RunApp(const std::vector<std::string>& args) {
     }
 
     while (!engine.quitRequested() && !engine.fatalError()) frame();
+    RememberWindow(backend.get(), placementPath);
     if (engine.fatalError()) {
-        for (const auto& e : engine.LoadErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+        printLoadErrors(engine);
+        return 1;
+    }
+    if (!prefs.saveError().empty()) {
+        std::fprintf(stderr, "fiverooms: the last progress was not saved (%s)\n", prefs.saveError().c_str());
         return 1;
     }
     return 0;

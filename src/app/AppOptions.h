@@ -13,6 +13,7 @@ struct AppOptions {
     bool reset = false;
     float fixedDt = 1.0f / 60.0f;
     int windowW = 540, windowH = 960;
+    bool windowGiven = false;  // --window: that size, not the saved or fitted one
     bool fullscreen = false;
     std::optional<std::string> font;
     std::optional<std::string> assets;
@@ -22,6 +23,9 @@ struct AppOptions {
     bool help = false;
 };
 
-// Parses argv; on a bad option or value returns nullopt and sets error to a one-line message.
+// Parses the arguments after the program name (getopt_long rules: --opt VALUE, --opt=VALUE,
+// unique abbreviations, -- ends the options). On a bad option or value returns nullopt and
+// sets error to a one-line message.
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
-const char* AppUsage();
+// The --help text, naming the save file and the window placement file this run would use.
+std::string AppUsage(const std::string& savePath, const std::string& windowPath);

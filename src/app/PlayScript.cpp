@@ -1,7 +1,10 @@
 #include "app/PlayScript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -126,10 +129,39 @@ Outcome TapAt(const Args& a, Runner& r) {
     return r.Press({static_cast<float>(*Number(a[0])), static_cast<float>(*Number(a[1]))});
 }
 
-Outcome KeyPress(const Args&, Runner& r) {
-    r.engine.input().PushKey(Key::Escape, true);
+// The keys a script can press, by the names players know them by.
+std::optional<Key> KeyNamed(const std::string& name) {
+    static const std::pair<const char*, Key> keys[] = {
+        {"escape", Key::Escape}, {"left", Key::Left},   {"right", Key::Right},         {"up", Key::Up},
+        {"down", Key::Down},     {"tab", Key::Tab},     {"backspace", Key::Backspace}, {"enter", Key::Enter},
+        {"space", Key::Space},   {"h", Key::H},         {"f11", Key::F11},             {"1", Key::Alpha1},
+        {"2", Key::Alpha2},      {"3", Key::Alpha3},    {"4", Key::Alpha4},            {"5", Key::Alpha5},
+        {"6", Key::Alpha6},      {"7", Key::Alpha7},    {"8", Key::Alpha8},            {"9", Key::Alpha9},
+    };
+    for (const auto& [n, k] : keys)
+        if (name == n) return k;
+    return std::nullopt;
+}
+
+std::string KeyCheck(const std::string& command, const Args& a) {
+    return KeyNamed(a[0]) ? ""
+                          : "'" + command + "' takes a key (escape, left, right, up, down, tab, backspace, enter, "
+                                            "space, h, f11, 1..9), got '" + a[0] + "'";
+}
+
+// A press and release one frame apart, as a quick tap of the key.
+Outcome KeyPress(const Args& a, Runner& r) {
+    const Key k = *KeyNamed(a[0]);
+    r.engine.input().PushKey(k, true);
     r.frame();
-    r.engine.input().PushKey(Key::Escape, false);
+    r.engine.input().PushKey(k, false);
+    return Outcome::Next;
+}
+
+// Holds a key down across the commands that follow (the hotspot reveal), or lets it go.
+Outcome KeyHold(const Args& a, Runner& r, bool down) {
+    r.engine.input().PushKey(*KeyNamed(a[0]), down);
+    r.frame();
     return Outcome::Next;
 }
 
@@ -269,11 +301,11 @@ const CommandSpec kCommands[] = {
          return Number(a[0]) && Number(a[1]) ? "" : "'tapat' takes two pixel coordinates";
      },
      TapAt},
-    {"key", 1, 1, false,
-     [](const Args& a) -> std::string {
-         return a[0] == "escape" ? "" : "'key' knows only 'escape', got '" + a[0] + "'";
-     },
-     KeyPress},
+    {"key", 1, 1, false, [](const Args& a) { return KeyCheck("key", a); }, KeyPress},
+    {"hold", 1, 1, false, [](const Args& a) { return KeyCheck("hold", a); },
+     [](const Args& a, Runner& r) { return KeyHold(a, r, true); }},
+    {"release", 1, 1, false, [](const Args& a) { return KeyCheck("release", a); },
+     [](const Args& a, Runner& r) { return KeyHold(a, r, false); }},
     {"slide", 2, 2, false,
      [](const Args& a) -> std::string { return Number(a[1]) ? "" : "'slide' takes a number, got '" + a[1] + "'"; },
      Slide},
@@ -370,7 +402,13 @@ std::string Unescape(const std::string& s) {
 std::optional<PlayScript> PlayScript::Load(const std::string& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = file + ":0: cannot open the script";
+        error = "fiverooms: cannot open the script " + file + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    // A folder opens like a file and reads as nothing: an empty script would pass.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "fiverooms: cannot open the script " + file + ": " + std::strerror(EISDIR);
         return std::nullopt;
     }
     std::stringstream ss;

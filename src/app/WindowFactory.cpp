@@ -1,27 +1,59 @@
 #include "app/WindowFactory.h"
 
+#include <cstdio>
+
 #include "platform/Backend.h"
 #include "platform/Engine.h"
+#include "platform/services/WindowPlacement.h"
 
 #ifdef FIVEROOMS_HAVE_WINDOW
 #include "platform/sdl/SdlBackend.h"
 #endif
 
-std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o, std::string& error) {
+std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o, const std::string& placementPath,
+                                             std::string& error) {
 #ifdef FIVEROOMS_HAVE_WINDOW
     SdlOptions so;
     so.width = o.windowW;
     so.height = o.windowH;
     so.fullscreen = o.fullscreen;
+    so.fitToDisplay = true;
+    if (!o.windowGiven && !placementPath.empty()) {
+        std::string problem;
+        if (auto saved = WindowPlacement::Load(placementPath, problem)) {
+            so.width = saved->width;
+            so.height = saved->height;
+            so.x = saved->x;
+            so.y = saved->y;
+            so.fullscreen = so.fullscreen || saved->fullscreen;
+        } else if (!problem.empty()) {
+            std::fprintf(stderr, "fiverooms: %s\n", problem.c_str());
+        }
+    }
     so.fontPath = o.font.value_or("");
     so.assetsDir = engine.assetsDir();
+    so.iconPath = engine.assetsDir() + "/pictures/icon/fiverooms-128.png";
     std::unique_ptr<Backend> backend = CreateSdlBackend(so, error);
     if (auto* sdl = dynamic_cast<SdlBackend*>(backend.get())) sdl->Attach(engine);
     return backend;
 #else
     (void)engine;
     (void)o;
+    (void)placementPath;
     error = "this build has no window front end (SDL2 was not found); run with --headless";
     return nullptr;
+#endif
+}
+
+void RememberWindow(Backend* backend, const std::string& placementPath) {
+#ifdef FIVEROOMS_HAVE_WINDOW
+    auto* sdl = dynamic_cast<SdlBackend*>(backend);
+    if (!sdl || placementPath.empty()) return;
+    std::string error;
+    if (!sdl->Placement().Save(placementPath, error))
+        std::fprintf(stderr, "fiverooms: the window's size and place are not kept: %s\n", error.c_str());
+#else
+    (void)backend;
+    (void)placementPath;
 #endif
 }

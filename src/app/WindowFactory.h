@@ -7,5 +7,10 @@
 class Backend;
 class Engine;
 
-// The window front end, or null with a one-line reason (no display, no font, not built).
-std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& options, std::string& error);
+// The window front end, or null with a one-line reason (no display, no font, not built). The
+// window takes the size and place saved in placementPath unless --window gave a size, and fits
+// into the display's usable area.
+std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& options,
+                                             const std::string& placementPath, std::string& error);
+// Saves the window's size, place and fullscreen state for the next run (nothing headless).
+void RememberWindow(Backend* backend, const std::string& placementPath);

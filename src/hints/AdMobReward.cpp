@@ -24,7 +24,20 @@ void AdMobReward::Register(ComponentRegistry& r) {
         .Method("CloseRewardPanel", &AdMobReward::CloseRewardPanel);
 }
 
+namespace {
+// The ad-free build gives the hint at once; the panel must not promise a video first.
+void WordWithoutAds(GameObject* hintPanel) {
+    if (!hintPanel) return;
+    auto retext = [](GameObject* o, const char* text) {
+        if (Text* t = o ? o->GetComponent<Text>() : nullptr) t->text = text;
+    };
+    retext(hintPanel->FindChild("Message"), "いま解いている謎の\nヒントを見ますか？");
+    if (GameObject* watch = hintPanel->FindChild("WatchButton")) retext(watch->FindChild("Label"), "ヒントを見る");
+}
+}  // namespace
+
 void AdMobReward::Start() {
+    if (!Engine::Get().ads().showsAds()) WordWithoutAds(hintPanel.get());
     rewardedAd = Engine::Get().ads().CreateRewardedAd(adUnitId);
     // The ad object lives no longer than this component, but a handle keeps the handlers honest
     // should the service call back while the scene is being torn down.

@@ -49,6 +49,12 @@ TEST(AppOptions, RejectsBadInputWithOneLine) {
         {"--prefs", "--reset"},
         {"--autoplay", "--script", "x.play"},
         {"--autoplay", "--headless"},
+        {"--window=64"},
+        {"--headless=yes"},      // a switch takes no value
+        {"stray.play"},          // no positional arguments
+        {"--", "--headless"},    // after -- nothing is an option, and nothing else is taken
+        {"-x"},
+        {"--s", "Game"},         // ambiguous: --script, --scene, --scene-dir, --seed-prefs
     };
     for (const auto& args : bad) {
         std::string err;
@@ -56,6 +62,64 @@ TEST(AppOptions, RejectsBadInputWithOneLine) {
         EXPECT_FALSE(err.empty());
         EXPECT_EQ(err.find('\n'), std::string::npos) << err;
     }
+}
+
+TEST(AppOptions, TakesGetoptForms) {
+    const struct {
+        std::vector<std::string> args;
+        std::string scene, prefs;
+        bool headless, windowGiven;
+        int windowW;
+    } cases[] = {
+        {{"--scene=Game", "--prefs=/tmp/a=b.json"}, "Game", "/tmp/a=b.json", false, false, 540},
+        {{"--scene", "Menu", "--headless", "--"}, "Menu", "", true, false, 540},
+        {{"--window=720x1280"}, "", "", false, true, 720},
+        {{"--head", "--win", "360x640"}, "", "", true, true, 360},  // unique abbreviations
+        {{"--prefs=--reset"}, "", "--reset", false, false, 540},    // an attached value is taken as it is
+        {{"-h"}, "", "", false, false, 540},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        std::string err;
+        auto o = ParseAppOptions(c.args, err);
+        ASSERT_TRUE(o) << err;
+        EXPECT_EQ(o->scene, c.scene);
+        EXPECT_EQ(o->prefs.value_or(""), c.prefs);
+        EXPECT_EQ(o->headless, c.headless);
+        EXPECT_EQ(o->windowGiven, c.windowGiven);
+        EXPECT_EQ(o->windowW, c.windowW);
+    }
+    std::string err;
+    // The parser keeps state between calls; a second parse starts afresh.
+    ASSERT_TRUE(ParseAppOptions({"--help"}, err));
+    EXPECT_TRUE(ParseAppOptions({"--help"}, err)->help);
+}
+
+TEST(AppOptions, NamesTheOffendingArgument) {
+    const struct {
+        std::vector<std::string> args;
+        std::string mentions;
+    } cases[] = {
+        {{"--bogus=1"}, "--bogus"},
+        {{"--script"}, "--script needs a value"},
+        {{"--prefs", "--reset"}, "--prefs needs a value"},
+        {{"stray.play"}, "'stray.play'"},
+        {{"-x"}, "'-x'"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_FALSE(ParseAppOptions(c.args, err));
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+    }
+}
+
+TEST(AppOptions, HelpNamesEveryOptionTheKeysAndTheFiles) {
+    const std::string help = AppUsage("/save/prefs.json", "/save/window.json");
+    for (const char* word : {"--headless", "--script", "--autoplay", "--scene=", "--prefs", "--reset", "--fixed-dt",
+                             "--window", "--fullscreen", "--font", "--assets", "--scene-dir", "--seed-prefs",
+                             "--version", "--help", "Escape", "Backspace", "Enter", "F11", "/save/prefs.json",
+                             "/save/window.json", "XDG_DATA_HOME", "HOME", "FIVEROOMS_QUIET_LOG"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
 }  // namespace

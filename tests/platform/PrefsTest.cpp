@@ -110,6 +110,7 @@ TEST_F(Prefs, KeysWithAnyCharactersSurvive) {
 
 TEST_F(Prefs, SaveCreatesMissingFoldersAndLeavesNoTemporaryFile) {
     const std::string nested = dir / "not/yet/there/prefs.json";
+    ::chmod(dir.path().c_str(), 0755);
     PreferenceStore s(nested);
     s.SetInt("a", 1);
     ASSERT_TRUE(s.Save());
@@ -117,6 +118,46 @@ TEST_F(Prefs, SaveCreatesMissingFoldersAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(s.Save());  // over an existing file as well
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"not/yet/there/prefs.json"});
     EXPECT_EQ(PreferenceStore(nested).GetInt("a"), 2);
+    // The folders it made are the player's alone; the one that was there keeps its mode.
+    for (const char* made : {"not", "not/yet", "not/yet/there"}) {
+        struct stat st{};
+        ASSERT_EQ(::stat((dir / made).c_str(), &st), 0) << made;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
+    struct stat top{};
+    ASSERT_EQ(::stat(dir.path().c_str(), &top), 0);
+    EXPECT_EQ(top.st_mode & 0777, 0755u);
+}
+
+TEST_F(Prefs, TheFirstFailedSaveIsReportedOnceWithItsReason) {
+    dir.Write("blocker", "a file where a folder should be");
+    PreferenceStore s(dir / "blocker/sub/prefs.json");
+    std::vector<std::string> reports;
+    s.OnFirstSaveFailure([&](const std::string& reason) { reports.push_back(reason); });
+    s.SetInt("a", 1);
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(s.Save());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("Not a directory"), std::string::npos) << reports[0];
+    EXPECT_EQ(s.saveError(), reports[0]);
+    if (::geteuid() != 0) {
+        // A folder without write permission (root writes anyway, so only checked as a user).
+        const std::string ro = dir / "readonly";
+        ASSERT_EQ(::mkdir(ro.c_str(), 0500), 0);
+        PreferenceStore r(ro + "/prefs.json");
+        std::string reason;
+        r.OnFirstSaveFailure([&](const std::string& why) { reason = why; });
+        EXPECT_FALSE(r.Save());
+        EXPECT_NE(reason.find("Permission denied"), std::string::npos) << reason;
+        ::chmod(ro.c_str(), 0700);
+    }
+}
+
+TEST_F(Prefs, ASaveThatWorksAgainClearsTheError) {
+    PreferenceStore s(File());
+    s.SetInt("a", 1);
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(s.saveError(), "");
 }
 
 TEST_F(Prefs, SaveIntoAnUnwritablePlaceFailsLoudly) {
@@ -210,10 +251,14 @@ TEST_F(Prefs, DefaultPathFollowsXdgDataHome) {
     const std::string saved = oldXdg ? oldXdg : "";
     setenv("XDG_DATA_HOME", "/data/here", 1);
     EXPECT_EQ(PreferenceStore::DefaultPath(), "/data/here/fiverooms/prefs.json");
-    setenv("XDG_DATA_HOME", "", 1);
     const char* home = std::getenv("HOME");
-    if (home && *home) {
-        EXPECT_EQ(PreferenceStore::DefaultPath(), std::string(home) + "/.local/share/fiverooms/prefs.json");
+    // Unset, empty or relative: the XDG rule says to use the default under HOME.
+    for (const char* ignored : {"", "relative/data", "./data", "~/data"}) {
+        setenv("XDG_DATA_HOME", ignored, 1);
+        if (home && *home) {
+            EXPECT_EQ(PreferenceStore::DefaultPath(), std::string(home) + "/.local/share/fiverooms/prefs.json")
+                << ignored;
+        }
     }
     if (oldXdg)
         setenv("XDG_DATA_HOME", saved.c_str(), 1);

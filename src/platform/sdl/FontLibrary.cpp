@@ -61,19 +61,19 @@ bool FontLibrary::OpenFace(const std::string& file, int index, bool given, std::
         return false;
     }
     if (file.empty()) {
-        error = "no Japanese font found (fontconfig :lang=ja): install the package fonts-noto-cjk, or pass --font PATH";
+        error = "no Japanese font found (fontconfig :lang=ja): install the package fonts-noto-cjk or fonts-ipaexfont-gothic, or pass --font PATH";
         return false;
     }
     font_ = TTF_OpenFontIndex(file.c_str(), kOpenSize, index);
     if (!font_) {
         error = "cannot open the font " + file + ": " + TTF_GetError() +
-                (given ? "" : " (install the package fonts-noto-cjk)");
+                (given ? "" : " (install the package fonts-noto-cjk or fonts-ipaexfont-gothic)");
         return false;
     }
     // A font without kana would draw empty boxes for every screen; refuse it early.
     if (!TTF_GlyphIsProvided32(font_, 0x3042) || !TTF_GlyphIsProvided32(font_, 0x842C)) {
         error =
-            "the font " + file + " has no Japanese characters: install the package fonts-noto-cjk, or pass --font PATH";
+            "the font " + file + " has no Japanese characters: install the package fonts-noto-cjk or fonts-ipaexfont-gothic, or pass --font PATH";
         TTF_CloseFont(font_);
         font_ = nullptr;
         return false;

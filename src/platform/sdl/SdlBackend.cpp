@@ -42,6 +42,15 @@ struct SdlBackend::Impl {
     bool quitAfterFirstFrame = false;
     bool vsync = false;    // the driver accepted a swap interval
     bool swapped = false;  // the last Render showed a new frame
+    WindowPlacement windowed;  // the last size and place outside fullscreen
+
+    void NoteWindowed() {
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+        int x = 0, y = 0;
+        SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+        SDL_GetWindowPosition(window, &x, &y);
+        windowed.x = x, windowed.y = y;
+    }
 
     void UpdateSize() {
         int w = 0, h = 0, ww = 0, wh = 0;
@@ -66,7 +75,16 @@ bool MapKey(SDL_Keycode k, Key& out) {
                                                        {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
                                                        {SDLK_a, Key::A},           {SDLK_d, Key::D},
                                                        {SDLK_w, Key::W},           {SDLK_s, Key::S},
-                                                       {SDLK_F11, Key::F11}};
+                                                       {SDLK_F11, Key::F11},
+                                                       {SDLK_BACKSPACE, Key::Backspace},
+                                                       {SDLK_RETURN, Key::Enter},
+                                                       {SDLK_KP_ENTER, Key::Enter},
+                                                       {SDLK_SPACE, Key::Space},
+                                                       {SDLK_TAB, Key::Tab},
+                                                       {SDLK_h, Key::H}};
+    if (k >= SDLK_1 && k <= SDLK_9) return out = static_cast<Key>(static_cast<int>(Key::Alpha1) + (k - SDLK_1)), true;
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+        return out = static_cast<Key>(static_cast<int>(Key::Alpha1) + (k - SDLK_KP_1)), true;
     for (const auto& [code, key] : keys)
         if (code == k) return out = key, true;
     return false;
@@ -99,6 +117,39 @@ bool CreateContext(SDL_Window* window, SDL_GLContext& ctx, bool& gles, bool pref
     if (ctx) return true;
     // Phones, some embedded boards and some remote desktops offer only GLES.
     return CreateEsContext(window, ctx, gles);
+}
+
+// A title bar and a frame the size most desktops draw; the real ones are known only once the
+// window is shown, which is too late to place it.
+constexpr int kFrameTop = 40;
+constexpr int kFrameOther = 6;
+
+ScreenArea UsableArea(int display) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0) return {};
+    return {r.x, r.y, r.w, r.h};
+}
+
+// Fits the first window into the usable area of the display it is to appear on (task bars and
+// panels excluded) and keeps its title bar on that area.
+void PlaceOnDisplay(const SdlOptions& o, int& width, int& height, int& x, int& y) {
+    int display = 0;
+    if (o.x && o.y) {
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect b{};
+            const SDL_Point corner{*o.x, *o.y};
+            if (SDL_GetDisplayBounds(i, &b) == 0 && SDL_PointInRect(&corner, &b)) display = i;
+        }
+    }
+    const ScreenArea area = UsableArea(display);
+    if (area.width <= 0 || area.height <= 0) return;
+    FitPortrait(width, height, area, kFrameTop, kFrameOther);
+    if (o.x && o.y && TitleBarReachable(*o.x, *o.y, width, area, kFrameTop)) {
+        x = *o.x, y = *o.y;
+        return;
+    }
+    x = area.x + std::max(kFrameOther, (area.width - width) / 2);
+    y = area.y + kFrameTop + std::max(0, (area.height - kFrameTop - kFrameOther - height) / 2);
 }
 
 }  // namespace
@@ -172,13 +223,14 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     // Hidden until everything is ready: a failed start never flashes a window.
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = std::max(1, options.width), height = std::max(1, options.height);
+    int x = options.x.value_or(SDL_WINDOWPOS_CENTERED), y = options.y.value_or(SDL_WINDOWPOS_CENTERED);
+    if (options.fitToDisplay) PlaceOnDisplay(options, width, height, x, y);
     // Multisampled edges where the driver offers them; a driver that refuses gets a plain window.
     for (const int samples : {std::max(0, options.samples), 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(1, options.width), std::max(1, options.height), flags);
+        m.window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
         if (m.window && CreateContext(m.window, m.context, m.gles, options.preferGles)) {
             // A software rasteriser takes about twice as long per frame multisampled: it gets a
             // plain window, and the frame stays within its budget.
@@ -196,6 +248,17 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         if (m.window) SDL_DestroyWindow(m.window);
         m.window = nullptr;
         if (samples == 0) return nullptr;
+    }
+    m.NoteWindowed();
+    // After NoteWindowed: the windowed size is what a later run restores.
+    if (options.fullscreen) SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!options.iconPath.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
+            SDL_SetWindowIcon(m.window, icon);  // _NET_WM_ICON on X11: the task bar shows the game
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Error(std::string("Window : no icon: ") + IMG_GetError());
+        }
     }
     error.clear();
     std::string missing;
@@ -241,8 +304,16 @@ void SdlBackend::Attach(Engine& engine) {
     m.UpdateSize();
 }
 
+WindowPlacement SdlBackend::Placement() const {
+    const Impl& m = *impl_;
+    WindowPlacement p = m.windowed;
+    p.fullscreen = (SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return p;
+}
+
 void SdlBackend::SetFullscreen(bool on) {
     Impl& m = *impl_;
+    if (on) m.NoteWindowed();
     SDL_SetWindowFullscreen(m.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     m.UpdateSize();
 }
@@ -259,10 +330,14 @@ bool SdlBackend::PollEvents(Engine& engine) {
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                     m.UpdateSize();
-                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    m.NoteWindowed();
+                } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+                    m.NoteWindowed();
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     m.forceDraw = true;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

@@ -4,15 +4,22 @@
 // GL; this header does not, so the app and tests can hold one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/services/WindowPlacement.h"
 
 struct SdlOptions {
     int width = 540;  // window size in pixels (ignored when fullscreen)
     int height = 960;
     bool fullscreen = false;
+    std::optional<int> x, y;  // top-left corner on the desktop; none: centred on the display
+    // Shrink the window (keeping 9:16) until it and its frame fit into the display's usable
+    // area, and move it back onto that area when the given corner would hide its title bar.
+    bool fitToDisplay = false;
+    std::string iconPath;  // a PNG for the task bar and title bar; empty: none
     std::string fontPath;              // empty: the Japanese font fontconfig finds for :lang=ja
     std::string assetsDir = "assets";  // pictures/ and sounds.json are read from here
     bool audio = true;                 // false: no sound device is opened (benchmarks, tests)
@@ -50,6 +57,8 @@ public:
     // Width in pixels of a line of UI text at a pixel size.
     int MeasureText(const std::string& utf8, int pixelSize);
     void SetFullscreen(bool on);
+    // The window's size and place as the player left them (the windowed ones while fullscreen).
+    WindowPlacement Placement() const;
     // What the GL driver reports ("llvmpipe (LLVM 15...)"), and the context kind.
     std::string rendererName() const;
     // Samples per pixel of the window's framebuffer (0: not multisampled).

@@ -36,6 +36,22 @@ public:
     virtual std::unique_ptr<BannerView> CreateBanner(const std::string& adUnitId) = 0;  // bottom, standard size
     virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId) = 0;
     virtual int initializeCount() const = 0;
+    // False for the ad-free build's service: the game words its hint panel without ads.
+    virtual bool showsAds() const { return true; }
+};
+
+// The ad-free build: no banner, and a "rewarded advertisement" that is always ready and, when
+// shown, at once reports the reward and its closing, so the hint flow runs unchanged.
+class AdFreeService : public AdService {
+public:
+    void Initialize(std::function<void()> onComplete) override;
+    std::unique_ptr<BannerView> CreateBanner(const std::string& adUnitId) override;
+    std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
+    int initializeCount() const override { return initialized_; }
+    bool showsAds() const override { return false; }
+
+private:
+    int initialized_ = 0;
 };
 
 class StandInAdService : public AdService {

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
 
 std::string PreferenceStore::DefaultPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/fiverooms/prefs.json";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/fiverooms/prefs.json";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/.local/share/fiverooms/prefs.json";
 }
@@ -78,6 +78,24 @@ std::string Timestamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
+}
+
+// Creates the missing folders of dir, private to the player (0700): a save file says what they
+// play and when. Folders that exist keep their permissions.
+bool MakeFolders(const fs::path& dir) {
+    fs::path built;
+    for (const auto& part : dir) {
+        built /= part;
+        if (part.empty() || part == "/") continue;
+        if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st{};
+    if (::stat(dir.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
 }
 
 bool WriteAll(int fd, const std::string& data) {
@@ -195,35 +213,46 @@ bool PreferenceStore::Save() {
     if (path_.empty()) return true;
     const fs::path target(path_);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(dir, ec);
     const std::string tmp = path_ + ".tmp";
     const std::string data = Serialize();
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    auto fail = [&](const char* what) {
-        Log::Error("PreferenceStore : could not " + std::string(what) + " " + tmp + ": " + std::strerror(errno));
+    auto fail = [&](const char* what, const std::string& file) {
+        saveError_ = "could not " + std::string(what) + " " + file + ": " + std::strerror(errno);
+        Log::Error("PreferenceStore : " + saveError_);
+        if (!failureReported_ && onFirstFailure_) {
+            failureReported_ = true;
+            onFirstFailure_(saveError_);
+        }
         return false;
     };
-    if (fd < 0) return fail("create");
+    if (!MakeFolders(dir)) return fail("create the folder", dir.string());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return fail("create", tmp);
     if (!WriteAll(fd, data)) {
+        const int err = errno;  // close and unlink must not replace the reason
         ::close(fd);
         ::unlink(tmp.c_str());
-        return fail("write");
+        errno = err;
+        return fail("write", tmp);
     }
     if (::fsync(fd) != 0) {
+        const int err = errno;  // close and unlink must not replace the reason
         ::close(fd);
         ::unlink(tmp.c_str());
-        return fail("fsync");
+        errno = err;
+        return fail("fsync", tmp);
     }
     ::close(fd);
     if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+        const int err = errno;
         ::unlink(tmp.c_str());
-        return fail("rename");
+        errno = err;
+        return fail("rename", tmp);
     }
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    saveError_.clear();
     return true;
 }

@@ -3,6 +3,7 @@
 // makes them durable (temporary file, fsync, rename over the old file, fsync of the folder).
 // A file that cannot be read is moved aside under a timestamped name, reported once, and the
 // store starts empty: nothing is ever lost silently.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,12 @@ public:
     void DeleteAll();
     // False (with an error line in the log) when the file could not be written.
     bool Save();
+    // Called once, at the first save that fails, with the reason; play goes on in memory.
+    void OnFirstSaveFailure(std::function<void(const std::string& reason)> handler) {
+        onFirstFailure_ = std::move(handler);
+    }
+    // The reason of the last failed save; empty while every save succeeded.
+    const std::string& saveError() const { return saveError_; }
 
     const std::string& path() const { return path_; }
     // Where an unreadable file was moved at load, if it was.
@@ -30,6 +37,7 @@ public:
     int saveCount() const { return saves_; }
 
     // Default location: $XDG_DATA_HOME/fiverooms/prefs.json, else ~/.local/share/fiverooms/prefs.json.
+    // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
     static std::string DefaultPath();
     std::string Serialize() const;
 
@@ -40,4 +48,7 @@ private:
     std::map<std::string, std::variant<int, float>> values_;
     std::optional<std::string> movedAside_;
     int saves_ = 0;
+    std::string saveError_;
+    std::function<void(const std::string&)> onFirstFailure_;
+    bool failureReported_ = false;
 };

@@ -1,0 +1,59 @@
+// A save location that cannot be written: the player is told once, in Japanese, where; stderr
+// says so once; the game goes on with what it holds in memory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/App.h"
+#include "core/GameComponents.h"
+#include "platform/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/services/Notice.h"
+#include "platform/services/PreferenceStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(SaveFailure, ThePlayerIsToldOnceAndPlayGoesOn) {
+    Log::SetEcho(false);
+    const fs::path dir = fs::temp_directory_path() / ("fr-savefail-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "blocker") << "a file where the save folder should be";
+    EngineOptions o;
+    o.assetsDir = FIVEROOMS_TEST_ASSETS;
+    Engine engine(o);
+    RegisterGameComponents(engine.registry());
+    const std::string path = (dir / "blocker" / "fiverooms" / "prefs.json").string();
+    PreferenceStore prefs(path);
+    engine.SetPrefs(&prefs);
+    WatchSaveFailures(prefs);
+    ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(Notice::Current(), "");
+
+    testing::internal::CaptureStderr();
+    prefs.SetInt("NumOfClear", 3);
+    EXPECT_FALSE(prefs.Save());
+    engine.Frame(1.0f / 60);
+    const std::string notice = Notice::Current();
+    EXPECT_NE(notice.find("保存できません"), std::string::npos) << notice;
+    EXPECT_NE(notice.find((dir / "blocker" / "fiverooms").string()), std::string::npos) << notice;
+    Notice::Show("something else");
+    EXPECT_FALSE(prefs.Save());  // later failures are not announced again
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Notice::Current(), "something else");
+    std::size_t lines = 0;
+    for (std::size_t at = err.find("progress cannot be saved"); at != std::string::npos;
+         at = err.find("progress cannot be saved", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << err;
+    EXPECT_NE(err.find("Not a directory"), std::string::npos) << err;
+    EXPECT_EQ(prefs.GetInt("NumOfClear"), 3);  // kept in memory
+    fs::remove_all(dir);
+}
+
+}  // namespace
