@@ -192,11 +192,12 @@ def _duck(name, x):
 
 
 def _pigeon(name, x):
-    return obj(name, (x, 1.465, 0.0), scale=(1.15, 1.15, 1.15), children=[
-        box("Body", (0, 0.04, 0.005), (0.11, 0.07, 0.07), "#8d949c"),
-        box("Tail", (-0.06, 0.05, 0.005), (0.04, 0.025, 0.05), "#6c7279"),
-        box("Neck", (0.04, 0.085, 0), (0.045, 0.035, 0.05), "#6f8f78"),
-        box("Head", (0.045, 0.115, 0), (0.04, 0.035, 0.04), "#7a8189"),
+    # Slate grey, darker than the pale grey shelf they stand on, so each one stands out to be counted.
+    return obj(name, (x, 1.465, 0.0), scale=(1.05, 1.05, 1.05), children=[
+        box("Body", (0, 0.04, 0.005), (0.11, 0.07, 0.07), "#5d6876"),
+        box("Tail", (-0.06, 0.05, 0.005), (0.04, 0.025, 0.05), "#444d58"),
+        box("Neck", (0.04, 0.085, 0), (0.045, 0.035, 0.05), "#4f7a5e"),
+        box("Head", (0.045, 0.115, 0), (0.04, 0.035, 0.04), "#535d6a"),
         box("Beak", (0.045, 0.11, -0.026), (0.012, 0.01, 0.015), "#3a3a3a"),
     ])
 
@@ -240,7 +241,7 @@ def locker():
             d_left -= 1
         else:
             order.append("pigeon")
-    pitch = 0.13
+    pitch = 0.17  # wider than a figure: no two of them merge into one
     animals = []
     for i, kind in enumerate(order):
         x = ((n - 1) / 2 - i) * pitch
@@ -316,7 +317,7 @@ def picture():
     for i, (dx, dy) in enumerate([(0, 0.19), (0, -0.19), (0.19, 0), (-0.19, 0),
                                   (0.14, 0.14), (-0.14, 0.14), (0.14, -0.14), (-0.14, -0.14)]):
         kids.append(quad("Ray%d" % i, (dx, 2.9 + dy, -0.0035), (0.04, 0.04), C["orange"]))
-    kids.append(tap_camera_move("ToPicture", (0, 2.95, -0.05), (0.82, 0.95, 0.1), "BedRoom4", "BR4Picture"))
+    kids.append(tap_camera_move("ToPicture", (0, 2.8, -0.05), (0.82, 0.7, 0.1), "BedRoom4", "BR4Picture"))
     return group("Picture", (-13.5, 0, -7.93), (0, 180, 0), children=kids,
                  note="clue for PictureName: the title plate reads %s" % A.PICTURE_TITLE)
 

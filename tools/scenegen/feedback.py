@@ -24,10 +24,13 @@ LOCKED_DOORS = {
 def _locked_tap(door_path, opening, at):
     width = opening[4] - 0.02     # the leaf, as shells.py hangs it
     height = DOOR_H - 0.02
+    # The views that face a door end a little above the floor: the lowest part of the leaf is left
+    # out, so the tap area is all on screen.
+    foot = 0.5
     # In the hinge's space the leaf runs along +x from the hinge; the box is as thick as the
     # leaf, so whatever stands in front of it is nearer and wins the tap.
-    return obj("LockedTap", (width / 2, height / 2, 0), components=[
-        collider((width, height, 0.07)),
+    return obj("LockedTap", (width / 2, foot + (height - foot) / 2, 0), components=[
+        collider((width, height - foot, 0.07)),
         {"type": "TapLockedDoor", "EnableCameraPositionName": at, "myDoorManager": door_path,
          "lockedLine": LOCKED}], note="shut: the door rattles and says it is locked")
 

@@ -159,6 +159,17 @@ def main():
         json.dump({"settings": SETTINGS, "objects": objects}, f, ensure_ascii=False, indent=1)
         f.write("\n")
     print("wrote", path, "(%d objects)" % len(common.all_paths(objects)))
+    import clues
+    views, missing = clues.clue_views(objects)
+    if missing:
+        print("clues not in the scene (tools/scenegen/clues.py):\n  " + "\n  ".join(missing), file=sys.stderr)
+        return 1
+    path = os.path.normpath(os.path.join(here, "..", "..", "tests", "apartment", "clue_views.json"))
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"note": "written by tools/scenegen/game_scene.py from clues.py", "clues": views}, f,
+                  ensure_ascii=False, indent=1)
+        f.write("\n")
+    print("wrote", path, "(%d clues)" % len(views))
     return 0
 
 

@@ -144,7 +144,9 @@ def four_lock_cabinet():
                    [text_face(m, size=(0.075, 0.075), height=0.045) for m in A.MINUTE_FACES], (0.075, 0.075, 0.02)),
               text3d("Colon", (0, 0.0, -0.325), ":", 0.05, C["ink"], static=False),
               text3d("ClockSign", (0, 0.09, -0.318), "時刻", 0.03, C["ink"], static=False)]
-    match = item_get("MatchBou", (0, -0.11, 0.05), (0.14, 0.03, 0.06), "MatchBou", "LR0CBottomInside",
+    # Near the front, and the drawer pulled out past the open upper drawer: from above, the match
+    # is then not hidden under the upper drawer when both are open.
+    match = item_get("MatchBou", (0, -0.11, -0.2), (0.14, 0.03, 0.06), "MatchBou", "LR0CBottomInside",
                      look=[box("Stick", (0, 0, 0), (0.12, 0.01, 0.01), "#e6c48a", static=False),
                            box("Head", (0.065, 0, 0), (0.02, 0.016, 0.016), C["red"], static=False)])
     bottom_taps = [tap_camera_move("ToLock", (0.21, 0, -0.34), (0.36, 0.3, 0.04), "LR0Center", "LR0CBottomGimmick",
@@ -157,7 +159,7 @@ def four_lock_cabinet():
                    tap_camera_move("ToInsideLeft", (-0.2, 0.16, -0.1), (0.36, 0.08, 0.5), "LR0Center",
                                    "LR0CBottomInside", door=P + "/ClockLock", door_open=True)]
     cjudge = dial_judge("OpenJudge", ["@self/Dial0", "@self/Dial1"], A.CLOCK_ANSWER, "LR0Center")
-    bottom = drawer("ClockLock", (-4.0, 0.24, dz), (0.8, 0.32, 0.6), col, (0, 0, -0.4),
+    bottom = drawer("ClockLock", (-4.0, 0.24, dz), (0.8, 0.32, 0.6), col, (0, 0, -0.55),
                     front_children=cdials + bottom_taps, inside=[match], handle=False,
                     components=[cjudge, gimmick_manager("Clock", "OpenJudge")],
                     note="answer: %d:%02d (the clock on the wall behind the sofa)" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
@@ -358,7 +360,7 @@ def table():
                  cylinder("Coffee%d" % i, (x, top + 0.092, -7.2), 0.07, 0.003, "#3b2414"),
                  box("MugHandle%d" % i, (x, top + 0.05, -7.2 + 0.055), (0.014, 0.062, 0.03), C[m],
                      shape="Rounded", bevel=0.006)]
-    kids += [tap_camera_move("ToTable", (tx, top + 0.1, tz), (1.3, 0.25, 1.9), "LivingRoom3", "LR3Table"),
+    kids += [tap_camera_move("ToTable", (tx + 0.3, top + 0.1, tz + 0.55), (0.7, 0.25, 0.8), "LivingRoom3", "LR3Table"),
              tap_camera_move("ToChess", (-1.69, top + 0.05, -6.44), (0.8, 0.12, 0.8), "LR3Table", "LR3TChess"),
              tap_camera_move("ToMugs", (-1.705, top + 0.06, -7.2), (0.7, 0.14, 0.14), "LR3Table", "LR3TMugcups")]
     return group("Table", children=kids)
@@ -414,7 +416,7 @@ def sofa():
     pipe = item_get("IronPipe", (-4.05, 0.03, -5.0), (0.9, 0.1, 0.2), "IronPipe", "LR4UnderSofa",
                     look=[cylinder("Pipe", (0, 0, 0), 0.045, 0.8, "#7c8288", axis="x", static=False),
                           cylinder("Collar", (0.38, 0, 0), 0.062, 0.05, "#5a5f64", axis="x", static=False)])
-    kids += [pipe, tap_camera_move("ToUnderSofa", (xc, 1.22, z_back + 0.02), (w, 0.36, 0.05), "LivingRoom4",
+    kids += [pipe, tap_camera_move("ToUnderSofa", (-4.0, 1.22, z_back + 0.02), (1.1, 0.36, 0.05), "LivingRoom4",
                                    "LR4UnderSofa")]
     return group("Sofa", children=kids)
 
@@ -547,10 +549,11 @@ def side_table():
                children=dials, note="answer: %s (the chess board on the table between TV and sofa)" %
                " / ".join(A.CHESS))
     kids += board + [lower, lock,
-                     tap_camera_move("ToSideTable", (-8.4, 0.5, z - 0.3), (1.1, 1.1, 0.5), "LivingRoom5", "LR5SideTable"),
+                     tap_camera_move("ToSideTable", (-8.25, 0.5, z - 0.35), (0.8, 1.1, 0.4), "LivingRoom5", "LR5SideTable"),
                      tap_camera_move("ToGrid", (gx, top + 0.03, z), (0.5, 0.06, 0.5), "LR5SideTable", "LR5STOthello"),
-                     # The opened drawer itself leads inside (its pulled-out part, contents and all).
-                     tap_camera_move("ToDresser", (-7.76, 0.32, z), (0.46, 0.42, 1.04), "LR5SideTable", "LR5STDresser",
+                     # The opened drawer itself leads inside (its pulled-out part, contents and all); no
+                     # wider than the side table's close-up shows it.
+                     tap_camera_move("ToDresser", (-7.76, 0.32, z), (0.46, 0.42, 0.7), "LR5SideTable", "LR5STDresser",
                                      door=P + "/LowerDrawer", door_open=True)]
     return group("SideTable", children=kids)
 
@@ -577,7 +580,7 @@ def candle():
             item_use("UseMatches", (x, 1.68, z), (0.2, 0.35, 0.2), "UseMatchSet", "MatchSet", "LR6Candle",
                      "LivingRoom6", before=[P + "/Flame"], doors=[RED_DOOR],
                      note="light the white candle with the matches: the red door opens"),
-            tap_camera_move("ToCandle", (x, 0.9, z), (0.4, 1.8, 0.4), "LivingRoom6", "LR6Candle")]
+            tap_camera_move("ToCandle", (x, 0.9, z), (0.3, 1.8, 0.3), "LivingRoom6", "LR6Candle")]
     return group("Candle", children=kids)
 
 

@@ -199,12 +199,12 @@ def _passages(room):
             tap_camera_move("ToLivingRoom", (GREEN[3], 1.1, 3.5), (0.9, 2.2, 0.3), "Hallway4", "LivingRoom4",
                             door=GREEN_DOOR, door_open=True),
             tap_camera_move("ToToiletDoor", (-2.95, 1.1, 5.0), (0.3, 2.2, 1.0), "Hallway5", "ToiletDoor"),
-            tap_camera_move("ToToiletRoom", (-3.0, 1.1, 5.0), (0.3, 2.2, 1.0), "ToiletDoor", "ToiletRoom0",
+            tap_camera_move("ToToiletRoom", (-3.0, 1.25, 5.0), (0.3, 1.9, 1.0), "ToiletDoor", "ToiletRoom0",
                             door=BLUE_DOOR, door_open=True),
         ]
     if room == "LivingRoom":
         return [
-            tap_camera_move("ToHallway", (GREEN[3], 1.85, 3.5), (0.9, 0.6, 0.3), "LivingRoom1", "Hallway0",
+            tap_camera_move("ToHallway", (GREEN[3] + 0.05, 1.85, 3.5), (0.8, 0.6, 0.3), "LivingRoom1", "Hallway0",
                             door=GREEN_DOOR, door_open=True),
             tap_camera_move("ToBedRoom", (-9.0, 1.1, RED[3]), (0.3, 2.2, 1.0), "LivingRoom6", "BedRoom6",
                             door=RED_DOOR, door_open=True),
