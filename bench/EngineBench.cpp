@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/objects/BoxCollider.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
 #include "platform/scenefile/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/services/PreferenceStore.h"
 
 namespace {

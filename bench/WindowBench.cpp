@@ -11,20 +11,20 @@
 #include <string>
 
 #include "core/GameComponents.h"
-#include "platform/objects/BoxRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/objects/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/ui/Image.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
 #include "platform/objects/QuadRenderer.h"
+#include "platform/objects/TextMesh.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/objects/TextMesh.h"
 #include "platform/ui/UiFactory.h"
-#include "platform/sdl/SdlBackend.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -8,8 +10,6 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-
-#include <unistd.h>
 
 #include "app/AppOptions.h"
 #include "app/GameQueries.h"
@@ -93,7 +93,7 @@ struct App::State {
     std::unique_ptr<Backend> backend;
     std::optional<PlayScript> script;
     std::string scriptFailure;
-    std::string scratchPrefs;  // a scratch save removed at the end
+    std::string scratchPrefs;   // a scratch save removed at the end
     std::string placementPath;  // the window's size and place, beside the save
     double last = 0;
     int exitCode = 0;
@@ -199,7 +199,8 @@ bool App::Init(const std::vector<std::string>& args) {
     if (o.autoplay && !o.prefs) {
         // The walkthrough starts from a new game; it plays on a scratch save so the player's
         // own saved game is neither in its way nor touched.
-        prefsPath = (fs::temp_directory_path() / ("fiverooms-autoplay-" + std::to_string(::getpid()) + ".json")).string();
+        prefsPath =
+            (fs::temp_directory_path() / ("fiverooms-autoplay-" + std::to_string(::getpid()) + ".json")).string();
         o.reset = true;
     }
     if (o.autoplay && !o.prefs) s_->scratchPrefs = prefsPath;
@@ -208,7 +209,8 @@ bool App::Init(const std::vector<std::string>& args) {
         fs::create_directories(fs::path(prefsPath).parent_path(), ec);
         fs::copy_file(*o.seedPrefs, prefsPath, fs::copy_options::overwrite_existing, ec);
         if (ec) {
-            std::fprintf(stderr, "fiverooms: cannot copy --seed-prefs %s: %s\n", o.seedPrefs->c_str(), ec.message().c_str());
+            std::fprintf(stderr, "fiverooms: cannot copy --seed-prefs %s: %s\n", o.seedPrefs->c_str(),
+                         ec.message().c_str());
             return done(2);
         }
     }
@@ -281,7 +283,8 @@ int App::RunScript() {
     if (!s.script || !s.engine) return s.exitCode;
     std::string failure;
     // Frame stops at a quit or a failure; the runner looks at the engine itself then.
-    const int rc = s.script->Run(*s.engine, [this] { Frame(); }, s.o.fixedDt, MakeGameQueries(), failure);
+    const int rc = s.script->Run(
+        *s.engine, [this] { Frame(); }, s.o.fixedDt, MakeGameQueries(), failure);
     if (rc != 0) std::fprintf(stderr, "%s\n", failure.c_str());
     s.scriptFailure = failure;
     s.running = false;

@@ -43,8 +43,12 @@ std::string AppUsage(const std::string& savePath, const std::string& windowPath)
            "  F11                 fullscreen on or off\n"
            "\n"
            "Files:\n"
-           "  save file           " + savePath + "\n"
-           "  window placement    " + windowPath + "\n"
+           "  save file           " +
+           savePath +
+           "\n"
+           "  window placement    " +
+           windowPath +
+           "\n"
            "\n"
            "Environment:\n"
            "  XDG_DATA_HOME       folder of the save file (an absolute path; default ~/.local/share)\n"

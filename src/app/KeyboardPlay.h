@@ -18,8 +18,8 @@
 // shows where, never what.
 #include <vector>
 
-#include "platform/objects/Component.h"
 #include "platform/input/Input.h"
+#include "platform/objects/Component.h"
 
 class Engine;
 class Image;
@@ -52,7 +52,8 @@ private:
     void MoveFocus(const std::vector<GameObject*>& buttons, int step);
     void UpdateFocusRing();
     void UpdateReveal();
-    void ShowRects(std::vector<Ref<GameObject>>& pool, const std::vector<PixelRect>& rects, Color color, float thickness);
+    void ShowRects(std::vector<Ref<GameObject>>& pool, const std::vector<PixelRect>& rects, Color color,
+                   float thickness);
     void EnsureRevealButton();
 
     Ref<GameObject> panel_;    // the panel focus_ belongs to

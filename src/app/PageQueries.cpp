@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "app/GameQueries.h"
-#include "platform/objects/BoxCollider.h"
-#include "platform/objects/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/Camera.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 std::string AnswerPageQuery(Engine& engine, const std::string& kind, const std::string& arg) {

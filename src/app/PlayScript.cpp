@@ -10,13 +10,13 @@
 #include <sstream>
 
 #include "platform/Backend.h"
-#include "platform/objects/BoxCollider.h"
-#include "platform/ui/Button.h"
-#include "platform/objects/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/Camera.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -132,11 +132,26 @@ Outcome TapAt(const Args& a, Runner& r) {
 // The keys a script can press, by the names players know them by.
 std::optional<Key> KeyNamed(const std::string& name) {
     static const std::pair<const char*, Key> keys[] = {
-        {"escape", Key::Escape}, {"left", Key::Left},   {"right", Key::Right},         {"up", Key::Up},
-        {"down", Key::Down},     {"tab", Key::Tab},     {"backspace", Key::Backspace}, {"enter", Key::Enter},
-        {"space", Key::Space},   {"h", Key::H},         {"f11", Key::F11},             {"1", Key::Alpha1},
-        {"2", Key::Alpha2},      {"3", Key::Alpha3},    {"4", Key::Alpha4},            {"5", Key::Alpha5},
-        {"6", Key::Alpha6},      {"7", Key::Alpha7},    {"8", Key::Alpha8},            {"9", Key::Alpha9},
+        {"escape", Key::Escape},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"up", Key::Up},
+        {"down", Key::Down},
+        {"tab", Key::Tab},
+        {"backspace", Key::Backspace},
+        {"enter", Key::Enter},
+        {"space", Key::Space},
+        {"h", Key::H},
+        {"f11", Key::F11},
+        {"1", Key::Alpha1},
+        {"2", Key::Alpha2},
+        {"3", Key::Alpha3},
+        {"4", Key::Alpha4},
+        {"5", Key::Alpha5},
+        {"6", Key::Alpha6},
+        {"7", Key::Alpha7},
+        {"8", Key::Alpha8},
+        {"9", Key::Alpha9},
     };
     for (const auto& [n, k] : keys)
         if (name == n) return k;
@@ -145,8 +160,10 @@ std::optional<Key> KeyNamed(const std::string& name) {
 
 std::string KeyCheck(const std::string& command, const Args& a) {
     return KeyNamed(a[0]) ? ""
-                          : "'" + command + "' takes a key (escape, left, right, up, down, tab, backspace, enter, "
-                                            "space, h, f11, 1..9), got '" + a[0] + "'";
+                          : "'" + command +
+                                "' takes a key (escape, left, right, up, down, tab, backspace, enter, "
+                                "space, h, f11, 1..9), got '" +
+                                a[0] + "'";
 }
 
 // A press and release one frame apart, as a quick tap of the key.
@@ -188,7 +205,8 @@ Outcome FramesCmd(const Args& a, Runner& r) {
 
 Outcome UntilScene(const Args& a, Runner& r) {
     const double timeout = a.size() > 1 ? *Number(a[1]) : 10.0;
-    const Outcome o = r.Frames(FrameCount(std::ceil(timeout / r.dt)), [&] { return r.engine.ActiveSceneName() == a[0]; });
+    const Outcome o =
+        r.Frames(FrameCount(std::ceil(timeout / r.dt)), [&] { return r.engine.ActiveSceneName() == a[0]; });
     if (o != Outcome::Next) return o;
     // One more frame, so the new scene's start steps have run.
     if (r.engine.ActiveSceneName() == a[0]) r.frame();
@@ -468,8 +486,9 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& file, const std::
         } else {
             if (given < syn.minArgs || given > syn.maxArgs)
                 return bad("'" + cmd.name + "' takes " +
-                           (syn.minArgs == syn.maxArgs ? std::to_string(syn.minArgs)
-                                                       : std::to_string(syn.minArgs) + " to " + std::to_string(syn.maxArgs)) +
+                           (syn.minArgs == syn.maxArgs
+                                ? std::to_string(syn.minArgs)
+                                : std::to_string(syn.minArgs) + " to " + std::to_string(syn.maxArgs)) +
                            " argument(s), got " + std::to_string(given));
             for (std::size_t k = argStart; k < tok.size(); ++k) cmd.args.push_back(tok[k]);
         }

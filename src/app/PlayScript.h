@@ -10,10 +10,10 @@ class Engine;
 
 // What the runner may ask the game (filled in by the app, so the runner needs no game headers).
 struct GameQueries {
-    std::function<std::optional<std::string>()> cameraPosition;   // nullopt: no camera manager
-    std::function<int()> slotCount;                                // -1: no item box
-    std::function<std::string(int)> slotItem;                      // item name or "empty"
-    std::function<int()> selectedSlot;                             // -1: none
+    std::function<std::optional<std::string>()> cameraPosition;  // nullopt: no camera manager
+    std::function<int()> slotCount;                              // -1: no item box
+    std::function<std::string(int)> slotItem;                    // item name or "empty"
+    std::function<int()> selectedSlot;                           // -1: none
 };
 
 struct CommandSpec;

@@ -42,53 +42,28 @@ constexpr std::array<std::string_view, GimmickName::kCount> kGimmickNames = {
 
 constexpr std::array<std::string_view, kItemTypeCount> kItemNames = {
     // BEGIN generated: item names
-    "None",
-    "Pai_1",
-    "Pai_2",
-    "Pai_3",
-    "ToiletPaper",
-    "TvRemoteController",
-    "Axe",
-    "Ring",
-    "MatchBou",
-    "MatchBako",
-    "MatchSet",
-    "Glue",
-    "BrokenKeyA",
-    "BrokenKeyB",
-    "Key",
-    "IronPipe",
-    "Koma_Hisha",
-    "Koma_Kin",
-    "Koma_Kei",
+    "None", "Pai_1",    "Pai_2",      "Pai_3",    "ToiletPaper", "TvRemoteController", "Axe",
+    "Ring", "MatchBou", "MatchBako",  "MatchSet", "Glue",        "BrokenKeyA",         "BrokenKeyB",
+    "Key",  "IronPipe", "Koma_Hisha", "Koma_Kin", "Koma_Kei",
     // END generated: item names
 };
 
 constexpr std::array<std::string_view, kUnionGroupCount> kGroupNames = {
     // BEGIN generated: group names
-    "NoGroup",
-    "MatchSet",
-    "Key",
+    "NoGroup", "MatchSet", "Key",
     // END generated: group names
 };
 
 constexpr std::array<std::string_view, kGimmickKindCount> kKindNames = {
     // BEGIN generated: kind names
-    "None",
-    "TapItemUse",
-    "OpenJudge",
-    "ChangeObjectJugde",
-    "DoorOpenJugde",
-    "TapGimmickClear",
-    "GimmickClearJudge",
+    "None", "TapItemUse", "OpenJudge", "ChangeObjectJugde", "DoorOpenJugde", "TapGimmickClear", "GimmickClearJudge",
     // END generated: kind names
 };
 
 template <typename E, std::size_t N>
 std::string_view NameOf(const std::array<std::string_view, N>& names, E e) {
     const auto i = static_cast<std::int64_t>(e);
-    return (i >= 0 && i < static_cast<std::int64_t>(N)) ? names[static_cast<std::size_t>(i)]
-                                                          : std::string_view{};
+    return (i >= 0 && i < static_cast<std::int64_t>(N)) ? names[static_cast<std::size_t>(i)] : std::string_view{};
 }
 
 template <typename E, std::size_t N>
@@ -125,9 +100,5 @@ std::optional<GimmickName::Type> GimmickTypeFromName(std::string_view n) {
     return FromName<GimmickName::Type>(kGimmickNames, n);
 }
 std::optional<ItemType> ItemTypeFromName(std::string_view n) { return FromName<ItemType>(kItemNames, n); }
-std::optional<UnionGroup> UnionGroupFromName(std::string_view n) {
-    return FromName<UnionGroup>(kGroupNames, n);
-}
-std::optional<GimmickKind> GimmickKindFromName(std::string_view n) {
-    return FromName<GimmickKind>(kKindNames, n);
-}
+std::optional<UnionGroup> UnionGroupFromName(std::string_view n) { return FromName<UnionGroup>(kGroupNames, n); }
+std::optional<GimmickKind> GimmickKindFromName(std::string_view n) { return FromName<GimmickKind>(kKindNames, n); }

@@ -17,12 +17,11 @@ const FurnitureToggleSpec kToggles[] = {
      "you are closing the door", 15.0f},
     {"OvenFlip", "openandcloseoven", "OpenOven", "ClosingOven", "you are opening the Window",
      "you are closing the Window", 15.0f},
-    {"BRGlassDoor", "openandclose", "BRGlassDoorOpen", "BRGlassDoorClose", "you are opening", "you are closing",
-     15.0f},
+    {"BRGlassDoor", "openandclose", "BRGlassDoorOpen", "BRGlassDoorClose", "you are opening", "you are closing", 15.0f},
     {"opencloseWindowApt", "openandclosewindow", "Openingwindow", "Closingwindow", "you are opening the Window",
      "you are closing the Window", 15.0f},
-    {"Drawer_Pull_Zopp", "pull", "openpullopp", "closepushopp", "you are opening the door",
-     "you are closing the door", 10.0f, "object name"},
+    {"Drawer_Pull_Zopp", "pull", "openpullopp", "closepushopp", "you are opening the door", "you are closing the door",
+     10.0f, "object name"},
 };
 
 template <typename T>

@@ -1,9 +1,9 @@
 #include "furniture/PlayerMovement.h"
 
-#include "platform/objects/CharacterController.h"
-#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/objects/CharacterController.h"
 #include "platform/objects/Time.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void PlayerMovement::Register(ComponentRegistry& r) {
     r.Register<PlayerMovement>("PlayerMovement")

@@ -1,8 +1,8 @@
 #include "furniture/Quitgame.h"
 
-#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void Quitgame::Register(ComponentRegistry& r) { r.Register<Quitgame>("Quitgame"); }
 

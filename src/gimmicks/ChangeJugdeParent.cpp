@@ -3,9 +3,9 @@
 #include "core/ContinueManager.h"
 #include "core/ControlStopper.h"
 #include "navigation/CameraManager.h"
-#include "platform/objects/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxCollider.h"
 
 void ChangeJugdeParent::Start() {
     myGimmick = GetComponent<GimmickClearManager>();

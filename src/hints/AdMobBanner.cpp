@@ -1,8 +1,8 @@
 #include "hints/AdMobBanner.h"
 
-#include "platform/services/AdService.h"
-#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/services/AdService.h"
 
 AdMobBanner::AdMobBanner() : adUnitId(FIVEROOMS_BANNER_AD_UNIT) {}
 AdMobBanner::~AdMobBanner() = default;

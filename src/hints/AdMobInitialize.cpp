@@ -1,7 +1,7 @@
 #include "hints/AdMobInitialize.h"
 
-#include "platform/services/AdService.h"
 #include "platform/Engine.h"
+#include "platform/services/AdService.h"
 
 void AdMobInitialize::Init() {
     AdService& ads = Engine::Get().ads();

@@ -2,11 +2,11 @@
 
 #include "core/GimmickName.h"
 #include "hints/HintTable.h"
-#include "platform/services/AdService.h"
-#include "platform/objects/AudioSource.h"
-#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/services/AdService.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/Text.h"
 

@@ -404,49 +404,77 @@ bool Found(const ReadInt& readInt, ItemType item) { return readInt(EnumName(item
 Hint Select(GimmickName::Type current, const ReadInt& readInt) {
     using G = GimmickName::Type;
     switch (current) {
-        case G::None: return kAllSolved;
-        case G::RockPaperScissors: return kRockPaperScissors;
-        case G::Books: return kBooks;
-        case G::Clock: return kClock;
-        case G::Mugcups: return kMugcups;
-        case G::Chess: return kChess;
-        case G::ComputerPowerSupply: return kComputerPowerSupply;
+        case G::None:
+            return kAllSolved;
+        case G::RockPaperScissors:
+            return kRockPaperScissors;
+        case G::Books:
+            return kBooks;
+        case G::Clock:
+            return kClock;
+        case G::Mugcups:
+            return kMugcups;
+        case G::Chess:
+            return kChess;
+        case G::ComputerPowerSupply:
+            return kComputerPowerSupply;
         case G::UseTvRemoteController:
             return Found(readInt, ItemType::TvRemoteController) ? kUseTvRemote : kTakeTvRemote;
-        case G::PCMonitor: return kPCMonitor;
+        case G::PCMonitor:
+            return kPCMonitor;
         case G::UseMatchSet:
             if (!Found(readInt, ItemType::MatchBou)) return kTakeMatchBou;
             if (!Found(readInt, ItemType::MatchBako)) return kTakeMatchBako;
             if (Found(readInt, ItemType::MatchSet)) return kLightCandle;
             return kCombineMatches;
-        case G::Kotatsu: return kKotatsu;
-        case G::TVMonitor: return kTVMonitor;
-        case G::Wine: return kWine;
-        case G::UseRing: return Found(readInt, ItemType::Ring) ? kUseRing : kTakeRing;
-        case G::DuckAndPigeon: return kDuckAndPigeon;
+        case G::Kotatsu:
+            return kKotatsu;
+        case G::TVMonitor:
+            return kTVMonitor;
+        case G::Wine:
+            return kWine;
+        case G::UseRing:
+            return Found(readInt, ItemType::Ring) ? kUseRing : kTakeRing;
+        case G::DuckAndPigeon:
+            return kDuckAndPigeon;
         case G::UseKey:
             if (!Found(readInt, ItemType::BrokenKeyA)) return kTakeBrokenKeyA;
             if (!Found(readInt, ItemType::BrokenKeyB)) return kTakeBrokenKeyB;
             if (!Found(readInt, ItemType::Glue)) return kTakeGlue;
             if (Found(readInt, ItemType::Key)) return kUseKey;
             return kCombineKey;
-        case G::UseHisha: return Found(readInt, ItemType::Koma_Hisha) ? kUseHisha : kTakeHisha;
-        case G::UseKin: return Found(readInt, ItemType::Koma_Kin) ? kUseKin : kTakeKin;
-        case G::UseKei: return Found(readInt, ItemType::Koma_Kei) ? kUseKei : kTakeKei;
-        case G::ShogiBan: return kShogiBan;
-        case G::PictureName: return kPictureName;
-        case G::UseIronPipe: return Found(readInt, ItemType::IronPipe) ? kUseIronPipe : kTakeIronPipe;
+        case G::UseHisha:
+            return Found(readInt, ItemType::Koma_Hisha) ? kUseHisha : kTakeHisha;
+        case G::UseKin:
+            return Found(readInt, ItemType::Koma_Kin) ? kUseKin : kTakeKin;
+        case G::UseKei:
+            return Found(readInt, ItemType::Koma_Kei) ? kUseKei : kTakeKei;
+        case G::ShogiBan:
+            return kShogiBan;
+        case G::PictureName:
+            return kPictureName;
+        case G::UseIronPipe:
+            return Found(readInt, ItemType::IronPipe) ? kUseIronPipe : kTakeIronPipe;
         case G::UseToiletPaper:
             return Found(readInt, ItemType::ToiletPaper) ? kUseToiletPaper : kTakeToiletPaper;
-        case G::RefrigeratorCans: return kRefrigeratorCans;
-        case G::LockerAndRestroomTips: return kLockerAndRestroomTips;
-        case G::UseAxe: return Found(readInt, ItemType::Axe) ? kUseAxe : kTakeAxe;
-        case G::UnderThePillow: return kUnderThePillow;
-        case G::ThreeCardsTips: return kThreeCardsTips;
-        case G::UsePai_1: return Found(readInt, ItemType::Pai_1) ? kUsePai1 : kTakePai1;
-        case G::UsePai_2: return Found(readInt, ItemType::Pai_2) ? kUsePai2 : kTakePai2;
-        case G::UsePai_3: return Found(readInt, ItemType::Pai_3) ? kUsePai3 : kTakePai3;
-        case G::FinalDoor: return kFinalDoor;
+        case G::RefrigeratorCans:
+            return kRefrigeratorCans;
+        case G::LockerAndRestroomTips:
+            return kLockerAndRestroomTips;
+        case G::UseAxe:
+            return Found(readInt, ItemType::Axe) ? kUseAxe : kTakeAxe;
+        case G::UnderThePillow:
+            return kUnderThePillow;
+        case G::ThreeCardsTips:
+            return kThreeCardsTips;
+        case G::UsePai_1:
+            return Found(readInt, ItemType::Pai_1) ? kUsePai1 : kTakePai1;
+        case G::UsePai_2:
+            return Found(readInt, ItemType::Pai_2) ? kUsePai2 : kTakePai2;
+        case G::UsePai_3:
+            return Found(readInt, ItemType::Pai_3) ? kUsePai3 : kTakePai3;
+        case G::FinalDoor:
+            return kFinalDoor;
     }
     return kHintCount;
 }
@@ -465,8 +493,7 @@ HintChoice HintTable::Choose(const std::function<int(std::string_view)>& readInt
     return HintChoice{current, TextFor(current, readInt)};
 }
 
-std::string HintTable::TextFor(GimmickName::Type current,
-                               const std::function<int(std::string_view)>& readInt) {
+std::string HintTable::TextFor(GimmickName::Type current, const std::function<int(std::string_view)>& readInt) {
     const Hint hint = Select(current, readInt);
     return hint == kHintCount ? ErrorText() : Texts()[hint];
 }

@@ -1,15 +1,13 @@
 #include "inventory/ItemUnion.h"
 
-#include "platform/Engine.h"
-
 #include "core/ContinueManager.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemGenerater.h"
 #include "platform/Engine.h"
-#include "platform/objects/GameObject.h"
 #include "platform/base/Log.h"
-#include "platform/services/PreferenceStore.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
+#include "platform/services/PreferenceStore.h"
 
 void ItemUnion::Awake() {
     if (!instance) instance = this;

@@ -1,8 +1,8 @@
 #include "inventory/UnionItemListEntity.h"
 
-#include "inventory/ItemListEntity.h"
-
 #include <algorithm>
+
+#include "inventory/ItemListEntity.h"
 
 std::shared_ptr<UnionItemListEntity> UnionItemListEntity::Load(const std::string& assetsDir, const std::string& file,
                                                                std::vector<std::string>& errors) {
@@ -84,7 +84,8 @@ void UnionItemListEntity::CheckAgainst(const ItemListEntity& items, std::vector<
         const bool listed = std::any_of(UnionItemList.begin(), UnionItemList.end(),
                                         [&](const UnionItemStatus& u) { return u.group == it->unionGroup; });
         if (!listed)
-            errors.push_back(items.file + ": itemList[" + std::to_string(i) + "] (\"" + std::string(EnumName(it->type)) +
-                             "\"): group " + std::string(EnumName(it->unionGroup)) + " is not in " + file);
+            errors.push_back(items.file + ": itemList[" + std::to_string(i) + "] (\"" +
+                             std::string(EnumName(it->type)) + "\"): group " + std::string(EnumName(it->unionGroup)) +
+                             " is not in " + file);
     }
 }

@@ -11,7 +11,7 @@
 class AspectKeeper : public Component {
 public:
     Ref<Camera> targetCamera;
-    Vec2 aspectVec{16, 9};    // target width and height; only the ratio matters
+    Vec2 aspectVec{16, 9};     // target width and height; only the ratio matters
     float reservedBottom = 0;  // fraction of the kept frame's height left to the controls below
     float reservedTop = 0;     // ... and above
 

@@ -1,10 +1,10 @@
 #include "navigation/CameraManager.h"
 
 #include "core/ControlStopper.h"
-#include "platform/ui/Button.h"
-#include "platform/objects/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
+#include "platform/ui/Button.h"
 
 CameraManager::CameraManager() : CameraPositionInfoes(BuildCameraPositionTable()) {}
 

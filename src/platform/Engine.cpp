@@ -6,14 +6,14 @@
 #include <sstream>
 
 #include "platform/Backend.h"
-#include "platform/services/AdService.h"
-#include "platform/scenefile/ComponentRegistry.h"
-#include "platform/input/EventSystem.h"
 #include "platform/base/Log.h"
-#include "platform/services/PreferenceStore.h"
-#include "platform/scenefile/SceneLoader.h"
-#include "platform/services/ShareSheet.h"
+#include "platform/input/EventSystem.h"
 #include "platform/objects/Time.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/scenefile/SceneLoader.h"
+#include "platform/services/AdService.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/services/ShareSheet.h"
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),

@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "core/ContinueManager.h"
-#include "platform/objects/AudioSource.h"
-#include "platform/ui/Button.h"
-#include "platform/objects/Camera.h"
-#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
-#include "platform/input/EventSystem.h"
 #include "platform/base/Log.h"
+#include "platform/input/EventSystem.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/Camera.h"
+#include "platform/objects/Time.h"
+#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/services/SceneFader.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/objects/Time.h"
 #include "scenes/SoundSettings.h"
 
 void MenuSceneManager::Register(ComponentRegistry& r) {

@@ -1,9 +1,9 @@
 #include "scenes/SoundSettings.h"
 
-#include "platform/objects/AudioSource.h"
 #include "platform/Engine.h"
-#include "platform/objects/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/GameObject.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/Slider.h"
 

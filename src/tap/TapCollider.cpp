@@ -1,8 +1,8 @@
 #include "tap/TapCollider.h"
 
 #include "navigation/CameraManager.h"
-#include "platform/ui/EventTrigger.h"
 #include "platform/objects/GameObject.h"
+#include "platform/ui/EventTrigger.h"
 
 void TapCollider::Start() {
     myBoxCollider = GetComponent<BoxCollider>();

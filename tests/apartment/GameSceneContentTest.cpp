@@ -11,12 +11,12 @@
 #include <string>
 
 #include "core/GameComponents.h"
+#include "core/GimmickClearManager.h"
 #include "core/GimmickName.h"
 #include "gimmicks/ChangeJugdeParent.h"
 #include "gimmicks/ChangeObjectJugde.h"
 #include "gimmicks/DoorsOpenJugde.h"
 #include "gimmicks/GimmickClearJudge.h"
-#include "core/GimmickClearManager.h"
 #include "gimmicks/OpenJudge.h"
 #include "gimmicks/TapItemUse.h"
 #include "navigation/CameraPositionTable.h"
@@ -69,8 +69,8 @@ TEST_F(GameSceneContent, EveryDialLockCanShowItsAnswerAndStartsOnItsFirstFace) {
             ASSERT_NE(dial, nullptr) << where << " dial " << i;
             const int answer = j->AnserIndexes[i];
             EXPECT_GE(answer, 0) << where << " dial " << i;
-            EXPECT_LT(answer, static_cast<int>(dial->Objects.size())) << where << " dial " << i
-                                                                       << ": the answer is not one of its faces";
+            EXPECT_LT(answer, static_cast<int>(dial->Objects.size()))
+                << where << " dial " << i << ": the answer is not one of its faces";
             for (std::size_t f = 0; f < dial->Objects.size(); ++f) {
                 ASSERT_NE(dial->Objects[f].get(), nullptr) << where << " dial " << i << " face " << f;
                 EXPECT_EQ(dial->Objects[f]->activeSelf(), f == 0) << where << " dial " << i << " face " << f;
@@ -78,8 +78,7 @@ TEST_F(GameSceneContent, EveryDialLockCanShowItsAnswerAndStartsOnItsFirstFace) {
         }
         // A lock whose dials all start on their answer would open by itself.
         bool solvedAtStart = !j->TapChanges.empty();
-        for (std::size_t i = 0; i < j->TapChanges.size(); ++i)
-            solvedAtStart = solvedAtStart && j->AnserIndexes[i] == 0;
+        for (std::size_t i = 0; i < j->TapChanges.size(); ++i) solvedAtStart = solvedAtStart && j->AnserIndexes[i] == 0;
         EXPECT_FALSE(solvedAtStart) << where << ": every dial already shows its answer";
         EXPECT_TRUE(positions.count(j->OpenPositionName)) << where << " opens at '" << j->OpenPositionName << "'";
         if (dynamic_cast<OpenJudge*>(j)) {
@@ -98,13 +97,26 @@ TEST_F(GameSceneContent, EveryGimmickHasOneRegistryEntryOnTheComponentOfItsKind)
         EXPECT_EQ(target, m->gameObject()) << where << ": the entry sits beside its logic";
         bool ok = false;
         switch (m->gimmickType) {
-            case GimmickKind::TapItemUse: ok = target->GetComponent<TapItemUse>() != nullptr; break;
-            case GimmickKind::OpenJudge: ok = target->GetComponent<OpenJudge>() != nullptr; break;
-            case GimmickKind::ChangeObjectJugde: ok = target->GetComponent<ChangeObjectJugde>() != nullptr; break;
-            case GimmickKind::DoorOpenJugde: ok = target->GetComponent<DoorsOpenJugde>() != nullptr; break;
-            case GimmickKind::GimmickClearJudge: ok = target->GetComponent<GimmickClearJudge>() != nullptr; break;
-            case GimmickKind::TapGimmickClear: ok = true; break;
-            default: ok = false;
+            case GimmickKind::TapItemUse:
+                ok = target->GetComponent<TapItemUse>() != nullptr;
+                break;
+            case GimmickKind::OpenJudge:
+                ok = target->GetComponent<OpenJudge>() != nullptr;
+                break;
+            case GimmickKind::ChangeObjectJugde:
+                ok = target->GetComponent<ChangeObjectJugde>() != nullptr;
+                break;
+            case GimmickKind::DoorOpenJugde:
+                ok = target->GetComponent<DoorsOpenJugde>() != nullptr;
+                break;
+            case GimmickKind::GimmickClearJudge:
+                ok = target->GetComponent<GimmickClearJudge>() != nullptr;
+                break;
+            case GimmickKind::TapGimmickClear:
+                ok = true;
+                break;
+            default:
+                ok = false;
         }
         EXPECT_TRUE(ok) << where << ": no component of its kind on " << target->Path();
     }
@@ -121,10 +133,12 @@ TEST_F(GameSceneContent, EveryTapTargetNamesRealCameraPositions) {
         EXPECT_TRUE(positions.count(t->EnableCameraPositionName))
             << where << " is tappable at '" << t->EnableCameraPositionName << "'";
         if (auto* move = dynamic_cast<TapCameraMove*>(t)) {
-            EXPECT_TRUE(positions.count(move->MovePositionName)) << where << " leads to '" << move->MovePositionName << "'";
+            EXPECT_TRUE(positions.count(move->MovePositionName))
+                << where << " leads to '" << move->MovePositionName << "'";
         }
         if (auto* use = dynamic_cast<TapItemUse*>(t)) {
-            EXPECT_TRUE(positions.count(use->MovePositionName)) << where << " moves to '" << use->MovePositionName << "'";
+            EXPECT_TRUE(positions.count(use->MovePositionName))
+                << where << " moves to '" << use->MovePositionName << "'";
         }
     }
     for (GimmickClearJudge* j : All<GimmickClearJudge>())

@@ -109,7 +109,8 @@ void AddDrawn(Box& out, const Camera& cam, GameObject& o) {
         std::istringstream in(t->text);
         for (std::string line; std::getline(in, line);) widest = std::max(widest, Glyphs(line)), ++lines;
         // A glyph is at most as wide as the line is high; Japanese glyphs are that wide.
-        AddLocalBox(out, cam, o, {}, {t->height * static_cast<float>(widest), t->height * static_cast<float>(lines - 1), 0});
+        AddLocalBox(out, cam, o, {},
+                    {t->height * static_cast<float>(widest), t->height * static_cast<float>(lines - 1), 0});
     }
     for (int i = 0; i < o.transform().childCount(); ++i) AddDrawn(out, cam, *o.transform().GetChild(i)->gameObject());
 }
@@ -175,7 +176,8 @@ std::vector<State> States() {
     for (const auto& p : stores) {
         std::string n = p.filename().string();
         n = n.substr(0, n.find('.'));
-        std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        std::replace_if(
+            n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         out.push_back({n, p.string(), false});
     }
     out.push_back({"Solved", "", true});
@@ -244,7 +246,9 @@ TEST_P(ViewFraming, TapTargetsAndCluesLieInsideTheViewAndUnderNoControl) {
         std::vector<std::string> onward;
         const MoveNames& links = *manager->CameraPositionInfoes.at(position).MoveNames;
         const std::pair<Ref<GameObject>*, const std::optional<std::string>*> buttons[] = {
-            {&manager->ButtonLeft, &links.Left}, {&manager->ButtonRight, &links.Right}, {&manager->ButtonBack, &links.Back}};
+            {&manager->ButtonLeft, &links.Left},
+            {&manager->ButtonRight, &links.Right},
+            {&manager->ButtonBack, &links.Back}};
         for (const auto& [button, link] : buttons)
             if (button->get() && (*button)->activeInHierarchy() && *link) onward.push_back(**link);
         engine->ForEachObject([&](GameObject& o) {

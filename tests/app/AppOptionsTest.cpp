@@ -6,10 +6,11 @@ namespace {
 
 TEST(AppOptions, ReadsEveryOption) {
     std::string err;
-    auto o = ParseAppOptions({"--headless", "--script", "a.play", "--scene", "Game", "--prefs", "/tmp/p.json",
-                              "--reset", "--fixed-dt", "0.02", "--window", "720x1280", "--font", "f.ttc",
-                              "--assets", "dir", "--scene-dir", "s1", "--scene-dir", "s2"},
-                             err);
+    auto o =
+        ParseAppOptions({"--headless", "--script",   "a.play",      "--scene",  "Game",        "--prefs", "/tmp/p.json",
+                         "--reset",    "--fixed-dt", "0.02",        "--window", "720x1280",    "--font",  "f.ttc",
+                         "--assets",   "dir",        "--scene-dir", "s1",       "--scene-dir", "s2"},
+                        err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(*o->script, "a.play");
@@ -50,11 +51,11 @@ TEST(AppOptions, RejectsBadInputWithOneLine) {
         {"--autoplay", "--script", "x.play"},
         {"--autoplay", "--headless"},
         {"--window=64"},
-        {"--headless=yes"},      // a switch takes no value
-        {"stray.play"},          // no positional arguments
-        {"--", "--headless"},    // after -- nothing is an option, and nothing else is taken
+        {"--headless=yes"},    // a switch takes no value
+        {"stray.play"},        // no positional arguments
+        {"--", "--headless"},  // after -- nothing is an option, and nothing else is taken
         {"-x"},
-        {"--s", "Game"},         // ambiguous: --script, --scene, --scene-dir, --seed-prefs
+        {"--s", "Game"},  // ambiguous: --script, --scene, --scene-dir, --seed-prefs
     };
     for (const auto& args : bad) {
         std::string err;
@@ -115,10 +116,12 @@ TEST(AppOptions, NamesTheOffendingArgument) {
 
 TEST(AppOptions, HelpNamesEveryOptionTheKeysAndTheFiles) {
     const std::string help = AppUsage("/save/prefs.json", "/save/window.json");
-    for (const char* word : {"--headless", "--script", "--autoplay", "--scene=", "--prefs", "--reset", "--fixed-dt",
-                             "--window", "--fullscreen", "--font", "--assets", "--scene-dir", "--seed-prefs",
-                             "--version", "--help", "Escape", "Backspace", "Enter", "F11", "/save/prefs.json",
-                             "/save/window.json", "XDG_DATA_HOME", "HOME", "FIVEROOMS_QUIET_LOG"})
+    for (const char* word : {"--headless",        "--script",      "--autoplay", "--scene=",
+                             "--prefs",           "--reset",       "--fixed-dt", "--window",
+                             "--fullscreen",      "--font",        "--assets",   "--scene-dir",
+                             "--seed-prefs",      "--version",     "--help",     "Escape",
+                             "Backspace",         "Enter",         "F11",        "/save/prefs.json",
+                             "/save/window.json", "XDG_DATA_HOME", "HOME",       "FIVEROOMS_QUIET_LOG"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

@@ -14,8 +14,8 @@ using namespace enginetest;
 namespace {
 
 std::vector<std::string> Args(const TempDir& dir, std::vector<std::string> more) {
-    std::vector<std::string> a = {"--headless", "--assets", FIVEROOMS_TEST_ASSETS, "--prefs", dir / "prefs.json",
-                                  "--reset"};
+    std::vector<std::string> a = {"--headless", "--assets",         FIVEROOMS_TEST_ASSETS,
+                                  "--prefs",    dir / "prefs.json", "--reset"};
     a.insert(a.end(), more.begin(), more.end());
     return a;
 }

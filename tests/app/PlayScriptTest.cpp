@@ -58,7 +58,8 @@ TEST(PlayScriptRun, FailsAtTheFirstUnmetExpectationWithFileAndLine) {
     ASSERT_TRUE(s) << err;
     int frames = 0;
     std::string failure;
-    const int rc = s->Run(engine, [&] { engine.Frame(1.0f / 60), ++frames; }, 1.0f / 60, GameQueries{}, failure);
+    const int rc = s->Run(
+        engine, [&] { engine.Frame(1.0f / 60), ++frames; }, 1.0f / 60, GameQueries{}, failure);
     EXPECT_EQ(rc, 1);
     EXPECT_EQ(failure, "t.play:4: expected /A active true, got false");
     EXPECT_EQ(frames, 3);  // one start frame, then "frames 2"
@@ -72,7 +73,9 @@ TEST(PlayScriptRun, WaitRunsTheFramesOfThatMuchGameTime) {
     auto s = PlayScript::Parse("t.play", "wait 1.5\nwait 0.5\n", err);
     ASSERT_TRUE(s);
     int frames = 0;
-    EXPECT_EQ(s->Run(engine, [&] { engine.Frame(1.0f / 60), ++frames; }, 1.0f / 60, GameQueries{}, failure), 0);
+    EXPECT_EQ(s->Run(
+                  engine, [&] { engine.Frame(1.0f / 60), ++frames; }, 1.0f / 60, GameQueries{}, failure),
+              0);
     EXPECT_EQ(frames, 121);  // one start frame, then 90 + 30
 }
 
@@ -165,7 +168,8 @@ TEST_P(PlayScriptChecks, FailsWithFileLineExpectedAndGot) {
     std::string err, failure;
     auto s = PlayScript::Parse("t.play", GetParam().script, err);
     ASSERT_TRUE(s) << err;
-    const int rc = s->Run(engine, [&] { engine.Frame(1.0f / 60); }, 1.0f / 60, q, failure);
+    const int rc = s->Run(
+        engine, [&] { engine.Frame(1.0f / 60); }, 1.0f / 60, q, failure);
     EXPECT_EQ(failure, GetParam().failure);
     EXPECT_EQ(rc, *GetParam().failure ? 1 : 0);
 }
@@ -187,16 +191,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "t.play:2: expected /Nowhere exists true, got false"},
         RunnerCase{"ExpectExistsFalse", "expect exists /Nowhere false\nexpect exists /Canvas/Label false\n",
                    "t.play:2: expected /Canvas/Label exists false, got true"},
-        RunnerCase{"ExpectInteractable", "expect interactable /Canvas/Button false\nexpect interactable /Canvas/Button true\n",
+        RunnerCase{"ExpectInteractable",
+                   "expect interactable /Canvas/Button false\nexpect interactable /Canvas/Button true\n",
                    "t.play:2: expected /Canvas/Button interactable true, got false"},
         RunnerCase{"ExpectInteractableNotAButton", "expect interactable /Canvas/Label true\n",
                    "t.play:1: expected /Canvas/Label to be a button, got no Button on it"},
         RunnerCase{"ExpectSlot", "expect slot 0 Axe\nexpect slot 1 empty\nexpect slot 1 Ring\n",
                    "t.play:3: expected slot 1 Ring, got empty"},
-        RunnerCase{"ExpectSlotBeyondTheBox", "expect slot 2 empty\n", "t.play:1: expected slot 2 empty, got only 2 slots"},
+        RunnerCase{"ExpectSlotBeyondTheBox", "expect slot 2 empty\n",
+                   "t.play:1: expected slot 2 empty, got only 2 slots"},
         RunnerCase{"ExpectSelected", "expect selected 0\nexpect selected none\n",
                    "t.play:2: expected selected none, got 0"},
-        RunnerCase{"ExpectPrefInt", "expect pref Clock 2\nexpect pref Clock 1\n", "t.play:2: expected pref Clock 1, got 2"},
+        RunnerCase{"ExpectPrefInt", "expect pref Clock 2\nexpect pref Clock 1\n",
+                   "t.play:2: expected pref Clock 1, got 2"},
         RunnerCase{"ExpectPrefFloat", "expect pref BGMVolume 0.25\nexpect pref BGMVolume 0.5\n",
                    "t.play:2: expected pref BGMVolume 0.5, got 0.25"},
         RunnerCase{"ExpectPrefAbsent", "expect pref Books absent\nexpect pref Clock absent\n",
@@ -247,7 +254,9 @@ TEST(PlayScriptRun, QueriesWithoutAGameSayWhatIsMissing) {
         std::string err, failure;
         auto s = PlayScript::Parse("t.play", c.script, err);
         ASSERT_TRUE(s) << err;
-        EXPECT_EQ(s->Run(engine, [&] { engine.Frame(1.0f / 60); }, 1.0f / 60, GameQueries{}, failure), 1);
+        EXPECT_EQ(s->Run(
+                      engine, [&] { engine.Frame(1.0f / 60); }, 1.0f / 60, GameQueries{}, failure),
+                  1);
         EXPECT_EQ(failure, c.failure);
     }
 }

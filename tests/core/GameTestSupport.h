@@ -16,18 +16,18 @@
 #include "inventory/ItemGenerater.h"
 #include "inventory/ItemUnion.h"
 #include "navigation/CameraManager.h"
+#include "platform/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/objects/AudioSource.h"
 #include "platform/objects/BoxCollider.h"
-#include "platform/ui/Button.h"
 #include "platform/objects/Camera.h"
-#include "platform/Engine.h"
+#include "platform/objects/Time.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
-#include "platform/base/Log.h"
-#include "platform/services/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/objects/Time.h"
 
 namespace gametest {
 

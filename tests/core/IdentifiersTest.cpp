@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
+#include "core/GimmickClearManager.h"
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
-#include "core/GimmickClearManager.h"
 #include "inventory/Item.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/GameComponents.h"
-#include "platform/objects/Animator.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/Animator.h"
 
 namespace {
 

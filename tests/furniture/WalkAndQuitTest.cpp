@@ -7,9 +7,9 @@
 #include "core/GameComponents.h"
 #include "furniture/PlayerMovement.h"
 #include "furniture/Quitgame.h"
-#include "platform/objects/CharacterController.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/CharacterController.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "../core/GameTestSupport.h"
+#include "core/GimmickClearManager.h"
 #include "gimmicks/ChangeObjectJugde.h"
 #include "gimmicks/DoorsOpenJugde.h"
 #include "gimmicks/GimmickClearJudge.h"
-#include "core/GimmickClearManager.h"
 #include "gimmicks/OpenJudge.h"
 #include "gimmicks/TapItemUse.h"
 #include "tap/TapObjectChange.h"

@@ -45,7 +45,9 @@ protected:
         GameObject* o = engine->Find(path);
         return o && o->activeInHierarchy();
     }
-    std::string RewardText() const { return engine->Find("/Canvas/RewardPanel/RewardText")->GetComponent<Text>()->text; }
+    std::string RewardText() const {
+        return engine->Find("/Canvas/RewardPanel/RewardText")->GetComponent<Text>()->text;
+    }
     std::string Expected() const {
         return HintTable::Choose([this](std::string_view k) { return prefs.GetInt(std::string(k), 0); }).text;
     }

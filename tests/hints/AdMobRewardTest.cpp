@@ -13,13 +13,13 @@
 #include "core/ItemType.h"
 #include "hints/AdMobReward.h"
 #include "hints/HintTable.h"
-#include "platform/services/AdService.h"
-#include "platform/objects/AudioSource.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/services/AdService.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "hints/HintTable.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
+#include "hints/HintTable.h"
 
 namespace {
 
@@ -98,19 +97,23 @@ std::vector<G> AllExcept(std::initializer_list<G> missing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HintTableCurrent,
-    ::testing::Values(
-        CurrentCase{"GapBeforeLaterClears", {G::RockPaperScissors, G::Books, G::Mugcups, G::Kotatsu, G::PictureName},
-                    {}, G::Clock},
-        CurrentCase{"OnlyLaterOnesCleared", {G::FinalDoor, G::UsePai_1, G::ShogiBan}, {}, G::RockPaperScissors},
-        CurrentCase{"OnlyFirstMissing", AllExcept({G::RockPaperScissors}), {}, G::RockPaperScissors},
-        CurrentCase{"OnlyLastMissing", AllExcept({G::FinalDoor}), {}, G::FinalDoor},
-        CurrentCase{"TwoMissingTakesLower", AllExcept({G::UseKei, G::UsePai_2}), {}, G::UseKei},
-        CurrentCase{"AllCleared", AllExcept({}), {}, G::None},
-        // The None key is not a gimmick: a stray value there changes nothing.
-        CurrentCase{"NoneKeyIgnored", {}, {{G::None, 1}}, G::RockPaperScissors},
-        // Any non-zero value counts as cleared, not only 1.
-        CurrentCase{"OtherNonZeroValuesCountAsCleared", {},
-                    {{G::RockPaperScissors, 2}, {G::Books, -1}, {G::Clock, 1000}}, G::Mugcups}),
+    ::testing::Values(CurrentCase{"GapBeforeLaterClears",
+                                  {G::RockPaperScissors, G::Books, G::Mugcups, G::Kotatsu, G::PictureName},
+                                  {},
+                                  G::Clock},
+                      CurrentCase{
+                          "OnlyLaterOnesCleared", {G::FinalDoor, G::UsePai_1, G::ShogiBan}, {}, G::RockPaperScissors},
+                      CurrentCase{"OnlyFirstMissing", AllExcept({G::RockPaperScissors}), {}, G::RockPaperScissors},
+                      CurrentCase{"OnlyLastMissing", AllExcept({G::FinalDoor}), {}, G::FinalDoor},
+                      CurrentCase{"TwoMissingTakesLower", AllExcept({G::UseKei, G::UsePai_2}), {}, G::UseKei},
+                      CurrentCase{"AllCleared", AllExcept({}), {}, G::None},
+                      // The None key is not a gimmick: a stray value there changes nothing.
+                      CurrentCase{"NoneKeyIgnored", {}, {{G::None, 1}}, G::RockPaperScissors},
+                      // Any non-zero value counts as cleared, not only 1.
+                      CurrentCase{"OtherNonZeroValuesCountAsCleared",
+                                  {},
+                                  {{G::RockPaperScissors, 2}, {G::Books, -1}, {G::Clock, 1000}},
+                                  G::Mugcups}),
     [](const ::testing::TestParamInfo<CurrentCase>& info) { return std::string(info.param.name); });
 
 TEST(HintTableChoose, AllClearedGivesTheEscapeHint) {
@@ -166,7 +169,9 @@ const std::vector<RowCase>& Rows() {
         {"PCMonitor", G::PCMonitor, {}, {"冷蔵庫", "棒の長さ", "パソコン", "グラフ"}},
         {"TakeMatchBou", G::UseMatchSet, {}, {"4つのロックがある家具", "真ん中下のロックが解けて", "拾って"}},
         {"TakeMatchBako", G::UseMatchSet, {{I::MatchBou, 1}}, {"赤いドアとパソコンの間", "下の引き出し", "拾って"}},
-        {"LightCandle", G::UseMatchSet, {{I::MatchBou, 2}, {I::MatchBako, 2}, {I::MatchSet, 1}},
+        {"LightCandle",
+         G::UseMatchSet,
+         {{I::MatchBou, 2}, {I::MatchBako, 2}, {I::MatchSet, 1}},
          {"赤いドア", "白いロウソク", "マッチ"}},
         {"CombineMatches", G::UseMatchSet, {{I::MatchBou, 1}, {I::MatchBako, 1}}, {"マッチ棒", "マッチ箱", "選択"}},
         {"Kotatsu", G::Kotatsu, {}, {"4つのロックがある家具", "左のロック", "こたつ", "4つの座椅子"}},
@@ -177,11 +182,17 @@ const std::vector<RowCase>& Rows() {
         {"DuckAndPigeon", G::DuckAndPigeon, {}, {"真ん中上のロック", "ロッカー", "アヒル", "ハト"}},
         {"TakeBrokenKeyA", G::UseKey, {}, {"ベッドの足元", "下の引き出し", "拾って"}},
         {"TakeBrokenKeyB", G::UseKey, {{I::BrokenKeyA, 1}}, {"ワインの下", "下の引き出し", "拾って"}},
-        {"TakeGlue", G::UseKey, {{I::BrokenKeyA, 1}, {I::BrokenKeyB, 1}},
+        {"TakeGlue",
+         G::UseKey,
+         {{I::BrokenKeyA, 1}, {I::BrokenKeyB, 1}},
          {"4つのロックがある家具", "左のロックが解けて", "拾って"}},
-        {"UseKey", G::UseKey, {{I::BrokenKeyA, 2}, {I::BrokenKeyB, 2}, {I::Glue, 2}, {I::Key, 1}},
+        {"UseKey",
+         G::UseKey,
+         {{I::BrokenKeyA, 2}, {I::BrokenKeyB, 2}, {I::Glue, 2}, {I::Key, 1}},
          {"ベッドの足元", "上の引き出し", "鍵穴"}},
-        {"CombineKey", G::UseKey, {{I::BrokenKeyA, 1}, {I::BrokenKeyB, 1}, {I::Glue, 1}},
+        {"CombineKey",
+         G::UseKey,
+         {{I::BrokenKeyA, 1}, {I::BrokenKeyB, 1}, {I::Glue, 1}},
          {"割れた鍵", "接着剤", "選択"}},
         {"UseHisha", G::UseHisha, {{I::Koma_Hisha, 1}}, {"将棋盤", "[飛]", "反対側"}},
         {"TakeHisha", G::UseHisha, {}, {"4つのロックがある家具", "真ん中上のロックが解けて", "拾って"}},
@@ -196,11 +207,17 @@ const std::vector<RowCase>& Rows() {
         {"UseToiletPaper", G::UseToiletPaper, {{I::ToiletPaper, 1}}, {"トイレ", "補充"}},
         {"TakeToiletPaper", G::UseToiletPaper, {}, {"トイレットペーパー", "落ちて", "拾って"}},
         {"RefrigeratorCans", G::RefrigeratorCans, {}, {"お風呂場", "ショーケース", "冷蔵庫", "缶"}},
-        {"LockerAndRestroomTips", G::LockerAndRestroomTips, {}, {"ロッカー", "トイレのふた", "5けた", "パソコンの右下"}},
+        {"LockerAndRestroomTips",
+         G::LockerAndRestroomTips,
+         {},
+         {"ロッカー", "トイレのふた", "5けた", "パソコンの右下"}},
         {"UseAxe", G::UseAxe, {{I::Axe, 1}}, {"廊下の木の箱", "斧"}},
         {"TakeAxe", G::UseAxe, {}, {"手の置物", "大きな箱", "拾って"}},
         {"UnderThePillow", G::UnderThePillow, {}, {"ベッド", "枕の下"}},
-        {"ThreeCardsTips", G::ThreeCardsTips, {}, {"3枚のカード", "枕の下", "木の箱", "ショーケース", "ガラス戸", "6色", "なぞる"}},
+        {"ThreeCardsTips",
+         G::ThreeCardsTips,
+         {},
+         {"3枚のカード", "枕の下", "木の箱", "ショーケース", "ガラス戸", "6色", "なぞる"}},
         {"UsePai1", G::UsePai_1, {{I::Pai_1, 1}}, {"出口のドア", "くぼみ", "[一萬]", "1番"}},
         {"TakePai1", G::UsePai_1, {}, {"パソコンの右下", "5けた", "拾って"}},
         {"UsePai2", G::UsePai_2, {{I::Pai_2, 1}}, {"出口のドア", "青い丸が2つ", "2番"}},
@@ -224,7 +241,8 @@ TEST_P(HintTableRow, ChosenFromStoreAndSaysWhatTheRowIsAbout) {
     for (const auto& [item, status] : c.items) store.Item(item, status);
     const HintChoice choice = HintTable::Choose(store.Reader());
     ASSERT_EQ(choice.current, c.current);
-    for (const std::string& word : c.mentions) EXPECT_NE(choice.text.find(word), std::string::npos) << word << "\n" << choice.text;
+    for (const std::string& word : c.mentions)
+        EXPECT_NE(choice.text.find(word), std::string::npos) << word << "\n" << choice.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HintTableRow, ::testing::ValuesIn(Rows()),
@@ -364,7 +382,8 @@ std::vector<std::u32string> Lines(const std::u32string& text) {
 std::string WithoutEmoticons(std::string s) {
     static const std::string emoticons[] = {"(-_-;)", "^^"};
     for (const std::string& emoticon : emoticons) {
-        for (auto pos = s.find(emoticon); pos != std::string::npos; pos = s.find(emoticon)) s.erase(pos, emoticon.size());
+        for (auto pos = s.find(emoticon); pos != std::string::npos; pos = s.find(emoticon))
+            s.erase(pos, emoticon.size());
     }
     return s;
 }

@@ -6,7 +6,6 @@
 // target in place, a hint to join parts needs all of them in the box, a lock's hint needs the
 // lock unsolved, and the all-solved hint needs the exit open.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,22 +13,23 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/GameComponents.h"
+#include "core/GimmickClearManager.h"
 #include "core/GimmickName.h"
 #include "core/ItemType.h"
-#include "core/GimmickClearManager.h"
 #include "hints/AdMobReward.h"
 #include "hints/HintTable.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/DoorManager.h"
-#include "platform/objects/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxCollider.h"
 #include "platform/services/PreferenceStore.h"
 
 namespace {
@@ -81,28 +81,42 @@ bool Found(const std::function<int(std::string_view)>& read, I i) { return read(
 Ask AskOf(G current, const std::function<int(std::string_view)>& read) {
     auto take_or_use = [&](I item) { return Ask{Found(read, item) ? Ask::UseItem : Ask::Take, {item}}; };
     switch (current) {
-        case G::None: return {Ask::Escape, {}};
-        case G::UseTvRemoteController: return take_or_use(I::TvRemoteController);
+        case G::None:
+            return {Ask::Escape, {}};
+        case G::UseTvRemoteController:
+            return take_or_use(I::TvRemoteController);
         case G::UseMatchSet:
             for (I part : {I::MatchBou, I::MatchBako})
                 if (!Found(read, part)) return {Ask::Take, {part}};
-            return Found(read, I::MatchSet) ? Ask{Ask::UseItem, {I::MatchSet}} : Ask{Ask::Join, {I::MatchBou, I::MatchBako}};
-        case G::UseRing: return take_or_use(I::Ring);
+            return Found(read, I::MatchSet) ? Ask{Ask::UseItem, {I::MatchSet}}
+                                            : Ask{Ask::Join, {I::MatchBou, I::MatchBako}};
+        case G::UseRing:
+            return take_or_use(I::Ring);
         case G::UseKey:
             for (I part : {I::BrokenKeyA, I::BrokenKeyB, I::Glue})
                 if (!Found(read, part)) return {Ask::Take, {part}};
             return Found(read, I::Key) ? Ask{Ask::UseItem, {I::Key}}
                                        : Ask{Ask::Join, {I::Glue, I::BrokenKeyA, I::BrokenKeyB}};
-        case G::UseHisha: return take_or_use(I::Koma_Hisha);
-        case G::UseKin: return take_or_use(I::Koma_Kin);
-        case G::UseKei: return take_or_use(I::Koma_Kei);
-        case G::UseIronPipe: return take_or_use(I::IronPipe);
-        case G::UseToiletPaper: return take_or_use(I::ToiletPaper);
-        case G::UseAxe: return take_or_use(I::Axe);
-        case G::UsePai_1: return take_or_use(I::Pai_1);
-        case G::UsePai_2: return take_or_use(I::Pai_2);
-        case G::UsePai_3: return take_or_use(I::Pai_3);
-        default: return {Ask::Solve, {}};
+        case G::UseHisha:
+            return take_or_use(I::Koma_Hisha);
+        case G::UseKin:
+            return take_or_use(I::Koma_Kin);
+        case G::UseKei:
+            return take_or_use(I::Koma_Kei);
+        case G::UseIronPipe:
+            return take_or_use(I::IronPipe);
+        case G::UseToiletPaper:
+            return take_or_use(I::ToiletPaper);
+        case G::UseAxe:
+            return take_or_use(I::Axe);
+        case G::UsePai_1:
+            return take_or_use(I::Pai_1);
+        case G::UsePai_2:
+            return take_or_use(I::Pai_2);
+        case G::UsePai_3:
+            return take_or_use(I::Pai_3);
+        default:
+            return {Ask::Solve, {}};
     }
 }
 
@@ -199,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(Stores, HintsAlongTheChainTest, ::testing::ValuesIn(Sto
                              if (info.param.empty()) return std::string("new_game");
                              std::string n = std::filesystem::path(info.param).filename().string();
                              n = n.substr(0, n.find('.'));
-                             std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             std::replace_if(
+                                 n.begin(), n.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return n;
                          });
 

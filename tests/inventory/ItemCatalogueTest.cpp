@@ -61,11 +61,14 @@ TEST(ItemCatalogueFile, BadEntriesAreNamedWithFileAndEntry) {
         {R"({"itemList": [{"type": "Glue", "name": "x", "sprite": "items/Glue.svg", "unionGroup": "Glues"}]})",
          "items.json: itemList[0] (\"Glue\"): \"unionGroup\" must be"},
         {R"({"itemList": [{"type": "key", "name": "x", "sprite": "items/Key.svg"}]})", "itemList[0] (\"key\")"},
-        {R"({"itemList": [{"type": "Axe", "name": "x", "sprite": "../secret.svg"}]})", "missing picture '../secret.svg'"},
-        {R"({"itemList": [{"type": "Axe", "name": "x", "sprite": "items/Axe.svg", "group": "Key"}]})", "unknown field \"group\""},
+        {R"({"itemList": [{"type": "Axe", "name": "x", "sprite": "../secret.svg"}]})",
+         "missing picture '../secret.svg'"},
+        {R"({"itemList": [{"type": "Axe", "name": "x", "sprite": "items/Axe.svg", "group": "Key"}]})",
+         "unknown field \"group\""},
         {R"({"items": []})", "items.json: expected an object with a list \"itemList\""},
         // Numbers beyond 32 bits must not wrap round to a valid value (4294967302 = 2^32 + 6, Axe).
-        {R"({"itemList": [{"type": 4294967302, "name": "x", "sprite": "items/Axe.svg"}]})", "\"type\" must be an Item.Type"},
+        {R"({"itemList": [{"type": 4294967302, "name": "x", "sprite": "items/Axe.svg"}]})",
+         "\"type\" must be an Item.Type"},
         {R"({"itemList": [{"type": "Glue", "name": "x", "sprite": "items/Glue.svg", "unionGroup": 4294967298}]})",
          "\"unionGroup\" must be"},
     };
@@ -120,8 +123,8 @@ TEST(ItemCatalogueFile, BadNamesAreNamedWithFileAndEntry) {
         EXPECT_NE(errors[0].find("items.json: itemList[0] (\"Axe\"): \"name\" must be"), std::string::npos)
             << errors[0];
     }
-    EXPECT_TRUE(CatalogueErrors(R"({"itemList": [{"type": "Axe", "name": "大きな斧", "sprite": "items/Axe.svg"}]})")
-                    .empty());
+    EXPECT_TRUE(
+        CatalogueErrors(R"({"itemList": [{"type": "Axe", "name": "大きな斧", "sprite": "items/Axe.svg"}]})").empty());
 }
 
 TEST_F(GameTest, BadCatalogueFileIsASceneLoadError) {
@@ -187,7 +190,8 @@ class DataFilePairs : public ::testing::TestWithParam<DataPairCase> {};
 TEST_P(DataFilePairs, DisagreementIsASceneLoadErrorNamingFileAndEntry) {
     Log::SetEcho(false);
     enginetest::TempDir assets;
-    for (const char* item : {"MatchBou", "MatchBako", "MatchSet"}) assets.Write(std::string("pictures/items/") + item + ".svg", "<svg/>");
+    for (const char* item : {"MatchBou", "MatchBako", "MatchSet"})
+        assets.Write(std::string("pictures/items/") + item + ".svg", "<svg/>");
     assets.Write("items.json", GetParam().items);
     assets.Write("unions.json", GetParam().unions);
     EngineOptions o;
@@ -211,17 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
     Inventory, DataFilePairs,
     ::testing::Values(
         DataPairCase{"Agreeing", kMatchItems, kMatchUnions, ""},
-        DataPairCase{"ResultMissingFromTheCatalogue",
-                     R"({"itemList": [{"type": "MatchBou", "name": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
+        DataPairCase{
+            "ResultMissingFromTheCatalogue",
+            R"({"itemList": [{"type": "MatchBou", "name": "MatchBou", "sprite": "items/MatchBou.svg", "unionGroup": "MatchSet"},
                                       {"type": "MatchBako", "name": "MatchBako", "sprite": "items/MatchBako.svg", "unionGroup": "MatchSet"}]})",
-                     kMatchUnions, "unions.json: UnionItemList[0] (\"MatchSet\"): makes MatchSet, which items.json does not list"},
-        DataPairCase{"MoreMembersThanTheCatalogueHas", kMatchItems, R"({"UnionItemList": [{"group": "MatchSet", "num": 3}]})",
+            kMatchUnions,
+            "unions.json: UnionItemList[0] (\"MatchSet\"): makes MatchSet, which items.json does not list"},
+        DataPairCase{"MoreMembersThanTheCatalogueHas", kMatchItems,
+                     R"({"UnionItemList": [{"group": "MatchSet", "num": 3}]})",
                      "unions.json: UnionItemList[0] (\"MatchSet\"): needs 3 items of the group, items.json has 2"},
         DataPairCase{"GroupOfTheCatalogueNotListed", kMatchItems, R"({"UnionItemList": []})",
                      "items.json: itemList[0] (\"MatchBou\"): group MatchSet is not in unions.json"},
-        DataPairCase{"GroupListedTwice", kMatchItems,
-                     R"({"UnionItemList": [{"group": "MatchSet", "num": 2}, {"group": "MatchSet", "num": 2}]})",
-                     "unions.json: UnionItemList[1] (\"MatchSet\"): group MatchSet is listed twice (also UnionItemList[0])"},
+        DataPairCase{
+            "GroupListedTwice", kMatchItems,
+            R"({"UnionItemList": [{"group": "MatchSet", "num": 2}, {"group": "MatchSet", "num": 2}]})",
+            "unions.json: UnionItemList[1] (\"MatchSet\"): group MatchSet is listed twice (also UnionItemList[0])"},
         DataPairCase{"NoGroupCombinesNothing", kMatchItems,
                      R"({"UnionItemList": [{"group": "MatchSet", "num": 2}, {"group": 0, "num": 1}]})",
                      "unions.json: UnionItemList[1]: \"group\" must be a group that combines items, got 0"},

@@ -7,12 +7,12 @@
 // the only orders that matter are the physical ones: rooms behind doors, items inside
 // containers, item uses that need their item, combinations that need all their parts.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -59,14 +59,22 @@ struct Union {
 // The chain of CONTENT.md as the scene builds it.
 const std::vector<Lock>& Locks() {
     static const std::vector<Lock> v = {
-        {G::RockPaperScissors, Room::Hallway, {}},  {G::Books, Room::Living, {}},
-        {G::Clock, Room::Living, {}},               {G::Mugcups, Room::Living, {}},
-        {G::Chess, Room::Living, {}},               {G::ComputerPowerSupply, Room::Living, {}},
-        {G::PCMonitor, Room::Living, {}},           {G::Kotatsu, Room::Living, {}},
-        {G::TVMonitor, Room::Bed, {}},              {G::Wine, Room::Bed, {}},
-        {G::DuckAndPigeon, Room::Living, {}},       {G::PictureName, Room::Hallway, {}},
-        {G::RefrigeratorCans, Room::Bath, {}},      {G::LockerAndRestroomTips, Room::Living, {}},
-        {G::UnderThePillow, Room::Bed, {}},         {G::ThreeCardsTips, Room::Bath, {}},
+        {G::RockPaperScissors, Room::Hallway, {}},
+        {G::Books, Room::Living, {}},
+        {G::Clock, Room::Living, {}},
+        {G::Mugcups, Room::Living, {}},
+        {G::Chess, Room::Living, {}},
+        {G::ComputerPowerSupply, Room::Living, {}},
+        {G::PCMonitor, Room::Living, {}},
+        {G::Kotatsu, Room::Living, {}},
+        {G::TVMonitor, Room::Bed, {}},
+        {G::Wine, Room::Bed, {}},
+        {G::DuckAndPigeon, Room::Living, {}},
+        {G::PictureName, Room::Hallway, {}},
+        {G::RefrigeratorCans, Room::Bath, {}},
+        {G::LockerAndRestroomTips, Room::Living, {}},
+        {G::UnderThePillow, Room::Bed, {}},
+        {G::ThreeCardsTips, Room::Bath, {}},
         {G::ShogiBan, Room::Bed, {G::UseHisha, G::UseKin, G::UseKei}},
         {G::FinalDoor, Room::Hallway, {G::UsePai_1, G::UsePai_2, G::UsePai_3}},
     };
@@ -145,11 +153,16 @@ struct State {
 
 bool Open(const State& s, Room r) {
     switch (r) {
-        case Room::Hallway: return true;
-        case Room::Living: return s.Cleared(G::RockPaperScissors);
-        case Room::Bed: return Open(s, Room::Living) && s.Cleared(G::UseMatchSet);
-        case Room::Toilet: return s.Cleared(G::PictureName);
-        case Room::Bath: return Open(s, Room::Toilet) && s.Cleared(G::UseToiletPaper);
+        case Room::Hallway:
+            return true;
+        case Room::Living:
+            return s.Cleared(G::RockPaperScissors);
+        case Room::Bed:
+            return Open(s, Room::Living) && s.Cleared(G::UseMatchSet);
+        case Room::Toilet:
+            return s.Cleared(G::PictureName);
+        case Room::Bath:
+            return Open(s, Room::Toilet) && s.Cleared(G::UseToiletPaper);
     }
     return false;
 }
@@ -229,8 +242,8 @@ TEST(MaxItemsTest, TheGameCanBeFinishedInTheModelOfTheChain) {
     // Guards the model itself: if it could not reach the end, its maximum would mean nothing.
     Search search;
     search.Visit(State{});
-    const bool finished = std::any_of(search.seen.begin(), search.seen.end(),
-                                      [](const State& s) { return s.Cleared(G::FinalDoor); });
+    const bool finished =
+        std::any_of(search.seen.begin(), search.seen.end(), [](const State& s) { return s.Cleared(G::FinalDoor); });
     EXPECT_TRUE(finished);
 }
 

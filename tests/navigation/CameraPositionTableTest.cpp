@@ -170,13 +170,20 @@ namespace {
 TEST(PositionLabelTest, NamesTheRoomAndTheView) {
     const CameraPositionMap table = BuildCameraPositionTable();
     const std::pair<const char*, const char*> cases[] = {
-        {"Hallway4", "廊下 1/5"},       {"Hallway0", "廊下 5/5"},
-        {"LivingRoom0", "リビング 1/8"}, {"LivingRoom7", "リビング 8/8"},
-        {"BedRoom3", "寝室 4/8"},       {"ToiletRoom0", "トイレ 1/3"},
-        {"BathRoom2", "お風呂 3/3"},     {"WBHintCard", "廊下 4/5（アップ）"},
-        {"LR7CGimmick", "リビング 8/8（アップ）"}, {"BR7BUHintCard", "寝室 8/8（アップ）"},
-        {"FinalDoorGimmick", "廊下 5/5（アップ）"}, {"F1BUIDrain", "お風呂 2/3（アップ）"},
-        {"テンプレート", ""},             {"livingroom0", ""},
+        {"Hallway4", "廊下 1/5"},
+        {"Hallway0", "廊下 5/5"},
+        {"LivingRoom0", "リビング 1/8"},
+        {"LivingRoom7", "リビング 8/8"},
+        {"BedRoom3", "寝室 4/8"},
+        {"ToiletRoom0", "トイレ 1/3"},
+        {"BathRoom2", "お風呂 3/3"},
+        {"WBHintCard", "廊下 4/5（アップ）"},
+        {"LR7CGimmick", "リビング 8/8（アップ）"},
+        {"BR7BUHintCard", "寝室 8/8（アップ）"},
+        {"FinalDoorGimmick", "廊下 5/5（アップ）"},
+        {"F1BUIDrain", "お風呂 2/3（アップ）"},
+        {"テンプレート", ""},
+        {"livingroom0", ""},
     };
     for (auto [name, text] : cases) EXPECT_EQ(PositionLabel(table, name), text) << name;
     for (const CameraPositionRow& row : CameraPositionRows()) {

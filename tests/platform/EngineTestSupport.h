@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scenefile/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/objects/Time.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 namespace enginetest {
 

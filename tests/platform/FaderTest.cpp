@@ -7,8 +7,8 @@
 #include "EngineTestSupport.h"
 #include "platform/input/EventSystem.h"
 #include "platform/objects/GameObject.h"
-#include "platform/ui/Image.h"
 #include "platform/services/SceneFader.h"
+#include "platform/ui/Image.h"
 
 using namespace enginetest;
 

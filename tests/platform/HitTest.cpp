@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
+#include "platform/input/EventSystem.h"
 #include "platform/objects/BoxCollider.h"
 #include "platform/objects/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/input/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"

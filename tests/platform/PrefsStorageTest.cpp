@@ -130,7 +130,7 @@ TEST_F(PrefsInStorage, AFullQuotaIsReportedAndKeepsTheLastSave) {
     EXPECT_FALSE(s.Save());
     EXPECT_EQ(ErrorLines(), 1);
     EXPECT_TRUE(Log::Contains("QuotaExceededError"));
-    EXPECT_EQ(table.items.at(kKey), saved);  // all or nothing
+    EXPECT_EQ(table.items.at(kKey), saved);       // all or nothing
     EXPECT_EQ(s.GetInt("ContinueGimmick01"), 1);  // play goes on with the value in memory
 }
 

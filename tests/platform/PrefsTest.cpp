@@ -120,11 +120,11 @@ TEST_F(Prefs, SaveCreatesMissingFoldersAndLeavesNoTemporaryFile) {
     EXPECT_EQ(PreferenceStore(nested).GetInt("a"), 2);
     // The folders it made are the player's alone; the one that was there keeps its mode.
     for (const char* made : {"not", "not/yet", "not/yet/there"}) {
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(::stat((dir / made).c_str(), &st), 0) << made;
         EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
     }
-    struct stat top{};
+    struct stat top {};
     ASSERT_EQ(::stat(dir.path().c_str(), &top), 0);
     EXPECT_EQ(top.st_mode & 0777, 0755u);
 }

@@ -4,8 +4,8 @@
 
 #include "EngineTestSupport.h"
 #include "platform/objects/BoxCollider.h"
-#include "platform/ui/Button.h"
 #include "platform/objects/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -368,7 +368,8 @@ TEST(SceneFileSounds, AClipTheDefinitionsLackIsALoadError) {
     EngineOptions o;
     o.assetsDir = assets.path().string();
     Engine engine(o);
-    const std::string scene = R"({"objects": [{"name": "Speaker", "components": [{"type": "AudioSource", "clip": "CLIP"}]}]})";
+    const std::string scene =
+        R"({"objects": [{"name": "Speaker", "components": [{"type": "AudioSource", "clip": "CLIP"}]}]})";
     auto withClip = [&](const std::string& clip) {
         std::string s = scene;
         return s.replace(s.find("CLIP"), 4, clip);

@@ -58,7 +58,8 @@ TEST(SynthParse, BadDefinitionsNameTheClipAndField) {
         {R"({"clips": {"tune": {"tracks": [{"startBeat": 1e9, "notes": "C4"}]}}})", "clips.tune: longer than"},
         {R"({"clips": {"tune": {"tracks": [{"notes": "C4:1e12"}]}}})", "clips.tune: longer than"},
         // Misspelt fields would quietly keep their defaults.
-        {R"({"clips": {"tick": {"notes": [{"freq": 880, "atack": 0.01}]}}})", "clips.tick.notes[0].atack: unknown field"},
+        {R"({"clips": {"tick": {"notes": [{"freq": 880, "atack": 0.01}]}}})",
+         "clips.tick.notes[0].atack: unknown field"},
         {R"({"clips": {"tick": {"volme": 1, "notes": [{}]}}})", "clips.tick.volme: unknown field"},
         {R"({"clips": {"tune": {"tracks": [{"notes": "C4", "gat": 1}]}}})", "clips.tune.tracks[0].gat: unknown field"},
         {R"({"clip": {}, "clips": {}})", "sounds.clip: unknown field"},
@@ -164,7 +165,8 @@ TEST(Synthesize, StopsWhenCancelled) {
     std::string error;
     ASSERT_TRUE(ParseSoundClips(
         R"({"clips": {"t": {"loop": true, "tempo": 120, "beats": 8,
-                             "tracks": [{"wave": "sine", "notes": "C4:2 E4:2 G4:4"}]}}})", clips, error))
+                             "tracks": [{"wave": "sine", "notes": "C4:2 E4:2 G4:4"}]}}})",
+        clips, error))
         << error;
     std::atomic<bool> cancel{false};
     EXPECT_FALSE(Synthesize(clips.at("t"), 8000, &cancel).empty());

@@ -13,8 +13,10 @@ namespace {
 int FakeWidth(const std::string& s) {
     int w = 0;
     for (unsigned char c : s) {
-        if (c < 0x80) w += 5;
-        else if ((c & 0xC0) != 0x80) w += 10;
+        if (c < 0x80)
+            w += 5;
+        else if ((c & 0xC0) != 0x80)
+            w += 10;
     }
     return w;
 }

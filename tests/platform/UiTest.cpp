@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
+#include "platform/input/EventSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/input/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"

@@ -24,7 +24,7 @@ TEST(WindowPlacementFile, WhatIsSavedIsReadBack) {
     std::string error;
     ASSERT_TRUE(saved.Save(path, error)) << error;
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"new/folder/window.json"});  // no temporary file left
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((dir / "new").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     auto back = WindowPlacement::Load(path, error);
@@ -46,13 +46,13 @@ TEST(WindowPlacementFile, AbsentIsNoErrorAndDamageIsReported) {
     EXPECT_EQ(error, "");
     const char* damaged[] = {
         "",
-        "{\"width\": 540",                                 // cut short
-        "[540, 960]",                                      // not an object
-        "{\"height\": 960}",                               // no width
-        "{\"width\": 10, \"height\": 960}",                // too small to use
-        "{\"width\": 540, \"height\": 99999999}",          // absurdly large
-        "{\"width\": 540.5, \"height\": 960}",             // not whole pixels
-        "{\"width\": \"540\", \"height\": 960}",           // a text
+        "{\"width\": 540",                         // cut short
+        "[540, 960]",                              // not an object
+        "{\"height\": 960}",                       // no width
+        "{\"width\": 10, \"height\": 960}",        // too small to use
+        "{\"width\": 540, \"height\": 99999999}",  // absurdly large
+        "{\"width\": 540.5, \"height\": 960}",     // not whole pixels
+        "{\"width\": \"540\", \"height\": 960}",   // a text
         "{\"width\": 540, \"height\": 960, \"fullscreen\": 1}",
     };
     for (const char* text : damaged) {
@@ -77,13 +77,12 @@ TEST(WindowFit, ShrinksToTheUsableAreaInNineBySixteen) {
         int wantW, wantH;
     } cases[] = {
         // 1366x768 laptop with a 32-pixel panel: 540x960 would reach above the screen.
-        {540, 960, {0, 32, 1366, 736}, 387, 688},
-        {540, 960, {0, 0, 1920, 1040}, 540, 960},      // fits: unchanged
-        {700, 900, {0, 0, 1920, 1040}, 700, 900},      // a size the player chose that fits stays
-        {2000, 3556, {0, 0, 2560, 1400}, 756, 1344},   // too large both ways
-        {540, 960, {1920, 0, 1080, 1880}, 540, 960},   // a second, portrait display
-        {540, 960, {0, 0, 0, 0}, 540, 960},            // no usable area known
-        {540, 960, {0, 0, 200, 100}, 27, 48},          // tiny: still the game's shape
+        {540, 960, {0, 32, 1366, 736}, 387, 688},    {540, 960, {0, 0, 1920, 1040}, 540, 960},  // fits: unchanged
+        {700, 900, {0, 0, 1920, 1040}, 700, 900},     // a size the player chose that fits stays
+        {2000, 3556, {0, 0, 2560, 1400}, 756, 1344},  // too large both ways
+        {540, 960, {1920, 0, 1080, 1880}, 540, 960},  // a second, portrait display
+        {540, 960, {0, 0, 0, 0}, 540, 960},           // no usable area known
+        {540, 960, {0, 0, 200, 100}, 27, 48},         // tiny: still the game's shape
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.area.width) + "x" + std::to_string(c.area.height));
@@ -104,15 +103,13 @@ TEST(WindowFit, TheTitleBarMustStayOnTheArea) {
         int x, y;
         bool reachable;
     } cases[] = {
-        {100, 80, true},
-        {100, 60, false},    // bar under the top panel
-        {100, 800, false},   // below the screen
-        {-470, 80, true},    // mostly off to the left, the bar's right end still there
-        {-600, 80, false},   // entirely off to the left
-        {1330, 80, false},   // off to the right
+        {100, 80, true},   {100, 60, false},  // bar under the top panel
+        {100, 800, false},                    // below the screen
+        {-470, 80, true},                     // mostly off to the left, the bar's right end still there
+        {-600, 80, false},                    // entirely off to the left
+        {1330, 80, false},                    // off to the right
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TitleBarReachable(c.x, c.y, 540, area, 40), c.reachable) << c.x << "," << c.y;
+    for (const auto& c : cases) EXPECT_EQ(TitleBarReachable(c.x, c.y, 540, area, 40), c.reachable) << c.x << "," << c.y;
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/GameComponents.h"
-#include "platform/objects/AudioSource.h"
-#include "platform/ui/Button.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/AudioSource.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/services/SceneFader.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
-#include "platform/objects/Camera.h"
 #include "platform/input/EventSystem.h"
+#include "platform/objects/Camera.h"
 #include "platform/objects/Math.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/MenuSceneManager.h"

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "core/GameComponents.h"
+#include "platform/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/input/EventSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/input/EventSystem.h"
-#include "platform/base/Log.h"
 #include "platform/ui/Slider.h"
 
 namespace {
 
-constexpr float kMinTouch = 140;    // canvas units
-constexpr float kBannerStrip = 160; // canvas units kept free at the bottom for the ad banner
+constexpr float kMinTouch = 140;     // canvas units
+constexpr float kBannerStrip = 160;  // canvas units kept free at the bottom for the ad banner
 
 struct Screen {
     const char* name;
@@ -37,7 +37,9 @@ const Screen kScreens[] = {
     {"TitleOptions", "Menu", {"/Canvas/OptionPanel"}},
     {"TitleCredits", "Menu", {"/Canvas/CreditPanel"}},
     // The three arrows are shown together here, though a camera position shows at most two.
-    {"GameIdle", "Game", {"/Canvas/Navigation/ButtonLeft", "/Canvas/Navigation/ButtonRight", "/Canvas/Navigation/ButtonBack"}},
+    {"GameIdle",
+     "Game",
+     {"/Canvas/Navigation/ButtonLeft", "/Canvas/Navigation/ButtonRight", "/Canvas/Navigation/ButtonBack"}},
     {"GameMenu", "Game", {"/Canvas/Menu/MenuPanel"}},
     {"GameHint", "Game", {"/Canvas/Menu/MenuPanel", "/Canvas/Menu/HintPanel"}},
     {"GameTitleConfirmation", "Game", {"/Canvas/Menu/MenuPanel", "/Canvas/Menu/TitlePanel"}},
@@ -77,7 +79,8 @@ protected:
     std::vector<GameObject*> Controls() const {
         std::vector<GameObject*> out;
         engine_->ForEachObject([&](GameObject& o) {
-            if (o.activeInHierarchy() && UiLayout::CanvasOf(&o) && (o.GetComponent<Button>() || o.GetComponent<Slider>()))
+            if (o.activeInHierarchy() && UiLayout::CanvasOf(&o) &&
+                (o.GetComponent<Button>() || o.GetComponent<Slider>()))
                 out.push_back(&o);
         });
         return out;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/objects/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/AudioSource.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Button.h"
 #include "platform/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/base/Log.h"
-#include "platform/ui/UiFactory.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiFactory.h"
 
 namespace {
 

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/objects/BoxRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/objects/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/ui/Image.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
 #include "platform/objects/QuadRenderer.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/services/SceneFader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "platform/sdl/SdlBackend.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/objects/BoxRenderer.h"
-#include "platform/objects/Camera.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
-#include "platform/ui/UiFactory.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/UiFactory.h"
 
 namespace {
 

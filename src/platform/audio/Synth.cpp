@@ -43,8 +43,9 @@ bool OnlyKnownFields(const Json& j, std::initializer_list<const char*> known, co
     return true;
 }
 
-#define FR_VOICE_FIELDS \
-    "wave", "volume", "attack", "decay", "sustain", "release", "vibrato", "lowpass", "freq", "slideTo", "start", "duration"
+#define FR_VOICE_FIELDS                                                                                          \
+    "wave", "volume", "attack", "decay", "sustain", "release", "vibrato", "lowpass", "freq", "slideTo", "start", \
+        "duration"
 
 // Reads the envelope and tone fields shared by single notes and tracks.
 bool ReadVoice(const Json& j, SynthNote& n, const std::string& where, std::string& error) {

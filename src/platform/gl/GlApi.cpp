@@ -7,11 +7,11 @@ FR_GL_FUNCTIONS(FR_GL_DEFINE)
 #undef FR_GL_DEFINE
 
 bool Load(ProcLookup lookup, std::string* missing) {
-#define FR_GL_LOAD(type, name)                          \
-    name = reinterpret_cast<type>(lookup(#name));       \
-    if (!name) {                                        \
-        if (missing) *missing = #name;                  \
-        return false;                                   \
+#define FR_GL_LOAD(type, name)                    \
+    name = reinterpret_cast<type>(lookup(#name)); \
+    if (!name) {                                  \
+        if (missing) *missing = #name;            \
+        return false;                             \
     }
     FR_GL_FUNCTIONS(FR_GL_LOAD)
 #undef FR_GL_LOAD

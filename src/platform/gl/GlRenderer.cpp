@@ -6,22 +6,22 @@
 #include <functional>
 #include <map>
 
-#include "platform/objects/BoxRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/objects/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/input/EventSystem.h"
-#include "platform/objects/GameObject.h"
-#include "platform/ui/Image.h"
 #include "platform/base/Log.h"
+#include "platform/gl/GlApi.h"
+#include "platform/input/EventSystem.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/QuadRenderer.h"
+#include "platform/objects/TextMesh.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/objects/TextMesh.h"
-#include "platform/gl/GlApi.h"
 
 using namespace gl;
 
@@ -322,8 +322,7 @@ const GlTexture& GlRenderer::Picture(const std::string& path) {
         // Straight alpha from the rasteriser; premultiply so filtering does not darken edges.
         for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
             const unsigned a = image.pixels[i + 3];
-            for (int c = 0; c < 3; ++c)
-                image.pixels[i + c] = static_cast<unsigned char>(image.pixels[i + c] * a / 255);
+            for (int c = 0; c < 3; ++c) image.pixels[i + c] = static_cast<unsigned char>(image.pixels[i + c] * a / 255);
         }
         tex = UploadTexture(image, true, true);
     }
@@ -392,10 +391,11 @@ const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::u
         model = model * Mat4::TRS({}, {}, {1 / size.x, 1 / size.y, 1 / size.z});
         auto it = shapes_.find(key);
         if (it == shapes_.end())
-            it = shapes_.emplace(key, ShapeMeshes::RoundedBox({static_cast<float>(q[0]) * 1e-4f,
-                                                               static_cast<float>(q[1]) * 1e-4f,
-                                                               static_cast<float>(q[2]) * 1e-4f},
-                                                              box.bevel))
+            it = shapes_
+                     .emplace(key, ShapeMeshes::RoundedBox(
+                                       {static_cast<float>(q[0]) * 1e-4f, static_cast<float>(q[1]) * 1e-4f,
+                                        static_cast<float>(q[2]) * 1e-4f},
+                                       box.bevel))
                      .first;
         return &it->second;
     }

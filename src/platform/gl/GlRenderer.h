@@ -12,11 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/objects/Math.h"
-#include "platform/objects/Ref.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/PictureSource.h"
 #include "platform/gl/TextRaster.h"
+#include "platform/objects/Math.h"
+#include "platform/objects/Ref.h"
 #include "platform/objects/ShapeMesh.h"
 
 class Engine;

@@ -92,8 +92,8 @@ RgbaImage RenderTextBlock(TextRasterizer& raster, const std::string& text, int p
                           TextAlign align, unsigned char r, unsigned char g, unsigned char b) {
     RgbaImage out;
     if (text.empty()) return out;
-    const std::vector<std::string> lines = BreakLines(
-        text, wrapWidth, [&](const std::string& s) { return raster.MeasureWidth(s, pixelSize, bold); });
+    const std::vector<std::string> lines =
+        BreakLines(text, wrapWidth, [&](const std::string& s) { return raster.MeasureWidth(s, pixelSize, bold); });
     const int skip = std::max(1, raster.LineSkip(pixelSize, bold));
     std::vector<RgbaImage> rendered;
     int width = 1;
@@ -104,7 +104,8 @@ RgbaImage RenderTextBlock(TextRasterizer& raster, const std::string& text, int p
     out.width = width;
     out.height = std::max(1, skip * static_cast<int>(lines.size()));
     out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
-    for (std::size_t i = 0; i < out.pixels.size(); i += 4) out.pixels[i] = r, out.pixels[i + 1] = g, out.pixels[i + 2] = b;
+    for (std::size_t i = 0; i < out.pixels.size(); i += 4)
+        out.pixels[i] = r, out.pixels[i + 1] = g, out.pixels[i + 2] = b;
     for (std::size_t i = 0; i < rendered.size(); ++i) {
         const RgbaImage& s = rendered[i];
         if (s.empty()) continue;

@@ -2,8 +2,8 @@
 
 #include "platform/objects/BoxCollider.h"
 #include "platform/objects/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/objects/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
@@ -72,10 +72,18 @@ void EventSystem::Dispatch(Input& input, const std::vector<PointerEvent>& events
     for (const auto& e : events) {
         input.NotePointer(e);
         switch (e.kind) {
-            case PointerEvent::Kind::Down: Down(e.position); break;
-            case PointerEvent::Kind::Move: Move(e.position); break;
-            case PointerEvent::Kind::Up: Up(e.position); break;
-            case PointerEvent::Kind::Wheel: Wheel(e.position, e.wheel); break;
+            case PointerEvent::Kind::Down:
+                Down(e.position);
+                break;
+            case PointerEvent::Kind::Move:
+                Move(e.position);
+                break;
+            case PointerEvent::Kind::Up:
+                Up(e.position);
+                break;
+            case PointerEvent::Kind::Wheel:
+                Wheel(e.position, e.wheel);
+                break;
         }
     }
 }

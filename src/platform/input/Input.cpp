@@ -18,8 +18,10 @@ bool Input::mousePresent() { return Current().pointerSeen_; }
 float Input::GetAxis(std::string_view axis) {
     const Input& in = Current();
     auto held = [&](Key k) { return in.keyHeld_[static_cast<int>(k)] ? 1.0f : 0.0f; };
-    if (axis == "Horizontal") return std::clamp(held(Key::Right) + held(Key::D) - held(Key::Left) - held(Key::A), -1.0f, 1.0f);
-    if (axis == "Vertical") return std::clamp(held(Key::Up) + held(Key::W) - held(Key::Down) - held(Key::S), -1.0f, 1.0f);
+    if (axis == "Horizontal")
+        return std::clamp(held(Key::Right) + held(Key::D) - held(Key::Left) - held(Key::A), -1.0f, 1.0f);
+    if (axis == "Vertical")
+        return std::clamp(held(Key::Up) + held(Key::W) - held(Key::Down) - held(Key::S), -1.0f, 1.0f);
     return 0.0f;
 }
 

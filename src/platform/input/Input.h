@@ -8,16 +8,37 @@
 #include "platform/objects/Math.h"
 
 enum class Key {
-    Escape, Left, Right, Up, Down, A, D, W, S, F11,
-    Backspace, Enter, Space, Tab, H,
-    Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,  // the digit row (and keypad)
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    D,
+    W,
+    S,
+    F11,
+    Backspace,
+    Enter,
+    Space,
+    Tab,
+    H,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,  // the digit row (and keypad)
     Count
 };
 
 struct PointerEvent {
     enum class Kind { Down, Up, Move, Wheel } kind;
-    Vec2 position;      // window pixels, origin top-left
-    float wheel = 0;    // Wheel: positive scrolls up
+    Vec2 position;    // window pixels, origin top-left
+    float wheel = 0;  // Wheel: positive scrolls up
 };
 
 class Input {

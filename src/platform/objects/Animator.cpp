@@ -1,7 +1,7 @@
 #include "platform/objects/Animator.h"
 
-#include "platform/objects/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Time.h"
 
 void Animator::Play(const std::string& stateName) {

@@ -10,8 +10,8 @@ Vec3 Quat::ToEuler() const {
     const double X = x / n, Y = y / n, Z = z / n, W = w / n;
     const double fx = 2 * (X * Z + W * Y), fy = 2 * (Y * Z - W * X), fz = 1 - 2 * (X * X + Y * Y);  // forward
     const double rx = 1 - 2 * (Y * Y + Z * Z), ry = 2 * (X * Y + W * Z), rz = 2 * (X * Z - W * Y);  // right
-    const double uy = 1 - 2 * (X * X + Z * Z);                                                       // up.y
-    const double horizontal = std::sqrt(fx * fx + fz * fz);  // cos(pitch) >= 0
+    const double uy = 1 - 2 * (X * X + Z * Z);                                                      // up.y
+    const double horizontal = std::sqrt(fx * fx + fz * fz);                                         // cos(pitch) >= 0
     const double pitch = std::atan2(-fy, horizontal);
     double heading, roll;
     if (horizontal > 1e-9) {
@@ -111,8 +111,8 @@ Mat4 Mat4::Inverse() const {
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     Mat4 r;
     if (std::fabs(det) < 1e-20f) return r;

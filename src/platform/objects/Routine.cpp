@@ -5,7 +5,7 @@
 namespace {
 // Frame times are sums of float steps; a wait that ends "at" a frame must not miss it by rounding.
 constexpr double kTimeEpsilon = 1e-6;
-}
+}  // namespace
 
 std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
     resumeAt = Time::time() + static_cast<double>(w.seconds);

@@ -8,9 +8,10 @@
 // whose game time has reached the end of the wait (never in the frame that started it);
 // NextFrame resumes in the next frame. Routines resume after the frame's updates. A routine
 // ends when its component's object is destroyed or made inactive.
-#include "platform/objects/CoroutineCompat.h"
 #include <exception>
 #include <utility>
+
+#include "platform/objects/CoroutineCompat.h"
 
 struct WaitSeconds {
     float seconds;

@@ -219,7 +219,7 @@ void Scene::StartPass() {
         if (Component* c = r.get(); c && c->awoken_ && !c->started_ && Runnable(c)) due.push_back(c);
     std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
         return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
-                                                         : a->sequence_ < b->sequence_;
+                                                        : a->sequence_ < b->sequence_;
     });
     std::vector<Ref<Component>> refs(due.begin(), due.end());
     // An earlier Start may have deactivated or destroyed a later one's object.

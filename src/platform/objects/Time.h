@@ -2,8 +2,8 @@
 // Game time of the current frame. The engine advances it once per frame, before any update.
 class Time {
 public:
-    static double time() { return time_; }          // seconds since the run started
-    static float deltaTime() { return delta_; }     // duration of the current frame, seconds
+    static double time() { return time_; }       // seconds since the run started
+    static float deltaTime() { return delta_; }  // duration of the current frame, seconds
     static long long frameCount() { return frame_; }
 
     static void Advance(float dt) {

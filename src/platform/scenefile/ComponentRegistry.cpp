@@ -5,9 +5,7 @@ const ComponentInfo* ComponentRegistry::Find(const std::string& name) const {
     return it == byName_.end() ? nullptr : it->second.get();
 }
 
-const ComponentInfo* ComponentRegistry::Find(const Component* c) const {
-    return c ? Find(typeid(*c)) : nullptr;
-}
+const ComponentInfo* ComponentRegistry::Find(const Component* c) const { return c ? Find(typeid(*c)) : nullptr; }
 
 const ComponentInfo* ComponentRegistry::Find(const std::type_info& t) const {
     auto it = byType_.find(std::type_index(t));

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/scenefile/ComponentRegistry.h"
-#include "platform/objects/Scene.h"
-#include "platform/objects/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
+#include "platform/scenefile/ComponentRegistry.h"
 
 void LoadContext::Error(const std::string& expected) { ErrorAt(objectPath, field, expected); }
 
@@ -73,15 +73,23 @@ GameObject* LoadContext::ResolvePath(const std::string& path) {
 
 std::string JsonTypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer (" + j.dump() + ")";
-        case Json::value_t::number_float: return "a number (" + j.dump() + ")";
-        case Json::value_t::string: return "a text (" + j.dump() + ")";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "an integer (" + j.dump() + ")";
+        case Json::value_t::number_float:
+            return "a number (" + j.dump() + ")";
+        case Json::value_t::string:
+            return "a text (" + j.dump() + ")";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -94,7 +102,8 @@ std::string ComponentTypeName(const std::type_info& t) {
 }
 
 void ParseFloats(const Json& j, float* out, int n, LoadContext& ctx, bool allowShorter) {
-    if (!j.is_array() || (allowShorter ? j.size() > static_cast<std::size_t>(n) : j.size() != static_cast<std::size_t>(n)))
+    if (!j.is_array() ||
+        (allowShorter ? j.size() > static_cast<std::size_t>(n) : j.size() != static_cast<std::size_t>(n)))
         return ctx.Error("a list of " + std::to_string(n) + " numbers, got " + JsonTypeName(j));
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!FitsFloat(j[i])) return ctx.Error("a list of " + std::to_string(n) + " numbers, got " + j.dump());

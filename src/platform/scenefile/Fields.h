@@ -9,12 +9,11 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/objects/FieldValues.h"
 #include "platform/objects/GameObject.h"
@@ -180,8 +179,9 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
             GameObject* o = ResolveObjectField(path, c, ok);
             if (!o) return;
             T* t = o->template GetComponent<T>();
-            if (!t) return c.Error("an object with a " + ComponentTypeName(typeid(T)) + ", but '" +
-                                   path.template get<std::string>() + "' has none");
+            if (!t)
+                return c.Error("an object with a " + ComponentTypeName(typeid(T)) + ", but '" +
+                               path.template get<std::string>() + "' has none");
             out = t;
         });
     }
@@ -211,8 +211,9 @@ struct EnumFieldTraits {
         if (j.is_number_integer()) {
             const auto parsed = JsonInt(j);
             const int v = parsed ? *parsed : -1;
-            if (!parsed || v < 0 || v >= count) return ctx.Error(std::string("a ") + typeName + " value 0.." +
-                                                      std::to_string(count - 1) + ", got " + j.dump());
+            if (!parsed || v < 0 || v >= count)
+                return ctx.Error(std::string("a ") + typeName + " value 0.." + std::to_string(count - 1) + ", got " +
+                                 j.dump());
             out = static_cast<E>(v);
             return;
         }

@@ -1,28 +1,27 @@
 // The engine's own component classes that scene files may name, with their fields.
-#include "platform/objects/Animator.h"
-#include "platform/objects/AudioSource.h"
-#include "platform/objects/BoxCollider.h"
-#include "platform/objects/BoxRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/objects/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/objects/CharacterController.h"
-#include "platform/scenefile/ComponentRegistry.h"
-#include "platform/ui/Image.h"
-#include "platform/objects/QuadRenderer.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
-#include "platform/objects/TextMesh.h"
-#include "platform/objects/ShapeMesh.h"
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/audio/Synth.h"
+#include "platform/objects/Animator.h"
+#include "platform/objects/AudioSource.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
+#include "platform/objects/CharacterController.h"
+#include "platform/objects/QuadRenderer.h"
+#include "platform/objects/ShapeMesh.h"
+#include "platform/objects/TextMesh.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 template <>
 struct FieldTraits<ViewportRect> {
@@ -34,8 +33,8 @@ struct FieldTraits<ViewportRect> {
 };
 
 namespace {
-constexpr const char* kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+constexpr const char* kAnchors[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                    "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 std::string_view AnchorName(TextAnchor a) { return kAnchors[static_cast<int>(a)]; }
 std::optional<TextAnchor> AnchorFromName(std::string_view n) {
     for (int i = 0; i < 9; ++i)
@@ -94,8 +93,9 @@ struct FieldTraits<std::map<std::string, AnimationState>> {
     static void Parse(const Json& j, std::map<std::string, AnimationState>& out, LoadContext& ctx);
 };
 
-void FieldTraits<std::map<std::string, AnimationState>>::Parse(const Json& j, std::map<std::string, AnimationState>& out,
-                                                                LoadContext& ctx) {
+void FieldTraits<std::map<std::string, AnimationState>>::Parse(const Json& j,
+                                                               std::map<std::string, AnimationState>& out,
+                                                               LoadContext& ctx) {
     if (!j.is_object()) return ctx.Error("an object of named states, got " + JsonTypeName(j));
     const std::string base = ctx.field;
     for (const auto& [name, s] : j.items()) {
@@ -195,9 +195,7 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
         .FieldWith("alignment", [](Text& t, const Json& j, LoadContext& ctx) {
             EnumFieldTraits<TextAnchor>::Parse(j, t.alignment, ctx, 9, AnchorName, AnchorFromName, "text alignment");
         });
-    r.Register<Button>("Button")
-        .Field("interactable", &Button::interactable)
-        .Field("onClick", &Button::onClick);
+    r.Register<Button>("Button").Field("interactable", &Button::interactable).Field("onClick", &Button::onClick);
     r.Register<Slider>("Slider")
         .Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)

@@ -122,8 +122,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, const std::s
         if (!it->is_array()) {
             ctx_.ErrorAt(path, "children", "a list, got " + JsonTypeName(*it));
         } else if (!it->empty() && depth >= kMaxDepth) {
-            ctx_.ErrorAt(path, "children",
-                         "objects nested at most " + std::to_string(kMaxDepth) + " levels deep");
+            ctx_.ErrorAt(path, "children", "objects nested at most " + std::to_string(kMaxDepth) + " levels deep");
         } else {
             for (const auto& c : *it)
                 if (auto child = BuildObject(c, path, out, depth + 1)) obj->AddChild(std::move(child));

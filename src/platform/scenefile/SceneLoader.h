@@ -46,4 +46,3 @@ private:
     const ComponentRegistry& registry_;
     LoadContext ctx_;
 };
-

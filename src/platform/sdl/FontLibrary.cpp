@@ -61,7 +61,9 @@ bool FontLibrary::OpenFace(const std::string& file, int index, bool given, std::
         return false;
     }
     if (file.empty()) {
-        error = "no Japanese font found (fontconfig :lang=ja): install the package fonts-noto-cjk or fonts-ipaexfont-gothic, or pass --font PATH";
+        error =
+            "no Japanese font found (fontconfig :lang=ja): install the package fonts-noto-cjk or "
+            "fonts-ipaexfont-gothic, or pass --font PATH";
         return false;
     }
     font_ = TTF_OpenFontIndex(file.c_str(), kOpenSize, index);
@@ -72,8 +74,9 @@ bool FontLibrary::OpenFace(const std::string& file, int index, bool given, std::
     }
     // A font without kana would draw empty boxes for every screen; refuse it early.
     if (!TTF_GlyphIsProvided32(font_, 0x3042) || !TTF_GlyphIsProvided32(font_, 0x842C)) {
-        error =
-            "the font " + file + " has no Japanese characters: install the package fonts-noto-cjk or fonts-ipaexfont-gothic, or pass --font PATH";
+        error = "the font " + file +
+                " has no Japanese characters: install the package fonts-noto-cjk or fonts-ipaexfont-gothic, or pass "
+                "--font PATH";
         TTF_CloseFont(font_);
         font_ = nullptr;
         return false;

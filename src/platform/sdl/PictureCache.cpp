@@ -4,8 +4,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/objects/AudioSource.h"
 #include "platform/base/Log.h"
+#include "platform/objects/AudioSource.h"
 
 namespace {
 constexpr int kMixChannels = 24;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/objects/Ref.h"
 #include "platform/audio/Synth.h"
+#include "platform/objects/Ref.h"
 
 struct Mix_Chunk;
 

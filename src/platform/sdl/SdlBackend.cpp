@@ -12,10 +12,10 @@
 #include <future>
 
 #include "platform/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/base/Log.h"
 #include "platform/gl/GlApi.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlAudio.h"
@@ -40,8 +40,8 @@ struct SdlBackend::Impl {
     bool imageInit = false;
     std::string firstFrameScene;  // FIVEROOMS_FIRST_FRAME: report this scene's first frame and quit
     bool quitAfterFirstFrame = false;
-    bool vsync = false;    // the driver accepted a swap interval
-    bool swapped = false;  // the last Render showed a new frame
+    bool vsync = false;        // the driver accepted a swap interval
+    bool swapped = false;      // the last Render showed a new frame
     WindowPlacement windowed;  // the last size and place outside fullscreen
 
     void NoteWindowed() {
@@ -70,11 +70,16 @@ namespace {
 
 bool MapKey(SDL_Keycode k, Key& out) {
     // The Android back key is escape, as players expect.
-    static const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
-                                                       {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
-                                                       {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
-                                                       {SDLK_a, Key::A},           {SDLK_d, Key::D},
-                                                       {SDLK_w, Key::W},           {SDLK_s, Key::S},
+    static const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Escape},
+                                                       {SDLK_AC_BACK, Key::Escape},
+                                                       {SDLK_LEFT, Key::Left},
+                                                       {SDLK_RIGHT, Key::Right},
+                                                       {SDLK_UP, Key::Up},
+                                                       {SDLK_DOWN, Key::Down},
+                                                       {SDLK_a, Key::A},
+                                                       {SDLK_d, Key::D},
+                                                       {SDLK_w, Key::W},
+                                                       {SDLK_s, Key::S},
                                                        {SDLK_F11, Key::F11},
                                                        {SDLK_BACKSPACE, Key::Backspace},
                                                        {SDLK_RETURN, Key::Enter},

@@ -19,7 +19,7 @@ struct SdlOptions {
     // Shrink the window (keeping 9:16) until it and its frame fit into the display's usable
     // area, and move it back onto that area when the given corner would hide its title bar.
     bool fitToDisplay = false;
-    std::string iconPath;  // a PNG for the task bar and title bar; empty: none
+    std::string iconPath;              // a PNG for the task bar and title bar; empty: none
     std::string fontPath;              // empty: the Japanese font fontconfig finds for :lang=ja
     std::string assetsDir = "assets";  // pictures/ and sounds.json are read from here
     bool audio = true;                 // false: no sound device is opened (benchmarks, tests)

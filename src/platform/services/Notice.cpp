@@ -1,9 +1,9 @@
 #include "platform/services/Notice.h"
 
 #include "platform/objects/Scene.h"
+#include "platform/objects/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/objects/Time.h"
 #include "platform/ui/UiFactory.h"
 
 namespace {

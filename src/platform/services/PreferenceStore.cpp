@@ -15,9 +15,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/base/Log.h"
 
@@ -29,7 +28,8 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PrefsStorage> storage) : storag
 }
 
 std::string PreferenceStore::DefaultPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/fiverooms/prefs.json";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::string(xdg) + "/fiverooms/prefs.json";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/.local/share/fiverooms/prefs.json";
 }
@@ -92,7 +92,7 @@ bool MakeFolders(const fs::path& dir) {
         if (part.empty() || part == "/") continue;
         if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
-    struct stat st{};
+    struct stat st {};
     if (::stat(dir.c_str(), &st) != 0) return false;
     if (!S_ISDIR(st.st_mode)) {
         errno = ENOTDIR;

@@ -8,7 +8,7 @@
 class PrefsStorage {
 public:
     virtual ~PrefsStorage() = default;
-    virtual std::string Describe() const = 0;  // where, for messages
+    virtual std::string Describe() const = 0;       // where, for messages
     virtual std::optional<std::string> Read() = 0;  // nullopt: nothing stored yet
     virtual bool Write(const std::string& text, std::string& error) = 0;
     // Moves the stored value aside under a name made with stamp; the new name, or nullopt

@@ -1,9 +1,9 @@
 #include "platform/services/SceneFader.h"
 
-#include "platform/objects/Scene.h"
-#include "platform/ui/Image.h"
 #include "platform/base/Log.h"
+#include "platform/objects/Scene.h"
 #include "platform/objects/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
 
 SceneFader& SceneFader::Instance() {

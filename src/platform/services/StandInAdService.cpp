@@ -1,11 +1,11 @@
 #include <cmath>
 
+#include "platform/objects/Scene.h"
+#include "platform/objects/Time.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
-#include "platform/objects/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/objects/Time.h"
 #include "platform/ui/UiFactory.h"
 
 namespace {

@@ -8,9 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -44,7 +43,8 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::string& path, st
     };
     WindowPlacement w;
     if (j.is_discarded() || !j.is_object() || !integer("width", kMinSide, kMaxSide, w.width) ||
-        !integer("height", kMinSide, kMaxSide, w.height) || (j.contains("fullscreen") && !j["fullscreen"].is_boolean())) {
+        !integer("height", kMinSide, kMaxSide, w.height) ||
+        (j.contains("fullscreen") && !j["fullscreen"].is_boolean())) {
         error = path + ": not a window placement (width and height of " + std::to_string(kMinSide) + ".." +
                 std::to_string(kMaxSide) + " expected); using a fitted window";
         return std::nullopt;

@@ -1,7 +1,7 @@
 #include "platform/ui/ScrollRect.h"
 
-#include "platform/ui/Canvas.h"
 #include "platform/objects/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 float ScrollRect::Overflow() const {
     GameObject* c = content.get();
@@ -33,7 +33,8 @@ void ScrollRect::Apply() {
     if (auto* bar = verticalScrollbar.get()) {
         bar->value = position_;
         UiRect view, inner;
-        if (content && UiLayout::RectOf(gameObject(), view) && UiLayout::RectOf(content.get(), inner) && inner.height > 0)
+        if (content && UiLayout::RectOf(gameObject(), view) && UiLayout::RectOf(content.get(), inner) &&
+            inner.height > 0)
             bar->size = std::min(1.0f, view.height / inner.height);
     }
     GameObject* c = content.get();

@@ -2,8 +2,8 @@
 // A vertical scroll view: its own rectangle is the viewport, `content` is a taller child laid
 // out from the top. Children outside the viewport are clipped and cannot be hit.
 #include "platform/objects/Component.h"
-#include "platform/ui/PointerHandler.h"
 #include "platform/objects/Ref.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/Scrollbar.h"
 
 class ScrollRect : public Component, public PointerHandler {

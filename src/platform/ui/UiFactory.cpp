@@ -1,8 +1,8 @@
 #include "platform/ui/UiFactory.h"
 
+#include "platform/objects/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/objects/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/Log.h"
 #include "platform/objects/AudioSource.h"
 #include "platform/objects/GameObject.h"
-#include "platform/base/Log.h"
 
 namespace {
 constexpr int kRate = 22050;  // as the window build mixes: soft synthesised tones need no more

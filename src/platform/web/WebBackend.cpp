@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/base/Log.h"
-#include "platform/services/Notice.h"
-#include "platform/services/ShareSheet.h"
 #include "platform/gl/GlApi.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/input/Input.h"
+#include "platform/services/Notice.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/web/WebAudio.h"
 
 // clang-format off
@@ -247,11 +247,20 @@ public:
 };
 
 bool MapKey(const char* key, Key& out) {
-    static const std::pair<const char*, Key> keys[] = {
-        {"Escape", Key::Escape}, {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
-        {"ArrowDown", Key::Down}, {"a", Key::A},           {"d", Key::D},              {"w", Key::W},
-        {"s", Key::S},           {"A", Key::A},            {"D", Key::D},              {"W", Key::W},
-        {"S", Key::S},           {"F11", Key::F11}};
+    static const std::pair<const char*, Key> keys[] = {{"Escape", Key::Escape},
+                                                       {"ArrowLeft", Key::Left},
+                                                       {"ArrowRight", Key::Right},
+                                                       {"ArrowUp", Key::Up},
+                                                       {"ArrowDown", Key::Down},
+                                                       {"a", Key::A},
+                                                       {"d", Key::D},
+                                                       {"w", Key::W},
+                                                       {"s", Key::S},
+                                                       {"A", Key::A},
+                                                       {"D", Key::D},
+                                                       {"W", Key::W},
+                                                       {"S", Key::S},
+                                                       {"F11", Key::F11}};
     for (const auto& [name, k] : keys)
         if (std::strcmp(key, name) == 0) return out = k, true;
     return false;
@@ -331,7 +340,8 @@ EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*) {
     const float y = static_cast<float>(-e->deltaY / unit);
     WebBackend& b = *g_backend;
     if (y != 0 && b.engine_)
-        b.engine_->input().Push(PointerEvent{PointerEvent::Kind::Wheel, b.ToPixels(e->mouse.clientX, e->mouse.clientY), y});
+        b.engine_->input().Push(
+            PointerEvent{PointerEvent::Kind::Wheel, b.ToPixels(e->mouse.clientX, e->mouse.clientY), y});
     return EM_TRUE;  // the page does not scroll
 }
 

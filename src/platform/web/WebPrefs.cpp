@@ -61,8 +61,10 @@ public:
         if (!told_) {
             // Told once: the log line comes with every failed save, the notice only here.
             told_ = true;
-            Notice::Show("ブラウザの保存領域がいっぱいのため、進み具合を保存できません。\nこのまま遊べますが、ページを閉じると失われます。",
-                         8.0f);
+            Notice::Show(
+                "ブラウザの保存領域がいっぱいのため、進み具合を保存できません。\nこのまま遊べますが、ページを閉じると失"
+                "われます。",
+                8.0f);
         }
         return false;
     }
