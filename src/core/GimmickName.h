@@ -10,6 +10,7 @@
 
 struct GimmickName {
     enum class Type : std::int32_t {
+        // clang-format off
         // BEGIN generated: gimmick enumerators
         None = 0,
         RockPaperScissors = 1,
@@ -44,10 +45,13 @@ struct GimmickName {
         UsePai_3 = 30,
         FinalDoor = 31,
         // END generated: gimmick enumerators
+        // clang-format on
     };
+    // clang-format off
     // BEGIN generated: gimmick count
     static constexpr int kCount = 32;
     // END generated: gimmick count
+    // clang-format on
 
     // A record that scene data may carry; nothing in the game reads it.
     Type type = Type::None;

@@ -4,6 +4,7 @@
 namespace {
 
 constexpr std::array<std::string_view, GimmickName::kCount> kGimmickNames = {
+    // clang-format off
     // BEGIN generated: gimmick names
     "None",
     "RockPaperScissors",
@@ -38,26 +39,57 @@ constexpr std::array<std::string_view, GimmickName::kCount> kGimmickNames = {
     "UsePai_3",
     "FinalDoor",
     // END generated: gimmick names
+    // clang-format on
 };
 
 constexpr std::array<std::string_view, kItemTypeCount> kItemNames = {
+    // clang-format off
     // BEGIN generated: item names
-    "None", "Pai_1",    "Pai_2",      "Pai_3",    "ToiletPaper", "TvRemoteController", "Axe",
-    "Ring", "MatchBou", "MatchBako",  "MatchSet", "Glue",        "BrokenKeyA",         "BrokenKeyB",
-    "Key",  "IronPipe", "Koma_Hisha", "Koma_Kin", "Koma_Kei",
+    "None",
+    "Pai_1",
+    "Pai_2",
+    "Pai_3",
+    "ToiletPaper",
+    "TvRemoteController",
+    "Axe",
+    "Ring",
+    "MatchBou",
+    "MatchBako",
+    "MatchSet",
+    "Glue",
+    "BrokenKeyA",
+    "BrokenKeyB",
+    "Key",
+    "IronPipe",
+    "Koma_Hisha",
+    "Koma_Kin",
+    "Koma_Kei",
     // END generated: item names
+    // clang-format on
 };
 
 constexpr std::array<std::string_view, kUnionGroupCount> kGroupNames = {
+    // clang-format off
     // BEGIN generated: group names
-    "NoGroup", "MatchSet", "Key",
+    "NoGroup",
+    "MatchSet",
+    "Key",
     // END generated: group names
+    // clang-format on
 };
 
 constexpr std::array<std::string_view, kGimmickKindCount> kKindNames = {
+    // clang-format off
     // BEGIN generated: kind names
-    "None", "TapItemUse", "OpenJudge", "ChangeObjectJugde", "DoorOpenJugde", "TapGimmickClear", "GimmickClearJudge",
+    "None",
+    "TapItemUse",
+    "OpenJudge",
+    "ChangeObjectJugde",
+    "DoorOpenJugde",
+    "TapGimmickClear",
+    "GimmickClearJudge",
     // END generated: kind names
+    // clang-format on
 };
 
 template <typename E, std::size_t N>

@@ -8,6 +8,7 @@
 #include <string_view>
 
 enum class ItemType : std::int32_t {
+    // clang-format off
     // BEGIN generated: item enumerators
     None = 0,
     Pai_1 = 1,
@@ -29,26 +30,34 @@ enum class ItemType : std::int32_t {
     Koma_Kin = 17,
     Koma_Kei = 18,
     // END generated: item enumerators
+    // clang-format on
 };
+// clang-format off
 // BEGIN generated: item count
 inline constexpr int kItemTypeCount = 19;
 // END generated: item count
+// clang-format on
 
 // UnionItemStatus.Group: a group's name is the name of the item the combination produces.
 enum class UnionGroup : std::int32_t {
+    // clang-format off
     // BEGIN generated: group enumerators
     NoGroup = 0,
     MatchSet = 1,
     Key = 2,
     // END generated: group enumerators
+    // clang-format on
 };
+// clang-format off
 // BEGIN generated: group count
 inline constexpr int kUnionGroupCount = 3;
 // END generated: group count
+// clang-format on
 
 // GimmickClearManager.Type: which component carries a gimmick's logic (decides its restore).
 // DoorOpenJugde names the component DoorsOpenJugde; the enumerator keeps its historic spelling.
 enum class GimmickKind : std::int32_t {
+    // clang-format off
     // BEGIN generated: kind enumerators
     None = 0,
     TapItemUse = 1,
@@ -58,10 +67,13 @@ enum class GimmickKind : std::int32_t {
     TapGimmickClear = 5,
     GimmickClearJudge = 6,
     // END generated: kind enumerators
+    // clang-format on
 };
+// clang-format off
 // BEGIN generated: kind count
 inline constexpr int kGimmickKindCount = 7;
 // END generated: kind count
+// clang-format on
 
 std::string_view EnumName(ItemType t);
 std::string_view EnumName(UnionGroup g);

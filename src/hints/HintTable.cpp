@@ -11,6 +11,7 @@ using ReadInt = std::function<int(std::string_view)>;
 
 // One entry per hint; the order is the order of AllTexts().
 enum Hint : std::size_t {
+    // clang-format off
     // BEGIN generated: hint ids
     kAllSolved,
     kRockPaperScissors,
@@ -63,6 +64,7 @@ enum Hint : std::size_t {
     kTakePai3,
     kFinalDoor,
     // END generated: hint ids
+    // clang-format on
     kHintCount,
 };
 
@@ -72,6 +74,7 @@ enum Hint : std::size_t {
 const std::array<std::string, kHintCount>& Texts() {
     static const std::array<std::string, kHintCount> texts = [] {
         std::array<std::string, kHintCount> t;
+        // clang-format off
         // BEGIN generated: hint texts
         t[kAllSolved] =
             "全部の謎が解けたね！\n"
@@ -392,6 +395,7 @@ const std::array<std::string, kHintCount>& Texts() {
             "3つのくぼみに\n"
             "はめてみよう！！";
         // END generated: hint texts
+        // clang-format on
         return t;
     }();
     return texts;

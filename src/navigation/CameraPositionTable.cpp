@@ -10,6 +10,7 @@ constexpr const char* kNo = nullptr;  // absent link
 // navigation/camera_positions.json
 // clang-format off
 const std::vector<CameraPositionRow> kRows = {
+    // clang-format off
     // BEGIN generated: camera rows
     {"テンプレート",                {0.0f, 2.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, "", "", ""},
     // Room headings: one standing point per room, pitch 10, Left -45 and Right +45 degrees.
@@ -118,6 +119,7 @@ const std::vector<CameraPositionRow> kRows = {
     {"F2SFront",              {-12.1f, 1.95f, 10.8f}, {10.0f, 0.0f, 0.0f}, kNo, kNo, "F2Showcase"},
     {"F2SInside",             {-12.1f, 1.72f, 12.86f}, {50.0f, 0.0f, 0.0f}, kNo, kNo, "F2SFront"},
     // END generated: camera rows
+    // clang-format on
 };
 // clang-format on
 
