@@ -11,8 +11,8 @@ using namespace enginetest;
 namespace {
 
 TEST(WindowPlacementFile, LivesBesideTheSaveFile) {
-    EXPECT_EQ(WindowPlacement::PathBeside("/home/p/.local/share/fiverooms/prefs.json"),
-              "/home/p/.local/share/fiverooms/window.json");
+    TempDir dir;
+    EXPECT_EQ(WindowPlacement::PathBeside(dir / "fiverooms/prefs.json"), dir / "fiverooms/window.json");
     EXPECT_EQ(WindowPlacement::PathBeside("prefs.json"), "window.json");
 }
 
