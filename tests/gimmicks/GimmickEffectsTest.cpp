@@ -16,6 +16,7 @@ struct EffectsCase {
     // Expected afterwards: before-object shown, object shown, object gone, door open.
     bool beforeShown, activeShown, removed, doorOpen;
 };
+void PrintTo(const EffectsCase& c, std::ostream* os) { *os << c.name; }
 
 const EffectsCase kEffectsCases[] = {
     {"AllOnBefore", true, true, true, true, Stage::Before, true, false, false, false},
@@ -77,6 +78,7 @@ struct SaveCase {
     const char* startLine;  // logged when the judge looks for its entry; "" for none
     const char* saveLine;   // logged when the clear is saved; "" for none
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 const SaveCase kSaveCases[] = {
     {"WithEntry", true, 1, "", ""},
