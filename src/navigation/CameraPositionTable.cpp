@@ -69,7 +69,7 @@ const std::vector<CameraPositionRow> kRows = {
     {"LR3TChess",             {-1.99f, 2.16f, -6.14f}, {85.0f, 135.0f, 0.0f}, kNo, kNo, "LR3Table"},
     {"LR3TMugcups",           {-1.705f, 2.05f, -7.08f}, {85.0f, 180.0f, 0.0f}, kNo, kNo, "LR3Table"},
     {"LR4Clock",              {-3.75f, 2.25f, -7.5f}, {340.0f, 180.0f, 0.0f}, kNo, kNo, "LivingRoom4"},
-    {"LR4UnderSofa",          {-4.05f, 0.331f, -3.272f}, {10.0f, 180.0f, 0.0f}, kNo, kNo, "LivingRoom4"},
+    {"LR4UnderSofa",          {-3.62f, 0.3f, -6.65f}, {8.0f, 180.0f, 0.0f}, kNo, kNo, "LivingRoom4"},
     {"LR5Desk",               {-4.5f, 2.7f, -6.9f}, {30.0f, 270.0f, 0.0f}, kNo, kNo, "LivingRoom5"},
     {"LR5DMonitor",           {-6.7f, 1.9f, -7.28f}, {10.0f, 270.0f, 0.0f}, kNo, kNo, "LR5Desk"},
     {"LR5DPC",                {-7.4f, 1.64f, -6.62f}, {10.0f, 270.0f, 0.0f}, kNo, kNo, "LR5Desk"},
