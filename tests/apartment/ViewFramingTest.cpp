@@ -267,6 +267,15 @@ TEST_P(ViewFraming, TapTargetsAndCluesLieInsideTheViewAndUnderNoControl) {
         Box view;
         view.left = l, view.top = t, view.right = l + w, view.bottom = t + h;
         const std::vector<Control> controls = Controls(*engine);
+        // The deck's buttons are among the controls checked, and none of them reaches into the view.
+        for (const char* deck : {"/Canvas/MenuButton", "/Canvas/RevealButton"}) {
+            const auto c =
+                std::find_if(controls.begin(), controls.end(), [&](const Control& k) { return k.path == deck; });
+            if (c == controls.end())
+                problems.push_back(position + ": " + deck + " is not on screen");
+            else if (Overlap(c->box, view))
+                problems.push_back(position + ": " + deck + " covers the 3D view (" + Describe(c->box) + ")");
+        }
         engine->ForEachObject([&](GameObject& o) {
             auto* tap = o.GetComponent<TapCollider>();
             auto* collider = o.GetComponent<BoxCollider>();

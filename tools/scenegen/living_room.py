@@ -7,7 +7,7 @@ furniture under them (Books) and the refrigerator (PCMonitor, cans inside).
 """
 
 import answers as A
-from common import (BOTTLE, C, CAN, FLAME, GLOW, LIVING, MUG, PAWN, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
+from common import (BOTTLE, C, CAN, CARPET, FLAME, GLOW, LIVING, MUG, PAWN, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
                     collider, color_face, cylinder, dial, dial_judge, door_manager, gimmick_manager,
                     group, hinged_door, item_get, item_use, lathe, obj, quad, shade, sphere,
                     tap_camera_move, text3d, text_face)
@@ -205,15 +205,31 @@ def bookshelf():
             box("Board3", (-0.18, 2.3, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
             box("Board4", (-0.18, 2.9, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
             box("BackBoard", (-0.065, 2.33, -2.35), (0.01, 1.15, 1.9), "#d9c6a8")]
-    # The five places of the book clue (seen along +x: screen-right is -z), with dividers.
-    z0 = -1.87
+    # The five places of the book clue (seen along +x: screen-right is -z). The books stand side
+    # by side between two bookends; the missing one leaves a gap a book wide and a clean outline
+    # in the dust where it stood.
+    z0, pitch, thick, deep = -1.87, 0.042, 0.039, 0.12
+    shelf_top = 2.315
     for i, b in enumerate(A.BOOKS):
-        z = z0 + (2 - i) * 0.042
+        z = z0 + (2 - i) * pitch
         if b != "empty":
-            kids.append(box("Book%d_%s" % (i, b), (-0.13, 2.415, z), (0.12, 0.2, 0.032), C[b]))
-            kids.append(box("BookBand%d" % i, (-0.191, 2.47, z), (0.004, 0.015, 0.033), "#f3e7c0"))
-    for i in range(6):
-        kids.append(box("Divider%d" % i, (-0.13, 2.42, z0 + (2.5 - i) * 0.042), (0.14, 0.22, 0.005), "#3a2616"))
+            hgt = (0.2, 0.21, 0.195, 0.205, 0.2)[i]
+            kids.append(box("Book%d_%s" % (i, b), (-0.13, shelf_top + hgt / 2, z), (deep, hgt, thick), C[b],
+                            shape="Rounded", bevel=0.003))
+            kids.append(box("BookBand%d" % i, (-0.191, shelf_top + hgt - 0.035, z), (0.004, 0.015, thick + 0.001),
+                            "#f3e7c0"))
+            kids.append(box("BookFoot%d" % i, (-0.191, shelf_top + 0.025, z), (0.004, 0.008, thick + 0.001),
+                            "#f3e7c0"))
+        else:
+            # Pale dust round a clean, darker footprint.
+            kids.append(quad("Dust", (-0.125, shelf_top + 0.0008, z), (deep + 0.05, pitch + 0.03), "#a8998a",
+                             rot=(FLAT, 0, 0)))
+            kids.append(quad("Footprint", (-0.13, shelf_top + 0.0016, z), (deep, thick), "#3a2616",
+                             rot=(FLAT, 0, 0)))
+    for k, z in enumerate((z0 + 2.5 * pitch + 0.006, z0 - 2.5 * pitch - 0.006)):
+        kids += [box("StopUpright%d" % k, (-0.13, shelf_top + 0.075, z), (0.1, 0.15, 0.006), "#4a4f55"),
+                 box("StopFoot%d" % k, (-0.13, shelf_top + 0.002, z + (0.02 if k else -0.02)), (0.1, 0.004, 0.04),
+                     "#4a4f55")]
     # Other books on the shelves, away from the clue.
     import random
     rnd = random.Random(7)
@@ -393,32 +409,49 @@ def clock():
                  note="clue for Clock: %d:%02d" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
 
 
+SOFA = dict(x0=-4.7, x1=-2.5, z_back=-8.92, z_front=-8.02, leg=0.28)
+
+
 def sofa():
+    """Against the clock wall, facing the room, on high legs: from LivingRoom4 the shadowed gap
+    under it shows, and the end of the iron pipe sticks out of it."""
     col = "#5b7fa6"
-    x0, x1, z_back, z_front = -4.7, -2.5, -4.4, -5.3
+    x0, x1, z_back, z_front, leg = (SOFA[k] for k in ("x0", "x1", "z_back", "z_front", "leg"))
     xc, zc = (x0 + x1) / 2, (z_back + z_front) / 2
-    w, d = x1 - x0, z_back - z_front
-    leg = 0.28   # high legs: there is room to see under it
+    w, d = x1 - x0, z_front - z_back
     # Upholstery is soft: rounded blocks, plump cushions, turned legs with a gap under the frame.
     soft = dict(shape="Rounded", bevel=0.06)
     kids = [box("Seat", (xc, leg + 0.15, zc), (w, 0.3, d), col, **soft),
-            box("Back", (xc, (leg + 1.4) / 2, z_back - 0.1), (w, 1.4 - leg, 0.2), shade(col, 0.85), **soft),
-            box("ArmL", (x0 + 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8), **soft),
-            box("ArmR", (x1 - 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8), **soft),
-            box("Cushion1", (xc - 0.5, leg + 0.34, zc - 0.05), (0.8, 0.1, d - 0.25), shade(col, 1.1),
-                shape="Rounded", bevel=0.045),
-            box("Cushion2", (xc + 0.5, leg + 0.34, zc - 0.05), (0.8, 0.1, d - 0.25), shade(col, 1.1),
-                shape="Rounded", bevel=0.045)]
-    for i, (lx, lz) in enumerate([(x0 + 0.1, z_back - 0.1), (x1 - 0.1, z_back - 0.1),
-                                  (x0 + 0.1, z_front + 0.1), (x1 - 0.1, z_front + 0.1)]):
+            box("Back", (xc, (leg + 1.25) / 2, z_back + 0.1), (w, 1.25 - leg, 0.2), shade(col, 0.85), **soft),
+            box("ArmL", (x0 + 0.08, leg + 0.33, zc + 0.02), (0.16, 0.4, d - 0.04), shade(col, 0.8), **soft),
+            box("ArmR", (x1 - 0.08, leg + 0.33, zc + 0.02), (0.16, 0.4, d - 0.04), shade(col, 0.8), **soft),
+            # The frame's dark underside: the gap under the sofa reads as shadow, not as floor.
+            box("Underside", (xc, leg + 0.012, zc), (w - 0.12, 0.02, d - 0.12), "#1b2330"),
+            box("FrontRail", (xc, leg + 0.035, z_front + 0.004), (w - 0.2, 0.05, 0.02), C["wood_dark"])]
+    for i, dx in enumerate((-0.5, 0.5)):
+        kids += [box("Cushion%d" % (i + 1), (xc + dx, leg + 0.34, zc + 0.06), (0.9, 0.11, d - 0.3),
+                     shade(col, 1.1), shape="Rounded", bevel=0.045),
+                 box("BackCushion%d" % (i + 1), (xc + dx, leg + 0.62, z_back + 0.28), (0.88, 0.46, 0.16),
+                     shade(col, 1.04), rot=(-12, 0, 0), shape="Rounded", bevel=0.06)]
+    kids.append(box("Pillow", (x0 + 0.4, leg + 0.55, z_back + 0.42), (0.36, 0.34, 0.12), "#e8c872",
+                    rot=(-15, 20, 0), shape="Rounded", bevel=0.05))
+    for i, (lx, lz) in enumerate([(x0 + 0.1, z_back + 0.1), (x1 - 0.1, z_back + 0.1),
+                                  (x0 + 0.1, z_front - 0.1), (x1 - 0.1, z_front - 0.1)]):
         kids.append(lathe("Leg%d" % i, (lx, leg / 2, lz), 0.07, leg, [(0.55, 0), (0.7, 0.1), (1, 0.9), (1, 1)],
                           C["wood_dark"]))
-    pipe = item_get("IronPipe", (-4.05, 0.03, -5.0), (0.9, 0.1, 0.2), "IronPipe", "LR4UnderSofa",
-                    look=[cylinder("Pipe", (0, 0, 0), 0.045, 0.8, "#7c8288", axis="x", static=False),
-                          cylinder("Collar", (0.38, 0, 0), 0.062, 0.05, "#5a5f64", axis="x", static=False)])
-    kids += [pipe, tap_camera_move("ToUnderSofa", (-4.0, 1.22, z_back + 0.02), (1.1, 0.36, 0.05), "LivingRoom4",
-                                   "LR4UnderSofa")]
+    # Lying askew under the front edge, its collared end out in the room (turned 50 degrees:
+    # its +x end points right and towards the room).
+    pipe = item_get("IronPipe", PIPE_AT, (0.84, 0.08, 0.1), "IronPipe", "LR4UnderSofa", rot=(0, -PIPE_YAW, 0),
+                    look=[cylinder("Pipe", (0, 0, 0), 0.05, 0.8, "#9aa1a8", axis="x", static=False),
+                          cylinder("Collar", (0.37, 0, 0), 0.068, 0.06, "#6b7177", axis="x", static=False),
+                          cylinder("Bore", (0.4, 0, 0), 0.03, 0.002, "#24272a", axis="x", static=False)])
+    kids += [pipe, tap_camera_move("ToUnderSofa", (xc, leg + 0.2, z_front + 0.03), (w, leg + 0.4, 0.05),
+                                   "LivingRoom4", "LR4UnderSofa")]
     return group("Sofa", children=kids)
+
+
+PIPE_YAW = 50
+PIPE_AT = (-3.62, 0.026, -8.24)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -721,8 +754,9 @@ def fridge():
 
 def decor():
     return group("Decor", static=True, children=[
-        box("Rug", (-3.6, 0.005, -3.4), (3.2, 0.01, 2.4), "#c9b58f"),
-        box("RugEdge", (-3.6, 0.004, -3.4), (3.3, 0.008, 2.5), "#8a6a46"),
+        # In front of the sofa, where LivingRoom4 looks down at the floor.
+        box("Rug", (-3.55, 0.005, -6.95), (2.7, 0.01, 1.9), "#d8c7a0", texture=CARPET, tiling=(3, 2)),
+        box("RugEdge", (-3.55, 0.004, -6.95), (2.8, 0.008, 2.0), "#8a6a46"),
         lathe("Plant", (-0.4, 0.25, 1.0), 0.35, 0.5, [(0, 0), (0.75, 0), (1, 1), (0, 1)], "#a0583a"),
         sphere("PlantLeaves", (-0.4, 0.8, 1.0), (0.6, 0.7, 0.6), "#3f8a3a"),
         sphere("PlantLeavesTop", (-0.36, 1.1, 0.95), (0.38, 0.36, 0.38), "#347a33"),
