@@ -134,7 +134,9 @@ void ExpectWellFormed(const OcclusionField::FaceShade& f) {
     ASSERT_EQ(f.row.back(), f.s.size());
     ASSERT_EQ(f.value.size(), f.s.size());
     for (std::size_t j = 0; j < f.t.size(); ++j) {
-        if (j > 0) EXPECT_GT(f.t[j], f.t[j - 1]);
+        if (j > 0) {
+            EXPECT_GT(f.t[j], f.t[j - 1]);
+        }
         ASSERT_GE(f.row[j + 1] - f.row[j], 2u) << "row " << j;
         EXPECT_EQ(f.s[f.row[j]], 0);
         EXPECT_EQ(f.s[f.row[j + 1] - 1], 1);
@@ -158,13 +160,13 @@ TEST(AmbientOcclusion, FacesAreCutWhereSomethingStandsNear) {
                   {0.03f, 0.1f, 0.03f}));
     const GridCase cases[] = {
         {"bare floor", {Floor()}, 4, 4, 0, 0},
-        {"floor with a crate", {Floor(), Crate()}, 20, 160, 0.15f, 0.01f},
-        {"floor with a turned crate", {Floor(), Crate(30)}, 20, 200, 0.45f, 0.01f},
+        {"floor with a crate", {Floor(), Crate()}, 20, 160, 0.08f, 0.005f},
+        {"floor with a turned crate", {Floor(), Crate(30)}, 20, 200, 0.22f, 0.005f},
         // A low bed, 2 m x 1 m, 10 cm over the floor: under it the shade is not straight
         // between its outlines.
-        {"floor under a bed", {Floor(), BoxAt({0, 0.2f, 0}, {2, 0.2f, 1})}, 20, 400, 0.1f, 0.01f},
-        {"floor in a room's corner", {Floor(), WallWest(), WallSouth()}, 10, 160, 0.15f, 0.015f},
-        {"floor in a cluttered room", cluttered, 40, 1600, 0.35f, 0.02f},
+        {"floor under a bed", {Floor(), BoxAt({0, 0.2f, 0}, {2, 0.2f, 1})}, 20, 400, 0.08f, 0.01f},
+        {"floor in a room's corner", {Floor(), WallWest(), WallSouth()}, 10, 160, 0.09f, 0.01f},
+        {"floor in a cluttered room", cluttered, 40, 1600, 0.22f, 0.012f},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);

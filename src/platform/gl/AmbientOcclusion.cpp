@@ -347,19 +347,28 @@ std::vector<std::size_t> Straighten(const std::vector<float>& lines, std::size_t
 void OcclusionField::Thin(const std::vector<float>& ss, const std::vector<float>& ts, const std::vector<float>& grid,
                           FaceShade& out) const {
     // Rows across which the shade runs straight are dropped first; then each row keeps only the
-    // points where its own shade bends, so a line drawn for a table's leg does not run the length
-    // of the wall.
+    // points where the shade bends, so a line drawn for a table's leg does not run the length of
+    // the wall.
     const float tol = settings_.tolerance;
     const std::size_t cols = ss.size();
     const std::vector<std::size_t> js =
         Straighten(ts, cols, tol, [&](std::size_t j, std::size_t i) { return grid[j * cols + i]; });
+    // A point where one row bends goes into the rows either side too: a pair of rows then
+    // shares every bend of both, and the triangles between them cannot fan one row's dark point
+    // out across the other's long bare stretch.
+    std::vector<std::vector<std::size_t>> own;
+    for (std::size_t j : js)
+        own.push_back(Straighten(ss, 1, tol, [&](std::size_t i, std::size_t) { return grid[j * cols + i]; }));
     out = {};
-    for (std::size_t j : js) {
-        out.t.push_back(ts[j]);
+    for (std::size_t r = 0; r < js.size(); ++r) {
+        std::vector<std::size_t> is = own[r];
+        if (r > 0) is.insert(is.end(), own[r - 1].begin(), own[r - 1].end());
+        if (r + 1 < js.size()) is.insert(is.end(), own[r + 1].begin(), own[r + 1].end());
+        std::sort(is.begin(), is.end());
+        is.erase(std::unique(is.begin(), is.end()), is.end());
+        out.t.push_back(ts[js[r]]);
         out.row.push_back(static_cast<std::uint32_t>(out.s.size()));
-        const std::vector<std::size_t> is =
-            Straighten(ss, 1, tol, [&](std::size_t i, std::size_t) { return grid[j * cols + i]; });
-        for (std::size_t i : is) out.s.push_back(ss[i]), out.value.push_back(grid[j * cols + i]);
+        for (std::size_t i : is) out.s.push_back(ss[i]), out.value.push_back(grid[js[r] * cols + i]);
     }
     out.row.push_back(static_cast<std::uint32_t>(out.s.size()));
 }
