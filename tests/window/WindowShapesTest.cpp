@@ -116,8 +116,8 @@ TEST_F(WindowShapes, RoundSolidsHaveRoundSilhouettes) {
 
 TEST_F(WindowShapes, StaticBoxesShadeTheFloorAtTheirFeet) {
     // A grey floor 4 m ahead with a crate on it. On the row of floor 5 cm before the crate's
-    // front, the floor right before it is darker than the floor half a metre past its side, but only when
-    // both are static and lit: moving things and unlit ones are not shaded.
+    // front, the floor right before it is darker than the floor half a metre past its side,
+    // but only when both are static and lit: moving things and unlit ones are not shaded.
     const struct {
         const char* name;
         bool isStatic, unlit, shaded;
