@@ -230,13 +230,16 @@ std::vector<float> OcclusionField::Lines(float length, const std::vector<float>&
     // turn right at the edge: lines just inside both ends keep that turn from spreading.
     if (!from.empty()) add(r * 0.1f), add(length - r * 0.1f);
     std::sort(lines.begin(), lines.end());
+    // No denser on average than one line per `spacing`, and never more than maxLines.
+    const int limit =
+        std::clamp(static_cast<int>(std::ceil(length / settings_.spacing)) + 1, 2, std::max(2, settings_.maxLines));
     std::vector<float> kept;
     for (float step = settings_.minStep;; step *= 1.5f) {
         kept.assign(1, 0.0f);
         for (std::size_t i = 1; i + 1 < lines.size(); ++i)
             if (lines[i] - kept.back() >= step && length - lines[i] >= step) kept.push_back(lines[i]);
         kept.push_back(length);
-        if (static_cast<int>(kept.size()) <= std::max(2, settings_.maxLines)) break;
+        if (static_cast<int>(kept.size()) <= limit) break;
     }
     for (float& x : kept) x = length > 0 ? x / length : 0;
     return kept;
@@ -305,8 +308,9 @@ const OcclusionField::FaceShade& OcclusionField::Shade(const Face& face, int sel
     }
     e.used = rebuild_;
     ++stats_.computed;
-    // A face no longer than a cell either way (a book, a can's side) is shaded at its corners.
-    const bool small = std::max(lu, lv) <= settings_.cell;
+    // A face no longer than two cells either way (a book, a drawer front) is shaded at its
+    // corners.
+    const bool small = std::max(lu, lv) <= 2 * settings_.cell;
     const std::vector<float> ss = usable && !small ? Lines(lu, ua, ub, uFill) : std::vector<float>{0, 1};
     const std::vector<float> ts = usable && !small ? Lines(lv, va, vb, vFill) : std::vector<float>{0, 1};
     std::vector<float> grid(ss.size() * ts.size(), 1.0f);

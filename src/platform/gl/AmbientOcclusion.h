@@ -21,7 +21,8 @@ public:
         float radius = 0.5f;      // occluders farther than this (metres) hide nothing
         float cell = 0.25f;       // largest step of a face's grid near an occluder
         float minStep = 0.04f;    // grid lines closer than this merge
-        int maxLines = 40;        // per direction of one face; denser grids merge more
+        float spacing = 0.1f;     // a face's grid has at most one line per this on average
+        int maxLines = 40;        // and at most this many per direction; denser grids merge more
         float tolerance = 0.04f;  // points where the shade runs straight within this are dropped
         int rays = 24;
     };
