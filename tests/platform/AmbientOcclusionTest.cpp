@@ -44,6 +44,14 @@ TEST(AmbientOcclusion, VisibilityOfPointsAmongBoxes) {
         {"floor at the crate's foot", {Floor(), Crate()}, {0.22f, 0, 0}, kUp, 0, 0.3f, 0.8f},
         {"floor under the crate", {Floor(), Crate()}, {0, 0, 0}, kUp, 0, 0, 0.02f},
         {"the crate's side just above the floor", {Floor(), Crate()}, {0.2f, 0.02f, 0}, {1, 0, 0}, 1, 0.3f, 0.8f},
+        // A ground too big for the spatial grid's cells is looked at all the same.
+        {"the crate's side on a huge ground",
+         {BoxAt({0, -0.05f, 0}, {40, 0.1f, 40}), Crate()},
+         {0.2f, 0.02f, 0},
+         {1, 0, 0},
+         1,
+         0.3f,
+         0.8f},
         {"the crate's side at its top", {Floor(), Crate()}, {0.2f, 0.38f, 0}, {1, 0, 0}, 1, 0.85f, 1},
         // Inside its own box a point sees out only when that box is left out.
         {"inside its own box", {Crate()}, {0, 0.2f, 0}, kUp, 0, 1, 1},
@@ -165,6 +173,8 @@ TEST(AmbientOcclusion, FacesAreCutWhereSomethingStandsNear) {
         // A low bed, 2 m x 1 m, 10 cm over the floor: under it the shade is not straight
         // between its outlines.
         {"floor under a bed", {Floor(), BoxAt({0, 0.2f, 0}, {2, 0.2f, 1})}, 20, 400, 0.08f, 0.01f},
+        // So thin a thing hides next to no sky: the floor stays two triangles.
+        {"floor with a rug", {Floor(), BoxAt({0, 0.01f, 0}, {1.5f, 0.02f, 1})}, 4, 4, 0.2f, 0.02f},
         {"floor in a room's corner", {Floor(), WallWest(), WallSouth()}, 10, 160, 0.09f, 0.01f},
         {"floor in a cluttered room", cluttered, 40, 1600, 0.22f, 0.012f},
     };
@@ -219,6 +229,23 @@ TEST(AmbientOcclusion, FacesAreCutWhereSomethingStandsNear) {
     EXPECT_TRUE(outline);
     EXPECT_FLOAT_EQ(shade.value[shade.row[mid]], 1);
     EXPECT_FLOAT_EQ(shade.value[shade.row[mid + 1] - 1], 1);
+}
+
+TEST(AmbientOcclusion, SmallFacesAreShadedAtTheirCorners) {
+    // The crate's side towards a wall 10 cm away: two cells across, so its four corners carry
+    // the shade (darker at the floor than at the top) and nothing more.
+    OcclusionField field;
+    const Mat4 crate = Crate();
+    field.Begin({Floor(), crate, BoxAt({0.35f, 0.5f, 0}, {0.1f, 1, 2})});
+    const OcclusionField::Face side{crate.MultiplyPoint({0.5f, -0.5f, -0.5f}),
+                                    crate.MultiplyVector({0, 0, 1}),
+                                    crate.MultiplyVector({0, 1, 0}),
+                                    {1, 0, 0}};
+    const OcclusionField::FaceShade& shade = field.Shade(side, 1);
+    ExpectWellFormed(shade);
+    ASSERT_EQ(shade.s.size(), 4u);
+    EXPECT_LT(shade.value[0], shade.value[2] - 0.1f);
+    EXPECT_NEAR(shade.value[0], field.At({0.2f, 0, -0.2f}, {1, 0, 0}, 1), 1e-5f);
 }
 
 TEST(AmbientOcclusion, RebuildsReuseWhatDidNotChange) {

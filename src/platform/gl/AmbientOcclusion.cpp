@@ -226,9 +226,6 @@ std::vector<float> OcclusionField::Lines(float length, const std::vector<float>&
         add(a - kOutline), add(b + kOutline);
         for (float step : {0.1f, 0.3f, 0.6f, 1.0f}) add(a - r * step), add(b + r * step);
     }
-    // An occluder that ends where the face ends (a wall at a floor's edge) makes the shade
-    // turn right at the edge: lines just inside both ends keep that turn from spreading.
-    if (!from.empty()) add(r * 0.1f), add(length - r * 0.1f);
     std::sort(lines.begin(), lines.end());
     // No denser on average than one line per `spacing`, and never more than maxLines.
     const int limit =
