@@ -311,4 +311,25 @@ TEST(AmbientOcclusion, MeshPointsSkipTheirOwnBox) {
     EXPECT_LT(field.ShadePoints(points, normals, -1)[0], 0.02f);  // its own box would swallow it
 }
 
+TEST(AmbientOcclusion, RoundSolidsDoNotShadeEachOther) {
+    // A ball of leaves sitting in a pot's box: the pot's rim point lies inside the ball's box
+    // but not inside the ball. Between round solids that is no shade; a plain box shades it.
+    const Mat4 pot = BoxAt({0, 0.25f, 0}, {0.3f, 0.5f, 0.3f});
+    const Mat4 leaves = BoxAt({0, 0.7f, 0}, {0.6f, 0.6f, 0.6f});
+    const std::vector<Vec3> rim{{0.15f, 0.45f, 0}}, out{{1, 0, 0}};
+    for (const bool round : {true, false}) {
+        SCOPED_TRACE(round ? "round leaves" : "a box of leaves");
+        OcclusionField field;
+        field.Begin({pot, leaves}, {true, round});
+        const float v = field.ShadePoints(rim, out, 0, true)[0];
+        if (round) {
+            EXPECT_FLOAT_EQ(v, 1);
+        } else {
+            EXPECT_LT(v, 0.02f);
+        }
+        // Faces are shaded by both: the floor under the ball's edge.
+        EXPECT_LT(field.Shade({{0.2f, 0.3f, -0.1f}, {0.2f, 0, 0}, {0, 0, 0.2f}, kUp}, -1).value[0], 0.9f);
+    }
+}
+
 }  // namespace

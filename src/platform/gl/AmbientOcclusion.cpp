@@ -81,7 +81,7 @@ OcclusionField::OcclusionField(Settings settings) : settings_(settings) {
     gridCell_ = std::max(1.0f, 2 * settings_.radius);
 }
 
-void OcclusionField::Begin(const std::vector<Mat4>& boxes) {
+void OcclusionField::Begin(const std::vector<Mat4>& boxes, const std::vector<bool>& round) {
     ++rebuild_;
     boxes_.clear();
     large_.clear();
@@ -90,6 +90,7 @@ void OcclusionField::Begin(const std::vector<Mat4>& boxes) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Mat4& m = boxes[i];
         Box& b = boxes_[i];
+        b.round = i < round.size() && round[i];
         b.centre = m.MultiplyPoint({});
         b.axes[0] = m.MultiplyVector({0.5f, 0, 0});
         b.axes[1] = m.MultiplyVector({0, 0.5f, 0});
@@ -128,7 +129,7 @@ void OcclusionField::End() {
     }
 }
 
-void OcclusionField::Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out) const {
+void OcclusionField::Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, bool skipRound) const {
     out.clear();
     if (++stampNow_ == 0) {
         std::fill(stamp_.begin(), stamp_.end(), 0);
@@ -138,6 +139,7 @@ void OcclusionField::Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out) con
         if (i == self || stamp_[static_cast<std::size_t>(i)] == stampNow_) return;
         stamp_[static_cast<std::size_t>(i)] = stampNow_;
         const Box& b = boxes_[static_cast<std::size_t>(i)];
+        if (skipRound && b.round) return;
         if (b.lo.x > hi.x || b.hi.x < lo.x || b.lo.y > hi.y || b.hi.y < lo.y || b.lo.z > hi.z || b.hi.z < lo.z) return;
         out.push_back(i);
     };
@@ -375,7 +377,7 @@ void OcclusionField::Thin(const std::vector<float>& ss, const std::vector<float>
 }
 
 const std::vector<float>& OcclusionField::ShadePoints(const std::vector<Vec3>& points, const std::vector<Vec3>& normals,
-                                                      int self) {
+                                                      int self, bool round) {
     const float r = settings_.radius;
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     for (const Vec3& p : points) {
@@ -383,7 +385,8 @@ const std::vector<float>& OcclusionField::ShadePoints(const std::vector<Vec3>& p
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
     std::vector<int> candidates;
-    if (!points.empty() && Finite(lo) && Finite(hi)) Near(lo - Vec3{r, r, r}, hi + Vec3{r, r, r}, self, candidates);
+    if (!points.empty() && Finite(lo) && Finite(hi))
+        Near(lo - Vec3{r, r, r}, hi + Vec3{r, r, r}, self, candidates, round);
     std::uint64_t seed = 1469598103934665603ull ^ 0x9e3779b97f4a7c15ull;
     Mix(seed, points.data(), points.size() * sizeof(Vec3));
     Mix(seed, normals.data(), normals.size() * sizeof(Vec3));

@@ -49,13 +49,17 @@ public:
     explicit OcclusionField(Settings settings);
 
     // Starts a rebuild against these boxes. Boxes that are flat in some direction or not finite
-    // hide nothing.
-    void Begin(const std::vector<Mat4>& boxes);
+    // hide nothing. A box marked round stands for a round solid: it shades faces but not the
+    // points of other round solids (a bush's balls and its pot would darken each other in
+    // blotches where their boxes overlap and their surfaces do not).
+    void Begin(const std::vector<Mat4>& boxes, const std::vector<bool>& round = {});
     // The grid and visibility of a face; self is the box the face belongs to (it casts nothing on
     // its own faces), -1 for none. The reference holds until End.
     const FaceShade& Shade(const Face& face, int self);
-    // Visibility at each point of a mesh with its outward unit normal (zero normals: 1).
-    const std::vector<float>& ShadePoints(const std::vector<Vec3>& points, const std::vector<Vec3>& normals, int self);
+    // Visibility at each point of a mesh with its outward unit normal (zero normals: 1); a round
+    // mesh is not shaded by round boxes.
+    const std::vector<float>& ShadePoints(const std::vector<Vec3>& points, const std::vector<Vec3>& normals, int self,
+                                          bool round = false);
     // Ends the rebuild: results nobody asked for since Begin are dropped.
     void End();
 
@@ -76,6 +80,7 @@ private:
         Vec3 centre, axes[3];  // half extents as world vectors
         Vec3 lo, hi;           // world bounds
         bool solid = false;
+        bool round = false;
     };
     struct Entry {
         FaceShade face;
@@ -84,7 +89,7 @@ private:
     };
 
     // Boxes whose bounds meet [lo, hi], self left out, sorted.
-    void Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out) const;
+    void Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, bool skipRound = false) const;
     float Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates) const;
     void Thin(const std::vector<float>& s, const std::vector<float>& t, const std::vector<float>& grid,
               FaceShade& out) const;

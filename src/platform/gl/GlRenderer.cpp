@@ -678,8 +678,10 @@ void GlRenderer::RebuildStatic() {
         return groups[key];
     };
     // Every opaque static box hides the sky from what is near it: its unit cube under its world
-    // matrix (round solids too; see-through pictures hide nothing).
+    // matrix; a round solid as the box of its own volume (a bush's cube would roof the pot it
+    // stands in); see-through pictures hide nothing.
     std::vector<Mat4> occluders;
+    std::vector<bool> round;
     std::vector<int> occluderOf(staticRenderers_.size(), -1);
     for (std::size_t i = 0; i < staticRenderers_.size(); ++i) {
         auto* box = dynamic_cast<BoxRenderer*>(staticRenderers_[i].get());
@@ -687,9 +689,18 @@ void GlRenderer::RebuildStatic() {
         const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
         if (t && t->translucent) continue;
         occluderOf[i] = static_cast<int>(occluders.size());
-        occluders.push_back(box->transform().localToWorld());
+        Vec3 fill{1, 1, 1};
+        if (box->shape == BoxShape::Sphere) {
+            fill = {0.806f, 0.806f, 0.806f};  // the cube as big as the ball
+        } else if (box->shape == BoxShape::Cylinder || box->shape == BoxShape::Lathe) {
+            float widest = box->shape == BoxShape::Cylinder ? 1.0f : 0.0f;
+            for (const Vec2& p : box->profile) widest = std::max(widest, p.x);
+            fill = {0.886f * widest, 1, 0.886f * widest};  // the square as big as the disc
+        }
+        occluders.push_back(box->transform().localToWorld() * Mat4::TRS({}, {}, fill));
+        round.push_back(box->shape != BoxShape::Box && box->shape != BoxShape::Rounded);
     }
-    occlusion_.Begin(occluders);
+    occlusion_.Begin(occluders, round);
     std::vector<Vec3> points, normals;
     for (std::size_t i = 0; i < staticRenderers_.size(); ++i) {
         Component* c = staticRenderers_[i].get();
@@ -709,7 +720,8 @@ void GlRenderer::RebuildStatic() {
                         points.push_back(model.MultiplyPoint(v.position));
                         normals.push_back(Normalized(Transform3(nm, v.normal)));
                     }
-                    seen = &occlusion_.ShadePoints(points, normals, occluderOf[i]);
+                    const bool isRound = box->shape != BoxShape::Rounded;
+                    seen = &occlusion_.ShadePoints(points, normals, occluderOf[i], isRound);
                 }
                 AppendShape(out, *shape, model, nm, box->tiling, box->color, box->unlit, seen);
             } else {
