@@ -331,6 +331,7 @@ void GlRenderer::DeleteGlObjects() {
 void GlRenderer::ContextLost() {
     texts_.clear();
     pictureTextures_.clear();
+    pictureDrawnSizes_.clear();
     cube_ = {}, quad_ = {};
     staticMeshes_.clear();
     staticDirty_ = true;
@@ -340,13 +341,23 @@ void GlRenderer::ContextLost() {
     ForgetCollected();  // they name textures that are gone
 }
 
-const GlTexture& GlRenderer::Picture(const std::string& path) {
-    auto it = pictureTextures_.find(path);
-    if (it != pictureTextures_.end()) return it->second;
+const GlTexture& GlRenderer::Picture(const std::string& path, bool minified, int drawnWidth, int drawnHeight) {
+    // A picture in both the world and the UI has a texture for each.
+    const std::string key = minified ? path : path + "\x1fui";
+    auto it = pictureTextures_.find(key);
+    if (it != pictureTextures_.end()) {
+        if (minified) return it->second;
+        auto& made = pictureDrawnSizes_[key];
+        if (drawnWidth * 4 <= made.first * 5 && drawnHeight * 4 <= made.second * 5) return it->second;
+        if (it->second.id) glDeleteTextures(1, &it->second.id);
+        pictureTextures_.erase(it);
+    }
+    if (!minified) pictureDrawnSizes_[key] = {drawnWidth, drawnHeight};
     RgbaImage image;
     std::string error;
     GlTexture tex;
-    if (!pictureSource_.Load(path, image, error) || image.empty()) {
+    if (!pictureSource_.Load(path, image, error, minified ? 0 : drawnWidth, minified ? 0 : drawnHeight) ||
+        image.empty()) {
         Log::Error("PictureCache : cannot draw the picture " + path + ": " + (error.empty() ? "no pixels" : error));
     } else {
         // Straight alpha from the rasteriser; premultiply so filtering does not darken edges.
@@ -354,9 +365,9 @@ const GlTexture& GlRenderer::Picture(const std::string& path) {
             const unsigned a = image.pixels[i + 3];
             for (int c = 0; c < 3; ++c) image.pixels[i + c] = static_cast<unsigned char>(image.pixels[i + c] * a / 255);
         }
-        tex = UploadTexture(image, true, true);
+        tex = UploadTexture(image, true, minified);
     }
-    return pictureTextures_.emplace(path, tex).first->second;
+    return pictureTextures_.emplace(key, tex).first->second;
 }
 
 bool GlRenderer::Init(bool gles, std::string& error) {
@@ -1062,7 +1073,8 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                     AddUiRect(l, t, w, h, col, clip);
                     continue;
                 }
-                const GlTexture& tex = Picture(img->sprite.path);
+                const GlTexture& tex = Picture(img->sprite.path, false, static_cast<int>(std::lround(w)),
+                                               static_cast<int>(std::lround(h)));
                 if (!tex.id) {
                     AddUiRect(l, t, w, h, col, clip);
                     continue;

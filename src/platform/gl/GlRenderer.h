@@ -56,8 +56,10 @@ public:
     const Stats& stats() const { return stats_; }
 
     // A picture's texture, made at first use; a picture that cannot be had is reported once and
-    // drawn as its plain colour.
-    const GlTexture& Picture(const std::string& path);
+    // drawn as its plain colour. Only pictures that are drawn minified (in the world) carry
+    // mipmaps; the UI's are made at the size they are drawn (drawnWidth x drawnHeight), and made
+    // again when that grows by more than a quarter.
+    const GlTexture& Picture(const std::string& path, bool minified = true, int drawnWidth = 0, int drawnHeight = 0);
     std::size_t pictureCount() const { return pictureTextures_.size(); }
 
     // The baked occlusion of the static geometry, kept between rebuilds.
@@ -130,6 +132,7 @@ private:
     TextRasterizer& fonts_;
     PictureSource& pictureSource_;
     std::unordered_map<std::string, GlTexture> pictureTextures_;
+    std::unordered_map<std::string, std::pair<int, int>> pictureDrawnSizes_;  // UI pictures: the size made for
     // Opaque geometry must not discard, so that a software rasteriser can reject hidden
     // fragments before shading them; cut-outs and blended geometry use the second program.
     WorldProgram opaque_, cutout_;

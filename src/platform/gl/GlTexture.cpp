@@ -22,6 +22,7 @@ GlTexture UploadTexture(const RgbaImage& image, bool repeat, bool mipmaps) {
         // for glGenerateMipmap, which costs more than the whole first frame.
         std::vector<unsigned char> level = image.pixels;
         int w = image.width, h = image.height, pitch = image.width * 4;
+        tex.levels = 1;
         for (int lod = 1; w > 1 || h > 1; ++lod) {
             const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
             std::vector<unsigned char> next(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4);
@@ -41,11 +42,13 @@ GlTexture UploadTexture(const RgbaImage& image, bool repeat, bool mipmaps) {
             gl::glTexImage2D(GL_TEXTURE_2D, lod, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
             level.swap(next);
             w = nw, h = nh, pitch = nw * 4;
+            ++tex.levels;
         }
         // Bilinear within the nearest level: trilinear costs a software rasteriser twice as much.
         gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     } else {
         gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        tex.levels = 1;
     }
     tex.width = image.width;
     tex.height = image.height;

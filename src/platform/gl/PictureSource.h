@@ -9,6 +9,9 @@ class PictureSource {
 public:
     virtual ~PictureSource() = default;
     // path relative to the pictures folder ("items/Axe.svg"): straight-alpha RGBA, texts
-    // included. False with a one-line reason when the picture cannot be had.
-    virtual bool Load(const std::string& path, RgbaImage& out, std::string& error) = 0;
+    // included. False with a one-line reason when the picture cannot be had. A scalable
+    // picture may be made at the size it is drawn (drawnWidth x drawnHeight pixels, 0 x 0: its
+    // own size), keeping its proportions and covering that box.
+    virtual bool Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth = 0,
+                      int drawnHeight = 0) = 0;
 };

@@ -90,7 +90,15 @@ void PictureCache::Work() {
     }
 }
 
-PictureCache::Raster PictureCache::Rasterize(const std::string& file) {
+PictureCache::Size PictureCache::SvgRasterSize(float vw, float vh, int dw, int dh) {
+    if (vw <= 0 || vh <= 0 || (dw <= 0 && dh <= 0)) return {};
+    float s = std::max(static_cast<float>(dw) / vw, static_cast<float>(dh) / vh);
+    s = std::min(s, static_cast<float>(kMaxRasterSide) / std::max(vw, vh));
+    auto side = [s](float v) { return std::clamp(static_cast<int>(std::ceil(v * s - 0.01f)), 1, kMaxRasterSide); };
+    return {side(vw), side(vh)};
+}
+
+PictureCache::Raster PictureCache::Rasterize(const std::string& file, int drawnWidth, int drawnHeight) {
     Raster r;
     if (!EndsWith(file, ".svg")) {
         r.surface = ToRgba(IMG_Load(file.c_str()));
@@ -106,7 +114,8 @@ PictureCache::Raster PictureCache::Rasterize(const std::string& file) {
     buffer << in.rdbuf();
     r.doc = SplitSvgText(buffer.str());
     SDL_RWops* rw = SDL_RWFromConstMem(r.doc.markup.data(), static_cast<int>(r.doc.markup.size()));
-    r.surface = ToRgba(IMG_LoadSVG_RW(rw));
+    const Size size = SvgRasterSize(r.doc.viewWidth, r.doc.viewHeight, drawnWidth, drawnHeight);
+    r.surface = ToRgba(size.width > 0 ? IMG_LoadSizedSVG_RW(rw, size.width, size.height) : IMG_LoadSVG_RW(rw));
     SDL_RWclose(rw);
     r.doc.markup.clear();
     if (!r.surface) r.error = IMG_GetError();
@@ -148,7 +157,7 @@ SDL_Surface* PictureCache::LoadSurface(const std::string& file, FontLibrary& fon
     return r.surface;
 }
 
-bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& error) {
+bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth, int drawnHeight) {
     Raster raster;
     bool found = false;
     {
@@ -168,7 +177,15 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
             found = true;
         }
     }
-    if (!found) raster = Rasterize(dir_ + "/" + path);
+    if (found && raster.surface && EndsWith(path, ".svg")) {
+        // The workers make pictures at their own size; one drawn smaller or larger is made again.
+        const Size size = SvgRasterSize(raster.doc.viewWidth, raster.doc.viewHeight, drawnWidth, drawnHeight);
+        if (size.width > 0 && (size.width != raster.surface->w || size.height != raster.surface->h)) {
+            SDL_FreeSurface(raster.surface);
+            found = false;
+        }
+    }
+    if (!found) raster = Rasterize(dir_ + "/" + path, drawnWidth, drawnHeight);
     DrawTexts(raster, fonts_);
     SDL_Surface* s = raster.surface;
     if (!s) {

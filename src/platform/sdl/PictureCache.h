@@ -25,7 +25,9 @@ public:
 
     // path relative to the pictures folder ("items/Axe.svg"), taken from a worker when one
     // has it (or is on it), else rasterised here.
-    bool Load(const std::string& path, RgbaImage& out, std::string& error) override;
+    // An SVG asked for at a drawn size is rasterised at that size (see SvgRasterSize).
+    bool Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth = 0,
+              int drawnHeight = 0) override;
 
     // Starts rasterising the pictures on worker threads, so that the first frame finds them
     // ready (their texts and the upload still happen on the GL thread, at first use).
@@ -39,7 +41,15 @@ public:
         SvgDocument doc;                 // its texts and viewBox
         std::string error;
     };
-    static Raster Rasterize(const std::string& file);
+    // drawnWidth x drawnHeight as for Load (0 x 0: the file's own size).
+    static Raster Rasterize(const std::string& file, int drawnWidth = 0, int drawnHeight = 0);
+    // The raster size of an SVG of viewBox viewWidth x viewHeight drawn in a box: the same
+    // proportions, covering the box, no side above kMaxRasterSide; {0, 0} for its own size.
+    static constexpr int kMaxRasterSide = 2048;
+    struct Size {
+        int width = 0, height = 0;
+    };
+    static Size SvgRasterSize(float viewWidth, float viewHeight, int drawnWidth, int drawnHeight);
     // Draws the raster's SVG texts onto it with the game's font.
     static void DrawTexts(Raster& raster, FontLibrary& fonts);
     // An RGBA surface of a picture file, SVG texts included; null with a reason.

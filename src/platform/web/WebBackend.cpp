@@ -225,7 +225,8 @@ private:
 
 class WebPictures : public PictureSource {
 public:
-    bool Load(const std::string& path, RgbaImage& out, std::string& error) override {
+    // The page decodes each picture once at its own size.
+    bool Load(const std::string& path, RgbaImage& out, std::string& error, int, int) override {
         int w = 0, h = 0, why = 0;
         unsigned char* p = fr_picture(path.c_str(), &w, &h, &why);
         if (!p) {
