@@ -32,6 +32,9 @@ const SizeCase kSizes[] = {
 
 TEST(PictureSize, SvgIsRasterisedAtTheDrawnSize) {
     for (const SizeCase& c : kSizes) {
+        const PictureCache::Size planned = PictureCache::SvgRasterSize(1024, 384, c.drawnWidth, c.drawnHeight);
+        EXPECT_EQ(planned.width, c.drawnWidth || c.drawnHeight ? c.width : 0) << c.name;
+        EXPECT_EQ(planned.height, c.drawnWidth || c.drawnHeight ? c.height : 0) << c.name;
         PictureCache::Raster r = PictureCache::Rasterize(kPictures + "/" + kLogo, c.drawnWidth, c.drawnHeight);
         ASSERT_NE(r.surface, nullptr) << c.name << ": " << r.error;
         EXPECT_EQ(r.surface->w, c.width) << c.name;
@@ -47,6 +50,7 @@ TEST(PictureSize, PreloadedSvgIsMadeAgainAtTheDrawnSize) {
     for (const SizeCase& c : kSizes) {
         PictureCache cache(fonts, kPictures);
         cache.Preload({kLogo});
+        cache.WaitForWorkers();
         RgbaImage image;
         std::string error;
         ASSERT_TRUE(cache.Load(kLogo, image, error, c.drawnWidth, c.drawnHeight)) << c.name << ": " << error;

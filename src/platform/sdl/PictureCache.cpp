@@ -70,6 +70,11 @@ void PictureCache::Preload(const std::vector<std::string>& paths) {
     changed_.notify_all();
 }
 
+void PictureCache::WaitForWorkers() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return inFlight_.empty(); });
+}
+
 void PictureCache::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {

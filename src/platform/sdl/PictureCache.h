@@ -32,6 +32,8 @@ public:
     // Starts rasterising the pictures on worker threads, so that the first frame finds them
     // ready (their texts and the upload still happen on the GL thread, at first use).
     void Preload(const std::vector<std::string>& paths);
+    // Returns once the workers have nothing queued or in hand (tests).
+    void WaitForWorkers();
     // Every picture file under the folder (relative paths), for Preload.
     static std::vector<std::string> ListPictures(const std::string& picturesDir);
 
