@@ -237,30 +237,14 @@ int Shot(const std::string& scene, const std::string& out, double seconds) {
     return 0;
 }
 
-// Headless frames of a scene, for instruction counts that a busy machine cannot blur:
-//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrames*' fr_bench --frames Game 200 1
-// counts the frames alone (divide by their number); the last argument rests the pointer.
-__attribute__((noinline)) void MeasuredFrames(Engine& engine, int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
-}
-
-int Frames(const std::string& scene, int n, bool pointer) {
-    EngineOptions eo;
-    eo.assetsDir = FIVEROOMS_TEST_ASSETS;
-    Engine engine(eo);
-    RegisterGameComponents(engine.registry());
-    if (!engine.LoadSceneNow(scene)) return 1;
-    if (pointer) engine.input().Push({PointerEvent::Kind::Move, {270, 480}});
-    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // past the opening fade
-    MeasuredFrames(engine, n);
-    return 0;
-}
-
 }  // namespace
+
+// bench/EngineBench.cpp: headless frames of a scene for instruction counts.
+int HeadlessFrames(const std::string& scene, int n, bool pointer);
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--frames") == 0)
-        return Frames(argv[2], std::atoi(argv[3]), argc >= 5 && std::atoi(argv[4]) != 0);
+        return HeadlessFrames(argv[2], std::atoi(argv[3]), argc >= 5 && std::atoi(argv[4]) != 0);
     if (argc >= 4 && std::strcmp(argv[1], "--shot") == 0)
         return Shot(argv[2], argv[3], argc >= 5 ? std::atof(argv[4]) : 0.5);
     Log::SetEcho(false);
