@@ -267,6 +267,104 @@ TEST_F(WindowSmoke, UnchangedFramesAreSkippedAndChangesAreNot) {
     }
 }
 
+// The renderer keeps what it collected between frames: whatever changes on an object, be it
+// moved (or its parent), resized, recoloured, retexted, hidden or switched off, shows in the next frame.
+TEST_F(WindowSmoke, EveryKindOfChangeShowsInTheNextFrame) {
+    struct Fixture {
+        GameObject *mover, *parent, *child, *wall;
+        BoxRenderer *moverBox, *wallBox;
+        Image* panel;
+        Text* label;
+    };
+    const int cx = 270, cy = 480;  // the moving box fills the middle
+    const int px = 103, py = 813;  // the child box, low on the left
+    const int wx = 470, wy = 150;  // the static wall, high on the right
+    const int ux = 270, uy = 100;  // the UI panel, at the top
+    auto whiteIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (const Rgb c = At(x, y); c.r > 200 && c.g > 200 && c.b > 200) ++n;
+        return n;
+    };
+    const struct {
+        const char* change;
+        std::function<void(Fixture&)> apply;
+        std::function<bool()> shows;
+    } cases[] = {
+        {"box moved",
+         [](Fixture& f) {
+             f.mover->transform().SetLocalPosition({3, 0, 3});
+         },
+         [&] { return IsBackground(At(cx, cy)); }},
+        {"parent moved",
+         [](Fixture& f) {
+             f.parent->transform().SetLocalPosition({0, 3, 0});
+         },
+         [&] { return IsBackground(At(px, py)); }},
+        {"box scaled",
+         [](Fixture& f) {
+             f.mover->transform().SetLocalScale({0.1f, 0.1f, 0.1f});
+         },
+         [&] { return IsBackground(At(cx + 40, cy + 40)); }},
+        {"box colour",
+         [](Fixture& f) {
+             f.moverBox->color = {0, 1, 0, 1};
+         },
+         [&] { return At(cx, cy).g > 120 && At(cx, cy).r < 50; }},
+        {"static box colour",
+         [](Fixture& f) {
+             f.wallBox->color = {0, 1, 0, 1};
+         },
+         [&] { return At(wx, wy).g > 120 && At(wx, wy).r < 50; }},
+        {"object hidden", [](Fixture& f) { f.mover->SetActive(false); }, [&] { return IsBackground(At(cx, cy)); }},
+        {"renderer switched off", [](Fixture& f) { f.moverBox->enabled = false; },
+         [&] { return IsBackground(At(cx, cy)); }},
+        {"static renderer switched off", [](Fixture& f) { f.wallBox->enabled = false; },
+         [&] { return IsBackground(At(wx, wy)); }},
+        {"image colour",
+         [](Fixture& f) {
+             f.panel->color = {1, 0, 0, 1};
+         },
+         [&] { return IsRed(At(ux, uy)); }},
+        {"panel moved",
+         [](Fixture& f) {
+             f.panel->gameObject()->transform().SetLocalPosition({300, -200, 0});
+         },
+         [&] { return whiteIn(ux, uy, ux + 1, uy + 1) == 0; }},
+        {"text", [](Fixture& f) { f.label->text = "ヒントを見る"; }, [&] { return whiteIn(120, 880, 420, 940) > 50; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        engine_ = nullptr;
+        SetUp();
+        AddCamera();
+        Fixture f{};
+        f.mover = AddBox("Mover", {0, 0, 3}, {1, 0, 0, 1}, false);
+        f.moverBox = f.mover->GetComponent<BoxRenderer>();
+        f.parent = engine_->CreateObject("Parent");
+        f.child = engine_->CreateObject("Child", f.parent);
+        f.child->transform().SetLocalPosition({-0.6f, -1.2f, 3});
+        f.child->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+        f.child->AddComponent<BoxRenderer>()->color = {1, 0, 0, 1};
+        f.wall = AddBox("Wall", {0.9f, 1.2f, 3}, {1, 0, 0, 1}, true);
+        f.wallBox = f.wall->GetComponent<BoxRenderer>();
+        GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+        f.panel =
+            UiFactory::AddImage(UiFactory::Box(canvas, "Panel", {0.5f, 1}, {0, -200}, {200, 200}), {1, 1, 1, 1}, false);
+        f.label =
+            UiFactory::AddText(UiFactory::Box(canvas, "Label", {0.5f, 0}, {0, 100}, {600, 100}), "", 60, {1, 1, 1, 1});
+        engine_->Frame(1.0f / 60);
+        Grab();
+        ASSERT_FALSE(c.shows()) << "shown before the change";
+        c.apply(f);
+        engine_->Frame(1.0f / 60);
+        sdl().Render(*engine_);
+        Grab();
+        EXPECT_TRUE(c.shows());
+    }
+}
+
 // Objects whose centre lies outside the view but which reach into it are still drawn; those
 // wholly outside are not even submitted.
 TEST_F(WindowSmoke, BoxesReachingIntoTheViewAreDrawnAtTheEdges) {
