@@ -79,7 +79,7 @@ const std::vector<CameraPositionRow> kRows = {
     {"LR5STOthello",          {-8.04f, 1.82f, -4.73f}, {85.0f, 270.0f, 0.0f}, kNo, kNo, "LR5SideTable"},
     {"LR5STDresser",          {-7.31f, 1.25f, -4.73f}, {50.0f, 270.0f, 0.0f}, kNo, kNo, "LR5SideTable"},
     {"LR6Candle",             {-8.0f, 2.22f, -1.7f}, {30.0f, 300.0f, 0.0f}, kNo, kNo, "LivingRoom6"},
-    {"LR7WineBottles",        {-6.27f, 1.91f, 1.04f}, {-15.0f, 270.0f, 0.0f}, kNo, kNo, "LivingRoom7"},
+    {"LR7WineBottles",        {-6.15f, 1.53f, 1.0f}, {-15.0f, 270.0f, 0.0f}, kNo, kNo, "LivingRoom7"},
     {"LR7Cabinet",            {-5.95f, 1.89f, 0.87f}, {30.0f, 270.0f, 0.0f}, kNo, kNo, "LivingRoom7"},
     {"LR7CGimmick",           {-8.1f, 2.01f, 0.87f}, {80.0f, 270.0f, 0.0f}, kNo, kNo, "LR7Cabinet"},
     {"LR7CInside",            {-7.6f, 1.6f, 0.87f}, {60.0f, 270.0f, 0.0f}, kNo, kNo, "LR7Cabinet"},

@@ -6,6 +6,8 @@ it); 225: the desk with the computer (power button, graph, five-digit drawer) an
 furniture under them (Books) and the refrigerator (PCMonitor, cans inside).
 """
 
+import math
+
 import answers as A
 from common import (BOTTLE, C, CAN, CARPET, FLAME, GLOW, LIVING, MUG, PAWN, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
                     collider, color_face, cylinder, dial, dial_judge, door_manager, gimmick_manager,
@@ -195,6 +197,19 @@ def four_lock_cabinet():
 # ---------------------------------------------------------------------------------------------
 # Heading 90: the bookshelf on the +x wall, the hand figure and the big box below it.
 
+# The hand figure's fingers, thumb side first: (offset along z from the palm's middle, length,
+# tilt about x in degrees; positive leans towards +z).
+PALM_TOP = 0.034   # where the fingers start, above the palm's centre
+FINGERS = [(0.025, 0.062, 9), (0.0085, 0.071, 3), (-0.0085, 0.067, -3), (-0.025, 0.054, -10)]
+
+
+def ring_place():
+    """Where the ring sits on the ring finger, from the palm's centre: (y, z)."""
+    dz, _, tilt = FINGERS[2]
+    a, t = math.radians(tilt), 0.017   # from the palm's top edge, a little way up the finger
+    return PALM_TOP + t * math.cos(a), dz + t * math.sin(a)
+
+
 def bookshelf():
     P = LIVING + "/Bookshelf"
     x_face = -0.3
@@ -242,21 +257,40 @@ def bookshelf():
         zz -= w
     kids.append(tap_camera_move("ToBooks", (-0.25, 2.42, -1.87), (0.12, 0.3, 0.32), "LivingRoom2", "LR2Books"))
 
-    # The hand figure on the middle shelf, palm towards the room.
+    # The hand figure on the middle shelf, palm towards the room (thumb on the screen's left, +z):
+    # a turned wooden foot, a tapering wrist, a soft palm, four capsule fingers fanning out a
+    # little and a two-part thumb.
     hand_z, hand_y = -2.78, 1.765
-    skin = "#f0c9a8"
-    hand = [box("Stand", (-0.13, hand_y + 0.01, hand_z), (0.06, 0.02, 0.08), C["black"]),
-            box("Wrist", (-0.13, hand_y + 0.05, hand_z), (0.02, 0.06, 0.035), skin),
-            box("Palm", (-0.13, hand_y + 0.1, hand_z), (0.02, 0.06, 0.06), skin)]
-    for i, (dz, ln) in enumerate([(0.022, 0.05), (0.008, 0.06), (-0.007, 0.058), (-0.022, 0.048)]):
-        hand.append(box("Finger%d" % i, (-0.13, hand_y + 0.13 + ln / 2, hand_z + dz), (0.016, ln, 0.012), skin))
-    hand.append(box("Thumb", (-0.13, hand_y + 0.1, hand_z + 0.04), (0.016, 0.03, 0.02), skin, rot=(30, 0, 0)))
+    skin, crease = "#f0c9a8", "#d9a888"
+    px, py = -0.13, hand_y + 0.1          # palm centre; the ring's place is given from here
+    hand = [lathe("Stand", (px, hand_y + 0.012, hand_z), 0.085, 0.024, [(1, 0), (1, 0.6), (0.7, 1)],
+                  C["wood_dark"]),
+            lathe("Wrist", (px, hand_y + 0.045, hand_z), 0.042, 0.05, [(1, 0), (0.85, 0.5), (0.95, 1)], skin),
+            box("Palm", (px, py, hand_z), (0.022, 0.078, 0.07), skin, shape="Rounded", bevel=0.01),
+            box("Crease", (px - 0.0115, py - 0.004, hand_z - 0.002), (0.001, 0.003, 0.04), crease, rot=(-15, 0, 0))]
+    for i, (dz, ln, tilt) in enumerate(FINGERS):
+        a = math.radians(tilt)
+        base_y = py + PALM_TOP
+        centre = (px, base_y + ln / 2 * math.cos(a), hand_z + dz + ln / 2 * math.sin(a))
+        hand.append(box("Finger%d" % i, centre, (0.016, ln, 0.0155), skin, rot=(tilt, 0, 0), shape="Rounded",
+                        bevel=0.0075))
+        knuckle = (px - 0.0081, base_y + ln * 0.55 * math.cos(a), hand_z + dz + ln * 0.55 * math.sin(a))
+        hand.append(box("Knuckle%d" % i, knuckle, (0.001, 0.002, 0.011), crease, rot=(tilt, 0, 0)))
+    # The thumb: two joints, the first from the palm's lower side, the second on from its end.
+    at = (py - 0.03, hand_z + 0.026)
+    for k, (ln, tilt) in enumerate([(0.038, 52), (0.032, 24)]):
+        a = math.radians(tilt)
+        d = (math.cos(a), math.sin(a))
+        hand.append(box("Thumb%d" % k, (px - 0.001, at[0] + d[0] * ln / 2, at[1] + d[1] * ln / 2), (0.018, ln, 0.018),
+                        skin, rot=(tilt, 0, 0), shape="Rounded", bevel=0.0085))
+        at = (at[0] + d[0] * (ln - 0.008), at[1] + d[1] * (ln - 0.008))
+    ring_y, ring_z = ring_place()
     ring = group("Ring", active=False, children=[
-        # In the space of UseRing (centred on the palm).
-        box("Band", (0, 0.05, -0.007), (0.026, 0.012, 0.02), "#f0c030", static=False),
-        box("Stone", (-0.017, 0.058, -0.007), (0.01, 0.016, 0.016), "#dff6ff", unlit=True, static=False),
+        # In the space of UseRing (centred on the palm): round the ring finger, its stone towards the room.
+        cylinder("Band", (0, ring_y, ring_z), 0.021, 0.008, "#f0c030", rot=(FINGERS[2][2], 0, 0), static=False),
+        sphere("Stone", (-0.012, ring_y + 0.002, ring_z), (0.009, 0.011, 0.011), "#dff6ff", unlit=True, static=False),
     ])
-    use_ring = item_use("UseRing", (-0.13, hand_y + 0.1, hand_z), (0.1, 0.16, 0.12), "UseRing", "Ring", "LR2Hand",
+    use_ring = item_use("UseRing", (px, py, hand_z), (0.1, 0.16, 0.12), "UseRing", "Ring", "LR2Hand",
                         "LR2TreasureChest", before=["@self/Ring"], doors=[P + "/Chest/Lid"],
                         active=[P + "/Chest/Axe"],
                         children=[ring], note="the ring goes on the hand; the big box below opens")
@@ -620,27 +654,53 @@ def candle():
 # ---------------------------------------------------------------------------------------------
 # Heading 315: the wine bottles, the drawer furniture under them, the refrigerator.
 
+WINE_Y = 2.3   # the row of bottles
+
+
 def wine_rack():
-    kids = []
-    y = 2.62
-    kids.append(box("Board", (-8.92, y - 0.1, 1.0), (0.14, 0.04, 1.9), C["wood_dark"], texture=WOOD_DARK))
-    # A pale back board, so that the dark green bottles stand out against it.
-    kids.append(box("BackBoard", (-8.935, y + 0.02, 1.0), (0.01, 0.32, 1.9), "#e2d3b4"))
+    """A wall rack over the drawer furniture: a dark frame round a pale, softly lit back panel,
+    five numbered cubbies in a row, a bottle lying in four of them; glasses on the shelf below."""
+    y, zc, x_wall = WINE_Y, 1.0, -8.935
+    frame = C["wood_dark"]
+    pitch = 0.32
+    kids = [box("BackBoard", (x_wall, y - 0.02, zc), (0.01, 0.84, 1.72), "#f6ead0", unlit=True),
+            box("Crown", (-8.89, y + 0.42, zc), (0.11, 0.05, 1.84), frame, texture=WOOD_DARK),
+            box("Base", (-8.88, y - 0.45, zc), (0.13, 0.05, 1.84), frame, texture=WOOD_DARK),
+            box("SideL", (-8.89, y - 0.02, zc - 0.89), (0.11, 0.9, 0.06), frame, texture=WOOD_DARK),
+            box("SideR", (-8.89, y - 0.02, zc + 0.89), (0.11, 0.9, 0.06), frame, texture=WOOD_DARK),
+            box("Board", (-8.88, y - 0.075, zc), (0.12, 0.03, 1.72), frame, texture=WOOD_DARK)]
+    for k in range(4):
+        kids.append(box("Divider%d" % k, (-8.89, y + 0.17, zc + (k - 1.5) * pitch), (0.1, 0.47, 0.025), frame,
+                        texture=WOOD_DARK))
     for i, w in enumerate(A.WINE):
-        z = 1.0 + (i - 2) * 0.32          # screen-right is +z when looking along -x
-        kids.append(box("Cradle%d" % i, (-8.88, y - 0.07, z), (0.12, 0.03, 0.1), "#3a2616"))
-        kids.append(box("Slot%d" % i, (-8.928, y, z), (0.005, 0.2, 0.29), "#c9b48e"))
-        kids.append(text3d("No%d" % i, (-8.925, y + 0.15, z), str(i + 1), 0.05, "#4a2e1c", rot=(0, 270, 0)))
+        z = zc + (i - 2) * pitch          # screen-right is +z when looking along -x
+        kids.append(box("Cradle%d" % i, (-8.87, y - 0.05, z), (0.11, 0.03, 0.2), "#6b4428", shape="Rounded",
+                        bevel=0.008))
+        kids.append(box("Plate%d" % i, (x_wall + 0.01, y + 0.3, z), (0.006, 0.1, 0.1), "#3a2616",
+                        shape="Rounded", bevel=0.004))
+        kids.append(text3d("No%d" % i, (x_wall + 0.015, y + 0.3, z), str(i + 1), 0.075, "#f3e7c0", rot=(0, 270, 0),
+                           bold=True))
         if w != "empty":
             s = -1 if w == "left" else 1
-            # One turned bottle lying along z, its neck towards `s`; a red capsule on the neck.
-            kids += [lathe("Bottle%d_%s" % (i, w), (-8.86, y, z + s * 0.0138), 0.1, 0.268, BOTTLE, "#2f7a3c",
-                           rot=(90 * s, 0, 0)),
-                     cylinder("Cap%d" % i, (-8.86, y, z + s * 0.135), 0.04, 0.026, "#b0202e", axis="z"),
-                     box("Label%d" % i, (-8.807, y, z - s * 0.045), (0.005, 0.065, 0.08), "#f3e7c0")]
-    kids.append(tap_camera_move("ToWine", (-8.85, y, 1.0), (0.2, 0.4, 1.8), "LivingRoom7", "LR7WineBottles"))
+            # One turned bottle lying along z, its neck towards `s`; a red capsule on the neck and
+            # a pale glint along its top.
+            kids += [lathe("Bottle%d_%s" % (i, w), (-8.855, y + 0.005, z + s * 0.0145), 0.11, 0.285, BOTTLE,
+                           "#2f8a44", rot=(90 * s, 0, 0)),
+                     cylinder("Cap%d" % i, (-8.855, y + 0.005, z + s * 0.143), 0.044, 0.028, "#c0202e", axis="z"),
+                     box("Label%d" % i, (-8.797, y + 0.005, z - s * 0.048), (0.005, 0.07, 0.085), "#f3e7c0"),
+                     box("Glint%d" % i, (-8.835, y + 0.056, z - s * 0.03), (0.012, 0.004, 0.13), "#b8f0c4",
+                         unlit=True)]
+    # Three glasses upside down on the shelf below the bottles.
+    for k, z in enumerate((zc - 0.5, zc - 0.36, zc + 0.55)):
+        kids.append(lathe("Glass%d" % k, (-8.87, y - 0.29, z), 0.08, 0.26, WINE_GLASS, "#dce9ec"))
+    kids.append(tap_camera_move("ToWine", (-8.85, y - 0.02, zc), (0.2, 0.95, 1.8), "LivingRoom7", "LR7WineBottles"))
     return group("WineBottles", children=kids,
                  note="clue for Wine: %s (left to right; neck direction)" % ", ".join(A.WINE))
+
+
+# A wine glass standing on its rim (radius fraction, height fraction, from the bottom up): the
+# bowl, then the stem, then the foot on top.
+WINE_GLASS = [(0, 0.02), (0.95, 0), (1, 0.15), (0.8, 0.42), (0.12, 0.52), (0.1, 0.9), (0.7, 0.95), (0.7, 1), (0, 1)]
 
 
 def wine_cabinet():
