@@ -1,19 +1,14 @@
 // Renders small fixture scenes through the real window front end (SDL's offscreen driver, no
 // desktop needed) and checks the pixels that matter to a player.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/base/Log.h"
+#include "WindowFixture.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
 #include "platform/objects/QuadRenderer.h"
-#include "platform/sdl/SdlBackend.h"
 #include "platform/services/SceneFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -24,43 +19,10 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using windowtest::Rgb;
 
-class WindowSmoke : public ::testing::Test {
+class WindowSmoke : public windowtest::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        // The offscreen driver needs no X server; a developer's desktop driver works as well.
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Log::SetEcho(false);
-        SdlOptions o;
-        o.width = 540;
-        o.height = 960;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
-        o.audio = false;
-        o.vsync = false;
-        std::string error;
-        backend_ = CreateSdlBackend(o, error).release();
-        ASSERT_NE(backend_, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete backend_;
-        backend_ = nullptr;
-    }
-
-    void SetUp() override {
-        ASSERT_NE(backend_, nullptr);
-        EngineOptions options;
-        options.assetsDir = FIVEROOMS_TEST_ASSETS;
-        engine_ = std::make_unique<Engine>(options);
-        sdl().Attach(*engine_);
-    }
-    void TearDown() override { engine_.reset(); }
-
-    static SdlBackend& sdl() { return *dynamic_cast<SdlBackend*>(backend_); }
-
     // A camera at the origin looking along +z; viewport in normalised coordinates.
     Camera* AddCamera(ViewportRect rect = {}) {
         GameObject* o = engine_->CreateObject("Main Camera");
@@ -78,23 +40,12 @@ protected:
     }
 
     void Grab() {
-        ASSERT_TRUE(sdl().ReadPixels(*engine_, pixels_, w_, h_));
+        ReadBack();
         ASSERT_EQ(w_, engine_->screenWidth());
         ASSERT_EQ(h_, engine_->screenHeight());
     }
-    Rgb At(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 4;
-        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-    }
     static bool IsBlack(Rgb c) { return c.r < 8 && c.g < 8 && c.b < 8; }
     static bool IsRed(Rgb c) { return c.r > 120 && c.g < 50 && c.b < 50; }
-    static bool IsBackground(Rgb c) { return c.b > 150 && c.r < 80; }
-
-    static inline Backend* backend_ = nullptr;
-    std::unique_ptr<Engine> engine_;
-    std::vector<std::uint8_t> pixels_;
-    int w_ = 0, h_ = 0;
 };
 
 TEST_F(WindowSmoke, RedBoxInFrontOfTheCameraIsRedInTheMiddleStaticOrNot) {

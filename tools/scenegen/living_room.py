@@ -373,15 +373,23 @@ def tv():
     return group("TV", children=kids + [picture, use, tap])
 
 
+# The table, its chess board and mugs and the three close-ups of them stand this far from where
+# they were first laid out (closer to the TV and to the room's middle), so that LivingRoom3 shows
+# the whole table: camera_positions.json moves LR3Table, LR3TChess and LR3TMugcups by as much.
+TABLE_SHIFT = (0.52, 1.22)
+
+
 def table():
     tx, tz, top = -1.72, -6.62, 0.7
+    half = 0.575   # half the width across the room (x): clear of the TV cabinet
     # A walnut top, darker and redder than the light floor boards it stands on.
-    kids = [box("Top", (tx, top - 0.02, tz), (1.3, 0.04, 1.9), "#b8714a", texture=WOOD_DARK, tiling=(1, 2),
+    leg = half - 0.07
+    kids = [box("Top", (tx, top - 0.02, tz), (2 * half, 0.04, 1.9), "#b8714a", texture=WOOD_DARK, tiling=(1, 2),
                 shape="Rounded", bevel=0.012),
-            box("Leg1", (tx - 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
-            box("Leg2", (tx + 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
-            box("Leg3", (tx - 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
-            box("Leg4", (tx + 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"])]
+            box("Leg1", (tx - leg, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
+            box("Leg2", (tx + leg, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
+            box("Leg3", (tx - leg, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
+            box("Leg4", (tx + leg, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"])]
     # Chess board (clue for Chess): rows as seen from LR3TChess (heading 135).
     cell = 0.11
     # The board stands on the table (its underside on the tabletop, never in it) and the squares
@@ -413,7 +421,7 @@ def table():
     kids += [tap_camera_move("ToTable", (tx + 0.3, top + 0.1, tz + 0.55), (0.7, 0.25, 0.8), "LivingRoom3", "LR3Table"),
              tap_camera_move("ToChess", (-1.69, top + 0.05, -6.44), (0.8, 0.12, 0.8), "LR3Table", "LR3TChess"),
              tap_camera_move("ToMugs", (-1.705, top + 0.06, -7.2), (0.7, 0.14, 0.14), "LR3Table", "LR3TMugcups")]
-    return group("Table", children=kids)
+    return group("Table", (TABLE_SHIFT[0], 0, TABLE_SHIFT[1]), children=kids)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -492,6 +500,9 @@ PIPE_AT = (-3.62, 0.026, -8.24)
 # Heading 225: the desk with the computer, the side table with the grid lock and the dresser.
 
 DESK_FRONT = -7.9
+# The desk and the side table stand this much nearer the clock wall than they were laid out,
+# so that LivingRoom5 shows both whole; camera_positions.json moves their close-ups by as much.
+DESK_SHIFT_Z = -0.8
 
 
 def desk():
@@ -573,7 +584,7 @@ def desk():
     kids += [tap_camera_move("ToDesk", (-8.3, 0.9, -6.9), (1.2, 1.8, 2.2), "LivingRoom5", "LR5Desk"),
              tap_camera_move("ToMonitor", (mx + 0.05, my, mz), (0.06, 0.62, 0.97), "LR5Desk", "LR5DMonitor"),
              tap_camera_move("ToPC", (px + 0.05, py, pz), (0.45, 0.57, 0.22), "LR5Desk", "LR5DPC")]
-    return group("Desk", children=kids)
+    return group("Desk", (0, 0, DESK_SHIFT_Z), children=kids)
 
 
 def side_table():
@@ -622,7 +633,7 @@ def side_table():
                      # wider than the side table's close-up shows it.
                      tap_camera_move("ToDresser", (-7.76, 0.32, z), (0.46, 0.42, 0.7), "LR5SideTable", "LR5STDresser",
                                      door=P + "/LowerDrawer", door_open=True)]
-    return group("SideTable", children=kids)
+    return group("SideTable", (0, 0, DESK_SHIFT_Z), children=kids)
 
 
 # ---------------------------------------------------------------------------------------------
