@@ -825,6 +825,11 @@ def fridge():
 
 def decor():
     return group("Decor", static=True, children=[
+        # A wide mirror over the four-lock cabinet: pale glass with a glint, a dark frame.
+        box("MirrorFrame", (-4.0, 1.78, 3.425), (1.7, 0.74, 0.03), C["wood_dark"], texture=WOOD_DARK),
+        quad("Mirror", (-4.0, 1.78, 3.405), (1.6, 0.64), "#d5e2e8", unlit=False),
+        quad("MirrorGlint", (-4.35, 1.86, 3.403), (0.06, 0.5), "#f4fafc", rot=(0, 0, -30)),
+        quad("MirrorGlint2", (-4.22, 1.84, 3.403), (0.025, 0.4), "#f4fafc", rot=(0, 0, -30)),
         # In front of the sofa, where LivingRoom4 looks down at the floor.
         box("Rug", (-3.55, 0.005, -6.95), (2.7, 0.01, 1.9), "#d8c7a0", texture=CARPET, tiling=(3, 2)),
         box("RugEdge", (-3.55, 0.004, -6.95), (2.8, 0.008, 2.0), "#8a6a46"),
