@@ -9,7 +9,7 @@ furniture under them (Books) and the refrigerator (PCMonitor, cans inside).
 import math
 
 import answers as A
-from common import (BOTTLE, C, CAN, CARPET, FLAME, GLOW, LIVING, MUG, PAWN, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
+from common import (BOTTLE, C, CAN, CARPET, FLAME, GLOW, LIVING, MUG, PAWN, POT, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
                     collider, color_face, cylinder, dial, dial_judge, door_manager, gimmick_manager,
                     group, hinged_door, item_get, item_use, lathe, obj, quad, shade, sphere,
                     tap_camera_move, text3d, text_face)
@@ -294,6 +294,18 @@ def bookshelf():
                         "LR2TreasureChest", before=["@self/Ring"], doors=[P + "/Chest/Lid"],
                         active=[P + "/Chest/Axe"],
                         children=[ring], note="the ring goes on the hand; the big box below opens")
+    # The middle shelf's other things, well clear of the hand's close-up: a potted fern, a
+    # photo frame, a lidded jar.
+    shelf = 1.765
+    kids += [lathe("ShelfPot", (-0.17, shelf + 0.06, -1.72), 0.12, 0.12, POT, "#b8663e"),
+             sphere("ShelfFern", (-0.17, shelf + 0.17, -1.72), (0.2, 0.13, 0.2), "#4f8a4a"),
+             sphere("ShelfFernTop", (-0.18, shelf + 0.24, -1.7), (0.12, 0.09, 0.12), "#3b6e3a"),
+             box("PhotoFrame", (-0.16, shelf + 0.09, -2.2), (0.02, 0.18, 0.14), C["wood_dark"], rot=(0, 0, -8)),
+             quad("Photo", (-0.173, shelf + 0.091, -2.2), (0.11, 0.14), "#cfe6f2", rot=(8, 90, 0)),
+             quad("PhotoHill", (-0.1745, shelf + 0.05, -2.2), (0.11, 0.05), "#7fb069", rot=(8, 90, 0)),
+             lathe("Jar", (-0.17, shelf + 0.07, -3.08), 0.11, 0.14, [(0, 0), (0.8, 0), (1, 0.2), (1, 0.85), (0.7, 1),
+                                                                   (0, 1)], "#8fb3b8"),
+             cylinder("JarLid", (-0.17, shelf + 0.15, -3.08), 0.085, 0.02, C["wood_dark"])]
     kids += [group("Hand", children=hand + [use_ring]),
              tap_camera_move("ToHand", (-0.15, hand_y + 0.1, hand_z), (0.12, 0.22, 0.2), "LivingRoom2", "LR2Hand")]
 
