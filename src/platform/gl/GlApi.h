@@ -35,6 +35,9 @@
     X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                     \
     X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                     \
     X(PFNGLDRAWARRAYSPROC, glDrawArrays)                           \
+    X(PFNGLFENCESYNCPROC, glFenceSync)                             \
+    X(PFNGLCLIENTWAITSYNCPROC, glClientWaitSync)                   \
+    X(PFNGLDELETESYNCPROC, glDeleteSync)                           \
     X(PFNGLDRAWELEMENTSPROC, glDrawElements)                       \
     X(PFNGLGENBUFFERSPROC, glGenBuffers)                           \
     X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                     \

@@ -323,6 +323,7 @@ void GlRenderer::DeleteGlObjects() {
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (white_) glDeleteTextures(1, &white_);
+    if (frameFence_) glDeleteSync(frameFence_);
     if (opaque_.id) glDeleteProgram(opaque_.id);
     if (cutout_.id) glDeleteProgram(cutout_.id);
     if (uiProgram_) glDeleteProgram(uiProgram_);
@@ -336,6 +337,7 @@ void GlRenderer::ContextLost() {
     staticMeshes_.clear();
     staticDirty_ = true;
     uiVao_ = uiVbo_ = white_ = uiProgram_ = 0;
+    frameFence_ = nullptr;
     opaque_ = {}, cutout_ = {};
     lastHash_ = 0;
     ForgetCollected();  // they name textures that are gone
@@ -1241,6 +1243,14 @@ void GlRenderer::DrawUi(int w, int h) {
         ++stats_.drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::LimitFramesInFlight() {
+    if (frameFence_) {
+        glClientWaitSync(frameFence_, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);  // a second at most
+        glDeleteSync(frameFence_);
+    }
+    frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {

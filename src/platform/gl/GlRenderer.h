@@ -55,6 +55,10 @@ public:
     };
     const Stats& stats() const { return stats_; }
 
+    // After a frame is shown: waits until the one before it is drawn. A software driver would
+    // otherwise queue frame after frame, each holding all its binned drawing (tens of MB).
+    void LimitFramesInFlight();
+
     // A picture's texture, made at first use; a picture that cannot be had is reported once and
     // drawn as its plain colour. Only pictures that are drawn minified (in the world) carry
     // mipmaps; the UI's are made at the size they are drawn (drawnWidth x drawnHeight), and made
@@ -146,6 +150,7 @@ private:
     std::vector<Mesh> shapeMeshes_;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned white_ = 0;
+    struct __GLsync* frameFence_ = nullptr;  // the last frame shown
 
     // Static geometry merged per picture.
     std::vector<Mesh> staticMeshes_;

@@ -392,6 +392,7 @@ void SdlBackend::Render(Engine& engine) {
     if (w <= 0 || h <= 0) return;  // minimised
     if (m.renderer->Draw(engine, w, h, m.forceDraw)) {
         SDL_GL_SwapWindow(m.window);
+        m.renderer->LimitFramesInFlight();
         m.swapped = true;
         // Start-up timing (scripts/bench-window): the wall clock when a scene first shows.
         if (!m.firstFrameScene.empty() && engine.ActiveSceneName() == m.firstFrameScene) {
