@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/objects/BoxCollider.h"
@@ -30,7 +31,6 @@ private:
     float angle_ = 0;
 };
 
-constexpr int kObjects = 1000;
 constexpr int kRooms = 10;
 
 EngineOptions Options() {
@@ -39,13 +39,13 @@ EngineOptions Options() {
     return o;
 }
 
-// kRooms rooms of kObjects / kRooms boxes each, in a grid in front of the camera.
-std::string SceneText() {
+// kRooms rooms of objects / kRooms boxes each, in a grid in front of the camera.
+std::string SceneText(int objects) {
     std::string s = R"({"objects": [{"name": "Camera", "position": [0, 1.5, -12], "components": [{"type": "Camera"}]})";
     for (int r = 0; r < kRooms; ++r) {
         s += R"(, {"name": "Room)" + std::to_string(r) + R"(", "children": [)";
-        for (int i = 0; i < kObjects / kRooms; ++i) {
-            const int n = r * (kObjects / kRooms) + i;
+        for (int i = 0; i < objects / kRooms; ++i) {
+            const int n = r * (objects / kRooms) + i;
             const float x = static_cast<float>(n % 40) - 20, y = static_cast<float>((n / 40) % 25) * 0.5f;
             s += std::string(i ? ", " : "") + R"({"name": "Box)" + std::to_string(i) + R"(", "position": [)" +
                  std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(r) +
@@ -62,31 +62,58 @@ void RegisterBenchComponents(Engine& engine) {
     engine.registry().Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
 }
 
+// Arguments: objects, and whether the pointer rests over the scene.
 void BM_EngineFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine(Options());
     RegisterBenchComponents(engine);
-    if (!engine.LoadSceneFromText("Bench", SceneText(), "bench.json")) state.SkipWithError("scene did not load");
-    const bool pointerResting = state.range(0) != 0;
+    const int objects = static_cast<int>(state.range(0));
+    if (!engine.LoadSceneFromText("Bench", SceneText(objects), "bench.json")) state.SkipWithError("scene did not load");
+    const bool pointerResting = state.range(1) != 0;
     if (pointerResting) engine.input().Push({PointerEvent::Kind::Move, {270, 480}});
     engine.Frame(1.0f / 60);  // starts every component
     for (auto _ : state) engine.Frame(1.0f / 60);
-    state.SetLabel(pointerResting ? "1000 objects, pointer over the scene" : "1000 objects, no pointer");
+    state.SetLabel(std::to_string(objects) +
+                   (pointerResting ? " objects, pointer over the scene" : " objects, no pointer"));
+    state.counters["ns/object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * objects,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EngineFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The shipped apartment at its first viewpoint, past the opening fade; the argument says
+// whether the pointer rests over it.
+void BM_GameSceneFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine(Options());
+    RegisterGameComponents(engine.registry());
+    if (!engine.LoadSceneNow("Game")) return state.SkipWithError("cannot load the game scene");
+    const bool pointerResting = state.range(0) != 0;
+    if (pointerResting) engine.input().Push({PointerEvent::Kind::Move, {270, 480}});
+    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);
+    for (auto _ : state) engine.Frame(1.0f / 60);
+    state.SetLabel(pointerResting ? "pointer over the scene" : "no pointer");
+}
+BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadScene(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine(Options());
     RegisterBenchComponents(engine);
-    const std::string text = SceneText();
+    const int objects = static_cast<int>(state.range(0));
+    const std::string text = SceneText(objects);
     for (auto _ : state) {
         if (!engine.LoadSceneFromText("Bench", text, "bench.json")) state.SkipWithError("scene did not load");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-    state.SetLabel(std::to_string(text.size() / 1024) + " KiB, 1000 objects x 3 components");
+    state.SetLabel(std::to_string(text.size() / 1024) + " KiB, " + std::to_string(objects) + " objects x 3 components");
 }
-BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A store the size the game keeps: progress flags, item slots, volumes.
 struct PrefsDir {

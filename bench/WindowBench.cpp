@@ -186,6 +186,29 @@ void BM_WindowGameScene(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowGameScene)->ArgName("samples")->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The game scene sitting still: the logic frame and the renderer noticing that nothing changed.
+void BM_WindowGameSceneIdle(benchmark::State& state) {
+    auto backend = OpenWindow(false);
+    if (!backend) return state.SkipWithError("no window");
+    auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
+    EngineOptions eo;
+    eo.assetsDir = FIVEROOMS_TEST_ASSETS;
+    Engine engine(eo);
+    RegisterGameComponents(engine.registry());
+    sdl.Attach(engine);
+    if (!engine.LoadSceneNow("Game")) return state.SkipWithError("cannot load the game scene");
+    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // past the opening fade
+    sdl.DrawAndWait(engine);
+    const long long skipped = sdl.framesSkipped();
+    for (auto _ : state) {
+        engine.Frame(1.0f / 60);
+        sdl.Render(engine);
+    }
+    state.counters["skipped"] =
+        static_cast<double>(sdl.framesSkipped() - skipped) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WindowGameSceneIdle)->Unit(benchmark::kMicrosecond);
+
 int Shot(const std::string& scene, const std::string& out, double seconds) {
     auto backend = OpenWindow(false);
     if (!backend) return 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ControlStopper.h"
 #include "inventory/ItemBox.h"
 #include "inventory/ItemSlot.h"
 #include "navigation/CameraManager.h"
@@ -236,13 +237,29 @@ void KeyboardPlay::EnsureRevealButton() {
     if (!button) return;
     Ref<KeyboardPlay> self(this);
     button->onClick.AddListener([self] {
-        if (KeyboardPlay* k = self.get()) k->revealUntil_ = static_cast<float>(Time::time()) + kRevealSeconds;
+        // A short tap shows the outlines for a moment from the press; a long hold ended them at
+        // its release. A press and release within one frame was never seen held.
+        KeyboardPlay* k = self.get();
+        if (!k) return;
+        const float now = static_cast<float>(Time::time());
+        k->revealUntil_ = (k->buttonHeld_ ? k->heldSince_ : now) + kRevealSeconds;
     });
+}
+
+bool KeyboardPlay::RevealButtonHeld() const {
+    GameObject* b = revealButton_.get();
+    auto* button = b ? b->GetComponent<Button>() : nullptr;
+    return button && b->activeInHierarchy() && button->pressed();
 }
 
 void KeyboardPlay::UpdateReveal() {
     revealed_.clear();
-    const bool on = Input::GetKey(Key::H) || Time::time() < revealUntil_;
+    const float now = static_cast<float>(Time::time());
+    const bool held = RevealButtonHeld();
+    if (held && !buttonHeld_) heldSince_ = now;
+    buttonHeld_ = held;
+    // Shown while the key or the button is held, and not while the game holds input.
+    const bool on = !ControlStopper::Locked() && (Input::GetKey(Key::H) || held || now < revealUntil_);
     Engine& e = Engine::Get();
     Camera* cam = on ? e.MainCamera() : nullptr;
     if (cam) {

@@ -14,8 +14,8 @@
 //   H (held)            outline every tap target enabled in this view
 //
 // The reveal outlines the projected box colliders that a tap could reach now; the game scene's
-// "RevealButton" (a button in its control deck) shows them for a moment for touch players. It
-// shows where, never what.
+// "RevealButton" (a button in its control deck) shows them for touch players while it is held, and
+// a short tap on it for a moment. It shows where, never what, and nothing while input is locked.
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -26,7 +26,8 @@ class Image;
 
 class KeyboardPlay : public Component {
 public:
-    // How long a press of the on-screen reveal button shows the outlines, in seconds.
+    // How long a short tap on the on-screen reveal button shows the outlines, in seconds from
+    // the press.
     static constexpr float kRevealSeconds = 1.5f;
 
     // Adds the component on a persistent overlay of its own; one per engine.
@@ -55,6 +56,7 @@ private:
     void ShowRects(std::vector<Ref<GameObject>>& pool, const std::vector<PixelRect>& rects, Color color,
                    float thickness);
     void EnsureRevealButton();
+    bool RevealButtonHeld() const;
 
     Ref<GameObject> panel_;    // the panel focus_ belongs to
     Ref<GameObject> focused_;  // null: nothing focused yet (the first move focuses the first)
@@ -63,4 +65,6 @@ private:
     std::vector<PixelRect> revealed_;
     Ref<GameObject> revealButton_;
     float revealUntil_ = -1;
+    bool buttonHeld_ = false;  // the reveal button was held at the last update
+    float heldSince_ = 0;
 };

@@ -1,38 +1,20 @@
 #pragma once
-// A dial-combination judge: compares the indexes of its dials with the answer every frame and,
-// when all match, runs its success routine (lock, sound, dials frozen, camera move, effect,
-// gimmick cleared and saved, unlock). Subclasses give the effect (RightNow).
-#include <string>
+// A dial-combination judge: its pieces are dials, each of which must show the face its answer
+// names; solved, the dials are frozen. Subclasses give the effect (RightNow).
 #include <vector>
 
-#include "core/GimmickClearManager.h"
-#include "platform/objects/AudioSource.h"
-#include "platform/objects/Component.h"
+#include "gimmicks/AnswerJudge.h"
 #include "tap/TapObjectChange.h"
 
-class ChangeJugdeParent : public Component {
+class ChangeJugdeParent : public AnswerJudge {
 public:
-    Ref<AudioSource> se;
+    ChangeJugdeParent() : AnswerJudge("ChangeJugdeParent") {}
+
     std::vector<Ref<TapObjectChange>> TapChanges;  // the dials, in answer order
     std::vector<int> AnserIndexes;                 // index dial i must show
-    std::string OpenPositionName;
-    Ref<GimmickClearManager> myGimmick;  // on the judge's own object, found at start
-    bool isOpen = false;                 // solved: stops comparing
-
-    void Start() override;
-    void Update() override;
-
-    // The puzzle's effect; nothing in the base.
-    virtual void RightNow() {}
-    void CameraMove(bool isButtonActive);
-    // The restore step of a continued game: answer shown, dials frozen, effect applied; no
-    // sound, camera move, lock or save.
-    void PlayContinue();
 
 protected:
-    Routine RightStopBefore();
-
-private:
-    bool AllMatch() const;
-    void FreezeDials();
+    bool AllMatch() const override;
+    void ShowAnswer() override;
+    void FreezePieces() override;
 };

@@ -6,23 +6,15 @@
 #include <vector>
 
 #include "core/GimmickClearManager.h"
-#include "navigation/DoorManager.h"
+#include "gimmicks/GimmickEffects.h"
 #include "platform/objects/AudioSource.h"
 #include "platform/objects/Component.h"
 
-class GimmickClearJudge : public Component {
+class GimmickClearJudge : public Component, public ClearEffects {
 public:
     Ref<AudioSource> se;
     std::vector<Ref<GimmickClearManager>> gimmicks;
     std::string MovePositionName;
-    bool beforeActiveObjectCondition = false;
-    std::vector<Ref<GameObject>> BeforeActiveObjects;
-    bool activeObjectCondition = false;
-    std::vector<Ref<GameObject>> ActiveObjects;
-    bool deleteObjectCondition = false;
-    std::vector<Ref<GameObject>> DeleteObjects;
-    bool openDoor = false;
-    std::vector<Ref<DoorManager>> Doors;
     Ref<GimmickClearManager> myGimmick;
     bool isClear = false;  // fired or restored; distinct from myGimmick's clear state
 

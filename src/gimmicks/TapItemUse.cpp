@@ -3,16 +3,13 @@
 #include "core/ContinueManager.h"
 #include "core/ControlStopper.h"
 #include "core/FeedbackLine.h"
-#include "gimmicks/GimmickEffects.h"
 #include "inventory/ItemBox.h"
-#include "navigation/CameraManager.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 
 void TapItemUse::Start() {
     TapCollider::Start();
-    myGimmick = GetComponent<GimmickClearManager>();
-    if (!myGimmick) Log::Info("No GimmickClearManager : " + gameObject()->name());
+    myGimmick = FindOwnGimmick(*this);
 }
 
 void TapItemUse::OnTap() {
@@ -35,9 +32,7 @@ const std::string& TapItemUse::LineFor(const Item* selected) const {
     return wrongItemLine;
 }
 
-void TapItemUse::CameraMove(bool isButtonActive) {
-    if (CameraManager* m = CameraManager::instance.get()) m->ChangeCameraPosition(MovePositionName, isButtonActive);
-}
+void TapItemUse::CameraMove(bool isButtonActive) { MoveCameraTo(MovePositionName, isButtonActive); }
 
 void TapItemUse::RemoveCollider() {
     BoxCollider* c = myBoxCollider.get();
@@ -62,25 +57,17 @@ struct UsingHold {
 Routine TapItemUse::RightItem(Ref<ItemSlot> mySlot) {
     InputLockHold lock;  // released early if this routine is cut short
     UsingHold using_{this, &isUsing};
-    if (beforeActiveObjectCondition) ActivateAll(BeforeActiveObjects);
+    ShowBefore();
     if (auto* s = se.get()) s->Play();
     co_await WaitSeconds{1.0f};
 
     CameraMove(false);
     co_await WaitSeconds{0.5f};
 
-    if (activeObjectCondition) ActivateAll(ActiveObjects);
-    if (deleteObjectCondition) DestroyAll(DeleteObjects);
-    if (openDoor) OpenAll(Doors);
-    ContinueManager* progress = ContinueManager::instance.get();
-    if (GimmickClearManager* g = myGimmick.get()) {
-        g->SetClear();
-        if (progress) progress->SaveGimmickClear(g->GetGimmickName(), 1);
-    } else {
-        // The item is still consumed below, so it cannot be used twice.
-        Log::Error("TapItemUse : no GimmickClearManager on " + gameObject()->name() + "; gimmick not saved");
-    }
-    if (progress) progress->SaveItemStatus(correctItemType, 2);
+    ApplyAfter();
+    // Without a registry entry the item is still consumed below, so it cannot be used twice.
+    SaveClear(myGimmick.get(), "TapItemUse", *gameObject());
+    if (ContinueManager* progress = ContinueManager::instance.get()) progress->SaveItemStatus(correctItemType, 2);
     if (ItemBox* box = ItemBox::instance.get()) box->DeleteItem(mySlot.get());
     RemoveCollider();
     using_.finished = true;
@@ -88,9 +75,6 @@ Routine TapItemUse::RightItem(Ref<ItemSlot> mySlot) {
 }
 
 void TapItemUse::PlayContinue() {
-    if (beforeActiveObjectCondition) ActivateAll(BeforeActiveObjects);
-    if (activeObjectCondition) ActivateAll(ActiveObjects);
-    if (deleteObjectCondition) DestroyAll(DeleteObjects);
-    if (openDoor) OpenAll(Doors);
+    Restore();
     RemoveCollider();
 }

@@ -7,25 +7,17 @@
 #include <vector>
 
 #include "core/GimmickClearManager.h"
+#include "gimmicks/GimmickEffects.h"
 #include "inventory/Item.h"
 #include "inventory/ItemSlot.h"
-#include "navigation/DoorManager.h"
 #include "platform/objects/AudioSource.h"
 #include "tap/TapCollider.h"
 
-class TapItemUse : public TapCollider {
+class TapItemUse : public TapCollider, public ClearEffects {
 public:
     std::string MovePositionName;
     Ref<AudioSource> se;
     Item::Type correctItemType = Item::Type::None;
-    bool beforeActiveObjectCondition = false;
-    std::vector<Ref<GameObject>> BeforeActiveObjects;
-    bool activeObjectCondition = false;
-    std::vector<Ref<GameObject>> ActiveObjects;
-    bool deleteObjectCondition = false;
-    std::vector<Ref<GameObject>> DeleteObjects;
-    bool openDoor = false;
-    std::vector<Ref<DoorManager>> Doors;
     Ref<GimmickClearManager> myGimmick;
     // Scene-configured: what the player reads when a tap here does nothing: with no item
     // selected, with another item, or with one particular other item (the bare match at the

@@ -1,8 +1,9 @@
 // Every camera position of the shipped Game scene that a player can reach, in a new game and with
 // every lock solved, checked the way a player meets it: each tap target that can be tapped there and each clue read
 // there (tests/apartment/clue_views.json, written by the scene generator) is drawn wholly inside the
-// 3D view, and no on-screen control covers any of it. A failure names the camera position, the
-// object and the control or edge in the way.
+// 3D view, and no on-screen control covers any of it; the things of a clue the player counts stand
+// apart on screen. A failure names the camera position, the object and the control, edge or
+// other thing in the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,6 +144,7 @@ std::vector<Control> Controls(Engine& engine) {
 struct Clue {
     std::string what, position;
     std::vector<std::string> objects;
+    bool apart = false;  // counted: no two of its objects may overlap on screen
 };
 
 std::vector<Clue> LoadClues() {
@@ -152,7 +154,8 @@ std::vector<Clue> LoadClues() {
     if (!in) return out;
     const nlohmann::json j = nlohmann::json::parse(in);
     for (const auto& c : j.at("clues"))
-        out.push_back({c.at("clue"), c.at("position"), c.at("objects").get<std::vector<std::string>>()});
+        out.push_back(
+            {c.at("clue"), c.at("position"), c.at("objects").get<std::vector<std::string>>(), c.value("apart", false)});
     return out;
 }
 
@@ -267,6 +270,15 @@ TEST_P(ViewFraming, TapTargetsAndCluesLieInsideTheViewAndUnderNoControl) {
         Box view;
         view.left = l, view.top = t, view.right = l + w, view.bottom = t + h;
         const std::vector<Control> controls = Controls(*engine);
+        // The deck's buttons are among the controls checked, and none of them reaches into the view.
+        for (const char* deck : {"/Canvas/MenuButton", "/Canvas/RevealButton"}) {
+            const auto c =
+                std::find_if(controls.begin(), controls.end(), [&](const Control& k) { return k.path == deck; });
+            if (c == controls.end())
+                problems.push_back(position + ": " + deck + " is not on screen");
+            else if (Overlap(c->box, view))
+                problems.push_back(position + ": " + deck + " covers the 3D view (" + Describe(c->box) + ")");
+        }
         engine->ForEachObject([&](GameObject& o) {
             auto* tap = o.GetComponent<TapCollider>();
             auto* collider = o.GetComponent<BoxCollider>();
@@ -277,6 +289,7 @@ TEST_P(ViewFraming, TapTargetsAndCluesLieInsideTheViewAndUnderNoControl) {
         });
         for (const Clue& c : clues) {
             if (c.position != position) continue;
+            std::vector<std::pair<std::string, Box>> seen;
             for (const std::string& path : c.objects) {
                 GameObject* o = engine->Find(path);
                 if (!o) {
@@ -288,7 +301,14 @@ TEST_P(ViewFraming, TapTargetsAndCluesLieInsideTheViewAndUnderNoControl) {
                 AddDrawn(b, *cam, *o);
                 if (!b.Empty()) ++shown;
                 Check(position, "clue " + c.what + " " + path, b, view, controls, problems);
+                if (!b.Empty() && !b.behind) seen.emplace_back(path, b);
             }
+            if (!c.apart) continue;
+            for (std::size_t i = 0; i < seen.size(); ++i)
+                for (std::size_t j = i + 1; j < seen.size(); ++j)
+                    if (Overlap(seen[i].second, seen[j].second))
+                        problems.push_back(position + ": clue " + c.what + ": " + seen[i].first + " and " +
+                                           seen[j].first + " overlap, counted as one");
         }
     }
     for (const Clue& c : clues) {

@@ -20,6 +20,7 @@
 #include "platform/objects/BoxCollider.h"
 #include "platform/objects/Camera.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
 
 namespace {
@@ -202,11 +203,9 @@ TEST_F(KeyboardPlayTest, HoldingHOutlinesTheTapTargetsOfThisViewOnly) {
 
 TEST_F(KeyboardPlayTest, TheScenesRevealButtonShowsTheOutlinesForAMoment) {
     Open("Game");
-    // A deck button of the scene, wired by the reveal in code (here placed by the test).
-    GameObject* button = UiFactory::Box(engine->Find("/Canvas"), "RevealButton", {0.5f, 0}, {0, 330}, {140, 140});
-    UiFactory::AddImage(button, {1, 1, 1, 1}, true);
-    UiFactory::AddButton(button);
-    Frames(2);
+    // A deck button of the scene, wired by the reveal in code.
+    GameObject* button = engine->Find("/Canvas/RevealButton");
+    ASSERT_NE(button, nullptr);
     ASSERT_EQ(keys->revealButton(), button);
     ASSERT_TRUE(KeyboardPlay::Press(button));
     Frames(2);
@@ -223,6 +222,59 @@ TEST_F(KeyboardPlayTest, TheScenesRevealButtonShowsTheOutlinesForAMoment) {
     ASSERT_TRUE(KeyboardPlay::Press(button));
     Frames(2);
     EXPECT_FALSE(keys->revealed().empty());
+}
+
+TEST_F(KeyboardPlayTest, HoldingTheDecksRevealButtonShowsTheOutlinesUntilItIsReleased) {
+    struct Case {
+        const char* name;
+        bool locked;
+        float holdSeconds;
+        bool shownWhileHeld;
+        bool shownJustAfterRelease;
+    };
+    const float moment = KeyboardPlay::kRevealSeconds;
+    const Case cases[] = {
+        {"a long hold shows them until the release", false, 2 * moment, true, false},
+        {"a short tap shows them for a moment", false, 0.25f, true, true},
+        {"under the input lock nothing is shown", true, 2 * moment, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("Game");
+        GameObject* button = engine->Find("/Canvas/RevealButton");
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(keys->revealButton(), button);
+        float l, t, w, h;
+        ASSERT_TRUE(UiLayout::ScreenRectOf(button, l, t, w, h));
+        const Vec2 centre{l + w * 0.5f, t + h * 0.5f};
+        // The button lies in the control deck, below the room's view.
+        float vl, vt, vw, vh;
+        engine->MainCamera()->PixelRect(engine->screenWidth(), engine->screenHeight(), vl, vt, vw, vh);
+        EXPECT_GE(t, vt + vh);
+        if (c.locked) ControlStopper::Set(true);
+        const std::string before = Position();
+        auto outlinesShown = [&] {
+            int active = 0;
+            for (const auto& child : engine->Find("/KeyboardOverlay")->children())
+                if (child->name() == "Outline" && child->activeSelf()) ++active;
+            return active;
+        };
+        engine->input().Push({PointerEvent::Kind::Down, centre});
+        Frames(static_cast<int>(c.holdSeconds / kDt));
+        EXPECT_EQ(!keys->revealed().empty(), c.shownWhileHeld);
+        EXPECT_EQ(outlinesShown(), static_cast<int>(keys->revealed().size()) * 4);  // four sides each
+        engine->input().Push({PointerEvent::Kind::Up, centre});
+        Frames(1);
+        EXPECT_EQ(!keys->revealed().empty(), c.shownJustAfterRelease);
+        Frames(static_cast<int>(moment / kDt) + 2);
+        EXPECT_TRUE(keys->revealed().empty());
+        EXPECT_EQ(outlinesShown(), 0);
+        // It only shows: the view, the selection and the lock are as they were.
+        EXPECT_EQ(Position(), before);
+        EXPECT_EQ(Selected(), -1);
+        EXPECT_EQ(ControlStopper::Locked(), c.locked);
+        engine.reset();
+    }
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 // A quiet engine with the game's single-instance components built in code: the input lock, the
 // progress store, a camera with its three buttons and two doors, the item catalogue, an item
 // box of slots with their frames, and the combination panel. Tests add what they exercise.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/EngineFixture.h"
 #include "core/ContinueManager.h"
 #include "core/ControlStopper.h"
 #include "core/FeedbackLine.h"
@@ -16,13 +15,9 @@
 #include "inventory/ItemGenerater.h"
 #include "inventory/ItemUnion.h"
 #include "navigation/CameraManager.h"
-#include "platform/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/objects/AudioSource.h"
 #include "platform/objects/BoxCollider.h"
 #include "platform/objects/Camera.h"
-#include "platform/objects/Time.h"
-#include "platform/services/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -31,29 +26,13 @@
 
 namespace gametest {
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
-class GameTest : public ::testing::Test {
+class GameTest : public testsupport::EngineFixture {
 protected:
     GameTest() {
-        Log::SetEcho(false);
-        Log::Clear();
-        EngineOptions o;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
-        engine = std::make_unique<Engine>(o);
-        RegisterGameComponents(engine->registry());
+        MakeEngine(Options(), RegisterGameComponents);
         engine->SetSceneName("Game");
-    }
-
-    PreferenceStore& prefs() { return engine->prefs(); }
-    void Frame() { engine->Frame(kDt); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    // Runs frames until `seconds` of game time have passed since the call.
-    void Wait(double seconds) {
-        const double end = Time::time() + seconds - 1e-6;
-        while (Time::time() < end) Frame();
     }
 
     ControlStopper* AddLock() { return engine->CreateObject("ControlStopper")->AddComponent<ControlStopper>(); }
@@ -166,7 +145,6 @@ protected:
     int Pref(ItemType t) { return prefs().GetInt(std::string(EnumName(t)), 0); }
     int Pref(GimmickName::Type g) { return prefs().GetInt(std::string(EnumName(g)), 0); }
 
-    std::unique_ptr<Engine> engine;
     ControlStopper* lock = nullptr;
     ContinueManager* progress = nullptr;
     CameraManager* camera = nullptr;

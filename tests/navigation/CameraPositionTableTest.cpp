@@ -142,7 +142,7 @@ TEST_F(TableTest, SampledPosesAreAsAuthored) {
     EXPECT_EQ(f.Rotate, (Vec3{45, 315, 0}));
     EXPECT_EQ(*f.MoveNames->Back, "F1BathUnitInside");
     EXPECT_EQ(table.at("LR7WineBottles").Rotate, (Vec3{-15, 270, 0}));
-    EXPECT_EQ(table.at("LR5DDrawerGimmick").Position, (Vec3{-6.85f, 0.9f, -6.305f}));
+    EXPECT_EQ(table.at("LR5DDrawerGimmick").Position, (Vec3{-6.85f, 0.9f, -7.105f}));
 }
 
 // With roll 0, pitch p and heading h the view runs along (sin h cos p, -sin p, cos h cos p).

@@ -1,7 +1,6 @@
 #pragma once
 // Small helpers shared by the engine tests: a quiet engine, a scratch folder, and a component
 // that writes what the engine calls on it into one event list.
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,10 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/base/Log.h"
-#include "platform/objects/Time.h"
-#include "platform/scenefile/ComponentRegistry.h"
+#include "../support/EngineFixture.h"
 
 namespace enginetest {
 
@@ -105,28 +101,11 @@ inline std::string Joined(const std::vector<std::string>& v) {
     return s;
 }
 
-// Engine tests start from a silent log and an empty event list.
-class QuietEngineTest : public ::testing::Test {
+// Engine tests start from a silent log and an empty event list; each builds its own engines.
+class QuietEngineTest : public testsupport::EngineFixture {
 protected:
-    QuietEngineTest() {
-        Log::SetEcho(false);
-        Log::Clear();
-        Events().clear();
-    }
+    QuietEngineTest() { Events().clear(); }
     ~QuietEngineTest() override { Events().clear(); }
-
-    static EngineOptions Options(const std::string& assets = FIVEROOMS_TEST_ASSETS, int w = 540, int h = 960) {
-        EngineOptions o;
-        o.assetsDir = assets;
-        o.screenWidth = w;
-        o.screenHeight = h;
-        return o;
-    }
-    static int ErrorCount() {
-        int n = 0;
-        for (const auto& l : Log::Lines()) n += l.level == LogLevel::Error;
-        return n;
-    }
 };
 
 }  // namespace enginetest

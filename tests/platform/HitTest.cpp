@@ -381,3 +381,78 @@ INSTANTIATE_TEST_SUITE_P(
                    [](HitScene&, GameObject& n, GameObject&) { n.GetComponent<BoxCollider>()->enabled = false; },
                    {"Far"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The resting pointer's target is kept while nothing it depends on changes; each change below
+// must move the pointer-over calls in the next frame, and none may stop them while it rests.
+struct HoverCase {
+    const char* name;
+    std::function<void(HitScene&, GameObject& nearBox, GameObject& farBox)> change;
+    int nearHovers, farHovers;  // over the two frames after the change
+    friend void PrintTo(const HoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HoverAfterChange : public HitScene, public ::testing::WithParamInterface<HoverCase> {};
+
+TEST_P(HoverAfterChange, NextFrameHoversTheNewTarget) {
+    GameObject* farBox = Box("Far", {0, 0, 10});
+    GameObject* nearBox = Box("Near", {0, 0, 5});
+    // Off to the side: it blocks nothing until it grows or starts taking raycasts.
+    GameObject* block = UiBlock({100, 100}, true);
+    block->GetComponent<RectTransform>()->SetAnchoredPosition({400, 0});
+    UiFactory::AddImage(UiFactory::Box(block->parent(), "Veil", {0.5f, 0.5f}, {0, 0}, {300, 300}), {1, 1, 1, 0}, false);
+    MoveTo(kCentre);
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
+    auto* nearCount = nearBox->GetComponent<HoverCounter>();
+    auto* farCount = farBox->GetComponent<HoverCounter>();
+    ASSERT_EQ(nearCount->hovers, 3);
+    nearCount->hovers = farCount->hovers = 0;
+    GetParam().change(*this, *nearBox, *farBox);
+    for (int i = 0; i < 2; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(nearCount->hovers, GetParam().nearHovers);
+    EXPECT_EQ(farCount->hovers, GetParam().farHovers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HoverAfterChange,
+    ::testing::Values(
+        HoverCase{"NothingChanges", [](HitScene&, GameObject&, GameObject&) {}, 2, 0},
+        HoverCase{"NearBoxMovedAside",
+                  [](HitScene&, GameObject& n, GameObject&) {
+                      n.transform().SetLocalPosition({3, 0, 5});
+                  },
+                  0, 2},
+        HoverCase{"GroupMovedAside",
+                  [](HitScene& s, GameObject&, GameObject&) {
+                      s.group->transform().SetLocalPosition({3, 0, 0});
+                  },
+                  0, 0},
+        HoverCase{"CameraTurned",
+                  [](HitScene& s, GameObject&, GameObject&) {
+                      s.camera->transform().SetLocalEulerAngles({0, 90, 0});
+                  },
+                  0, 0},
+        HoverCase{"NearColliderSwitchedOff",
+                  [](HitScene&, GameObject& n, GameObject&) { n.GetComponent<BoxCollider>()->enabled = false; }, 0, 2},
+        HoverCase{"NearColliderShifted",
+                  [](HitScene&, GameObject& n, GameObject&) {
+                      n.GetComponent<BoxCollider>()->center = {4, 0, 0};
+                  },
+                  0, 2},
+        HoverCase{"NearObjectHidden", [](HitScene&, GameObject& n, GameObject&) { n.SetActive(false); }, 0, 2},
+        HoverCase{"CameraViewportNarrowed",
+                  [](HitScene& s, GameObject&, GameObject&) {
+                      s.camera->rect = {0, 0, 0.3f, 1};
+                  },
+                  0, 0},
+        HoverCase{"WidgetGrowsOverThePointer",
+                  [](HitScene& s, GameObject&, GameObject&) {
+                      s.engine.Find("/Canvas/Block")->GetComponent<RectTransform>()->sizeDelta = {2000, 2000};
+                  },
+                  0, 0},
+        HoverCase{"WidgetStartsTakingRaycasts",
+                  [](HitScene& s, GameObject&, GameObject&) {
+                      s.engine.Find("/Canvas/Veil")->GetComponent<Image>()->raycastTarget = true;
+                  },
+                  0, 0},
+        HoverCase{"PointerMovedAway", [](HitScene& s, GameObject&, GameObject&) { s.MoveTo(kCorner); }, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });

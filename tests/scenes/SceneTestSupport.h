@@ -2,17 +2,13 @@
 // A quiet engine over the fixture scenes of tests/scenes/scenes (title "Menu", a small "Game"
 // with the in-game menu and the rewarded hint, and "Result"), with every game component
 // registered and a store seeded before the first scene starts.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
 
+#include "../support/EngineFixture.h"
 #include "core/GameComponents.h"
-#include "platform/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/objects/AudioSource.h"
-#include "platform/services/PreferenceStore.h"
 #include "platform/services/SceneFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -20,25 +16,17 @@
 
 namespace scenetest {
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
-class FixtureSceneTest : public ::testing::Test {
+class FixtureSceneTest : public testsupport::EngineFixture {
 protected:
-    FixtureSceneTest() {
-        Log::SetEcho(false);
-        Log::Clear();
-    }
-
     // Builds the engine, seeds the store and loads the scene without running a frame.
     void Open(const std::string& scene, const std::map<std::string, int>& ints = {},
               const std::map<std::string, float>& floats = {}) {
-        EngineOptions o;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
+        EngineOptions o = Options();
         o.sceneDirs = {std::string(FIVEROOMS_TEST_DIR) + "/scenes/scenes"};
         o.appVersion = FIVEROOMS_VERSION;
-        engine.reset();  // one engine at a time
-        engine = std::make_unique<Engine>(o);
-        RegisterGameComponents(engine->registry());
+        MakeEngine(o, RegisterGameComponents);
         for (const auto& [k, v] : ints) prefs().SetInt(k, v);
         for (const auto& [k, v] : floats) prefs().SetFloat(k, v);
         ASSERT_TRUE(engine->LoadSceneNow(scene)) << (engine->LoadErrors().empty() ? "" : engine->LoadErrors()[0]);
@@ -50,17 +38,12 @@ protected:
         Frame();
     }
 
-    void Frame() { engine->Frame(kDt); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
     // Runs frames until the scene is active; false after `seconds` of game time.
     bool RunUntilScene(const std::string& name, float seconds = 5) {
         for (int i = 0; i < static_cast<int>(seconds / kDt) && engine->ActiveSceneName() != name; ++i) Frame();
         return engine->ActiveSceneName() == name;
     }
 
-    PreferenceStore& prefs() { return engine->prefs(); }
     GameObject* Find(const std::string& path) {
         GameObject* o = engine->Find(path);
         EXPECT_NE(o, nullptr) << path;
@@ -82,8 +65,6 @@ protected:
         ASSERT_TRUE(b->gameObject()->activeInHierarchy()) << path << " is not visible";
         b->OnPointerClick();
     }
-
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace scenetest

@@ -1,53 +1,23 @@
 // Round solids, glowing surfaces and smooth edges through the real window front end (SDL's
 // offscreen driver): what a silhouette looks like on screen, static and moving alike.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/Engine.h"
-#include "platform/base/Log.h"
+#include "WindowFixture.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
-#include "platform/sdl/SdlBackend.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using windowtest::Rgb;
 
-class WindowShapes : public ::testing::Test {
+class WindowShapes : public windowtest::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Log::SetEcho(false);
-        SdlOptions o;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
-        o.audio = false;
-        o.vsync = false;
-        std::string error;
-        backend_ = CreateSdlBackend(o, error).release();
-        ASSERT_NE(backend_, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete backend_;
-        backend_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_NE(backend_, nullptr);
-        EngineOptions options;
-        options.assetsDir = FIVEROOMS_TEST_ASSETS;
-        engine_ = std::make_unique<Engine>(options);
-        sdl().Attach(*engine_);
+        WindowFixture::SetUp();
         GameObject* o = engine_->CreateObject("Main Camera");
         o->AddComponent<Camera>()->backgroundColor = {0.2f, 0.4f, 0.8f, 1};
     }
-    void TearDown() override { engine_.reset(); }
-    static SdlBackend& sdl() { return *dynamic_cast<SdlBackend*>(backend_); }
 
     BoxRenderer* AddSolid(Vec3 pos, Vec3 rot, Vec3 scale, BoxShape shape, bool isStatic) {
         GameObject* o = engine_->CreateObject("Solid");
@@ -62,20 +32,9 @@ protected:
     }
     void Grab() {
         engine_->Frame(1.0f / 60);
-        ASSERT_TRUE(sdl().ReadPixels(*engine_, pixels_, w_, h_));
-    }
-    Rgb At(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 4;
-        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+        ReadBack();
     }
     static bool IsRed(Rgb c) { return c.r > 60 && c.g < 40 && c.b < 40; }
-    static bool IsBackground(Rgb c) { return c.b > 150 && c.r < 80; }
-
-    static inline Backend* backend_ = nullptr;
-    std::unique_ptr<Engine> engine_;
-    std::vector<std::uint8_t> pixels_;
-    int w_ = 0, h_ = 0;
 };
 
 TEST_F(WindowShapes, RoundSolidsHaveRoundSilhouettes) {
@@ -118,11 +77,8 @@ namespace {
 
 // A sample count no driver offers is refused; the game still gets a plain window.
 TEST(WindowMultisample, AnUnavailableSampleCountFallsBackToAPlainWindow) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlOptions o;
-    o.assetsDir = FIVEROOMS_TEST_ASSETS;
-    o.audio = false;
-    o.vsync = false;
+    windowtest::UseOffscreenDrivers();
+    SdlOptions o = windowtest::TestWindowOptions();
     o.samples = 1024;
     std::string error;
     std::unique_ptr<Backend> b = CreateSdlBackend(o, error);
@@ -132,11 +88,8 @@ TEST(WindowMultisample, AnUnavailableSampleCountFallsBackToAPlainWindow) {
 
 // Multisampling doubles a software rasteriser's frame time: there the window is plain.
 TEST(WindowMultisample, SoftwareGlGetsAPlainWindow) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlOptions o;
-    o.assetsDir = FIVEROOMS_TEST_ASSETS;
-    o.audio = false;
-    o.vsync = false;
+    windowtest::UseOffscreenDrivers();
+    SdlOptions o = windowtest::TestWindowOptions();
     o.samples = 4;
     std::string error;
     std::unique_ptr<Backend> b = CreateSdlBackend(o, error);

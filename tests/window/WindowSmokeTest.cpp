@@ -1,19 +1,14 @@
 // Renders small fixture scenes through the real window front end (SDL's offscreen driver, no
 // desktop needed) and checks the pixels that matter to a player.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/base/Log.h"
+#include "WindowFixture.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
 #include "platform/objects/QuadRenderer.h"
-#include "platform/sdl/SdlBackend.h"
 #include "platform/services/SceneFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -24,43 +19,10 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using windowtest::Rgb;
 
-class WindowSmoke : public ::testing::Test {
+class WindowSmoke : public windowtest::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        // The offscreen driver needs no X server; a developer's desktop driver works as well.
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Log::SetEcho(false);
-        SdlOptions o;
-        o.width = 540;
-        o.height = 960;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
-        o.audio = false;
-        o.vsync = false;
-        std::string error;
-        backend_ = CreateSdlBackend(o, error).release();
-        ASSERT_NE(backend_, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete backend_;
-        backend_ = nullptr;
-    }
-
-    void SetUp() override {
-        ASSERT_NE(backend_, nullptr);
-        EngineOptions options;
-        options.assetsDir = FIVEROOMS_TEST_ASSETS;
-        engine_ = std::make_unique<Engine>(options);
-        sdl().Attach(*engine_);
-    }
-    void TearDown() override { engine_.reset(); }
-
-    static SdlBackend& sdl() { return *dynamic_cast<SdlBackend*>(backend_); }
-
     // A camera at the origin looking along +z; viewport in normalised coordinates.
     Camera* AddCamera(ViewportRect rect = {}) {
         GameObject* o = engine_->CreateObject("Main Camera");
@@ -78,23 +40,12 @@ protected:
     }
 
     void Grab() {
-        ASSERT_TRUE(sdl().ReadPixels(*engine_, pixels_, w_, h_));
+        ReadBack();
         ASSERT_EQ(w_, engine_->screenWidth());
         ASSERT_EQ(h_, engine_->screenHeight());
     }
-    Rgb At(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 4;
-        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-    }
     static bool IsBlack(Rgb c) { return c.r < 8 && c.g < 8 && c.b < 8; }
     static bool IsRed(Rgb c) { return c.r > 120 && c.g < 50 && c.b < 50; }
-    static bool IsBackground(Rgb c) { return c.b > 150 && c.r < 80; }
-
-    static inline Backend* backend_ = nullptr;
-    std::unique_ptr<Engine> engine_;
-    std::vector<std::uint8_t> pixels_;
-    int w_ = 0, h_ = 0;
 };
 
 TEST_F(WindowSmoke, RedBoxInFrontOfTheCameraIsRedInTheMiddleStaticOrNot) {
@@ -264,6 +215,104 @@ TEST_F(WindowSmoke, UnchangedFramesAreSkippedAndChangesAreNot) {
         engine_->Frame(1.0f / 60);
         sdl().Render(*engine_);
         EXPECT_EQ(sdl().framesDrawn(), drawn + 1);
+    }
+}
+
+// The renderer keeps what it collected between frames: whatever changes on an object, be it
+// moved (or its parent), resized, recoloured, retexted, hidden or switched off, shows in the next frame.
+TEST_F(WindowSmoke, EveryKindOfChangeShowsInTheNextFrame) {
+    struct Fixture {
+        GameObject *mover, *parent, *child, *wall;
+        BoxRenderer *moverBox, *wallBox;
+        Image* panel;
+        Text* label;
+    };
+    const int cx = 270, cy = 480;  // the moving box fills the middle
+    const int px = 103, py = 813;  // the child box, low on the left
+    const int wx = 470, wy = 150;  // the static wall, high on the right
+    const int ux = 270, uy = 100;  // the UI panel, at the top
+    auto whiteIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (const Rgb c = At(x, y); c.r > 200 && c.g > 200 && c.b > 200) ++n;
+        return n;
+    };
+    const struct {
+        const char* change;
+        std::function<void(Fixture&)> apply;
+        std::function<bool()> shows;
+    } cases[] = {
+        {"box moved",
+         [](Fixture& f) {
+             f.mover->transform().SetLocalPosition({3, 0, 3});
+         },
+         [&] { return IsBackground(At(cx, cy)); }},
+        {"parent moved",
+         [](Fixture& f) {
+             f.parent->transform().SetLocalPosition({0, 3, 0});
+         },
+         [&] { return IsBackground(At(px, py)); }},
+        {"box scaled",
+         [](Fixture& f) {
+             f.mover->transform().SetLocalScale({0.1f, 0.1f, 0.1f});
+         },
+         [&] { return IsBackground(At(cx + 40, cy + 40)); }},
+        {"box colour",
+         [](Fixture& f) {
+             f.moverBox->color = {0, 1, 0, 1};
+         },
+         [&] { return At(cx, cy).g > 120 && At(cx, cy).r < 50; }},
+        {"static box colour",
+         [](Fixture& f) {
+             f.wallBox->color = {0, 1, 0, 1};
+         },
+         [&] { return At(wx, wy).g > 120 && At(wx, wy).r < 50; }},
+        {"object hidden", [](Fixture& f) { f.mover->SetActive(false); }, [&] { return IsBackground(At(cx, cy)); }},
+        {"renderer switched off", [](Fixture& f) { f.moverBox->enabled = false; },
+         [&] { return IsBackground(At(cx, cy)); }},
+        {"static renderer switched off", [](Fixture& f) { f.wallBox->enabled = false; },
+         [&] { return IsBackground(At(wx, wy)); }},
+        {"image colour",
+         [](Fixture& f) {
+             f.panel->color = {1, 0, 0, 1};
+         },
+         [&] { return IsRed(At(ux, uy)); }},
+        {"panel moved",
+         [](Fixture& f) {
+             f.panel->gameObject()->transform().SetLocalPosition({300, -200, 0});
+         },
+         [&] { return whiteIn(ux, uy, ux + 1, uy + 1) == 0; }},
+        {"text", [](Fixture& f) { f.label->text = "ヒントを見る"; }, [&] { return whiteIn(120, 880, 420, 940) > 50; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        engine_ = nullptr;
+        SetUp();
+        AddCamera();
+        Fixture f{};
+        f.mover = AddBox("Mover", {0, 0, 3}, {1, 0, 0, 1}, false);
+        f.moverBox = f.mover->GetComponent<BoxRenderer>();
+        f.parent = engine_->CreateObject("Parent");
+        f.child = engine_->CreateObject("Child", f.parent);
+        f.child->transform().SetLocalPosition({-0.6f, -1.2f, 3});
+        f.child->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+        f.child->AddComponent<BoxRenderer>()->color = {1, 0, 0, 1};
+        f.wall = AddBox("Wall", {0.9f, 1.2f, 3}, {1, 0, 0, 1}, true);
+        f.wallBox = f.wall->GetComponent<BoxRenderer>();
+        GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+        f.panel =
+            UiFactory::AddImage(UiFactory::Box(canvas, "Panel", {0.5f, 1}, {0, -200}, {200, 200}), {1, 1, 1, 1}, false);
+        f.label =
+            UiFactory::AddText(UiFactory::Box(canvas, "Label", {0.5f, 0}, {0, 100}, {600, 100}), "", 60, {1, 1, 1, 1});
+        engine_->Frame(1.0f / 60);
+        Grab();
+        ASSERT_FALSE(c.shows()) << "shown before the change";
+        c.apply(f);
+        engine_->Frame(1.0f / 60);
+        sdl().Render(*engine_);
+        Grab();
+        EXPECT_TRUE(c.shows());
     }
 }
 

@@ -9,8 +9,8 @@ Everything is placed in world coordinates where its close-up looks (see the pose
 """
 
 import answers as A
-from common import (BEDROOM, C, WOOD, WOOD_DARK, box, collider, dial, dial_judge, door_manager,
-                    gimmick_manager, group, hint_card, item_get, item_use, obj, quad, shade,
+from common import (BEDROOM, C, WOOD, WOOD_DARK, box, collider, cylinder, dial, dial_judge, door_manager,
+                    gimmick_manager, group, hint_card, item_get, item_use, obj, quad, shade, sphere,
                     tap_camera_move, text3d)
 
 # ---------------------------------------------------------------------------------------------
@@ -182,23 +182,42 @@ def _bottle_face(kind):
     return group("F", children=kids)
 
 
-def _duck(name, x):
-    return obj(name, (x, 1.465, 0.0), scale=(1.15, 1.15, 1.15), children=[
-        box("Body", (0, 0.035, 0), (0.1, 0.065, 0.075), "#f4d22c"),
-        box("Head", (0.035, 0.095, 0), (0.05, 0.05, 0.05), "#f4d22c"),
-        box("Beak", (0.035, 0.09, -0.035), (0.03, 0.014, 0.025), "#f08a24"),
-        box("Eye", (0.035, 0.105, -0.026), (0.01, 0.01, 0.004), C["ink"]),
+# The toy ducks and the pigeon figures stand on a cream liner on the locker's shelf, in two
+# staggered rows, each turned a little towards the room so that its head and beak show from
+# BR3LSmallObjects. A figure's local +x is its front.
+FIGURE_Y = 1.465 + 0.006          # the liner's top
+FIGURE_TURN = -30                 # degrees: the front turns from +x towards the room (+z)
+
+
+def _duck(name, pos):
+    yellow, orange = "#f6d026", "#f08a24"
+    return group(name, pos, (0, FIGURE_TURN, 0), children=[
+        sphere("Body", (0, 0.05, 0), (0.15, 0.095, 0.115), yellow),
+        sphere("Tail", (-0.062, 0.08, 0), (0.05, 0.05, 0.05), yellow),
+        sphere("Head", (0.05, 0.125, 0), (0.075, 0.075, 0.072), yellow),
+        sphere("Beak", (0.093, 0.117, 0), (0.045, 0.018, 0.04), orange),
+        sphere("EyeL", (0.072, 0.138, -0.026), 0.013, C["ink"]),
+        sphere("EyeR", (0.072, 0.138, 0.026), 0.013, C["ink"]),
+        sphere("Wing", (-0.01, 0.06, 0.052), (0.08, 0.045, 0.02), "#e7bd16"),
     ])
 
 
-def _pigeon(name, x):
-    # Slate grey, darker than the pale grey shelf they stand on, so each one stands out to be counted.
-    return obj(name, (x, 1.465, 0.0), scale=(1.05, 1.05, 1.05), children=[
-        box("Body", (0, 0.04, 0.005), (0.11, 0.07, 0.07), "#5d6876"),
-        box("Tail", (-0.06, 0.05, 0.005), (0.04, 0.025, 0.05), "#444d58"),
-        box("Neck", (0.04, 0.085, 0), (0.045, 0.035, 0.05), "#4f7a5e"),
-        box("Head", (0.045, 0.115, 0), (0.04, 0.035, 0.04), "#535d6a"),
-        box("Beak", (0.045, 0.11, -0.026), (0.012, 0.01, 0.015), "#3a3a3a"),
+def _pigeon(name, pos):
+    # Slate grey with darker wing bars and tail, a green sheen on the neck, a dark beak with a
+    # white cere: dark against the cream liner, so that each one stands out to be counted.
+    slate, dark = "#5b6676", "#3c4450"
+    return group(name, pos, (0, FIGURE_TURN, 0), children=[
+        sphere("Body", (0, 0.062, 0), (0.16, 0.085, 0.09), slate, rot=(0, 0, 12)),
+        box("Tail", (-0.085, 0.05, 0), (0.07, 0.012, 0.06), dark, rot=(0, 0, 20), shape="Rounded", bevel=0.005),
+        sphere("Wing", (-0.01, 0.068, 0.042), (0.1, 0.05, 0.02), dark, rot=(0, 0, 12)),
+        sphere("Neck", (0.05, 0.1, 0), (0.06, 0.06, 0.06), "#4f7f6a"),
+        sphere("Head", (0.07, 0.132, 0), (0.052, 0.05, 0.048), "#6a7585"),
+        box("Beak", (0.1, 0.128, 0), (0.025, 0.009, 0.011), "#2b2b2b", shape="Rounded", bevel=0.003),
+        sphere("Cere", (0.09, 0.134, 0), 0.011, "#e8e6e0"),
+        sphere("EyeL", (0.08, 0.14, -0.021), 0.011, "#e0782a"),
+        sphere("EyeR", (0.08, 0.14, 0.021), 0.011, "#e0782a"),
+        cylinder("LegA", (0.01, 0.012, -0.015), 0.008, 0.026, "#c85a5a"),
+        cylinder("LegB", (0.01, 0.012, 0.015), 0.008, 0.026, "#c85a5a"),
     ])
 
 
@@ -241,11 +260,13 @@ def locker():
             d_left -= 1
         else:
             order.append("pigeon")
-    pitch = 0.17  # wider than a figure: no two of them merge into one
-    animals = []
+    # Neighbours along the shelf stand in different rows: no two figures touch, seen from the front
+    # or from above.
+    pitch, rows = 0.12, (0.14, -0.13)
+    animals = [box("Liner", (0, 1.465 + 0.003, 0.0), (LOCKER_W - 0.16, 0.006, LOCKER_D - 0.1), "#f3eee0")]
     for i, kind in enumerate(order):
-        x = ((n - 1) / 2 - i) * pitch
-        animals.append((_duck if kind == "duck" else _pigeon)("%s%d" % (kind.capitalize(), i), x))
+        pos = (((n - 1) / 2 - i) * pitch, FIGURE_Y, rows[i % 2])
+        animals.append((_duck if kind == "duck" else _pigeon)("%s%d" % (kind.capitalize(), i), pos))
     diagram = _five_box_diagram("DiagramA", (0.05, 2.3, -hd + 0.032), (0, 180, 0), A.LOCKER_DIGITS, 0.1, 0.015)
 
     # The door: hinge on the screen-left edge (+x); the leaf runs along local -x. It swings out
@@ -402,13 +423,17 @@ def side_table():
         box("Base", (0, 0.04, 0), (w - 0.04, 0.08, d), C["wood_dark"]),
     ]
 
-    def drawer_parts(fh):
+    def drawer_parts(fh, depth=None):
+        """A drawer behind a front `fh` high; its tray is `depth` deep below the front's top edge
+        (the whole front when None)."""
         inner = C["wood_dark"]
+        floor = -fh / 2 + 0.03 if depth is None else fh / 2 - depth
+        side_h = 0.1 if depth is None else depth
         return [
             box("Front", (0, 0, -d / 2 + 0.015), (w - 0.06, fh, 0.03), shade(wood, 0.92), texture=WOOD, static=False),
-            box("Bottom", (0, -fh / 2 + 0.03, 0), (w - 0.1, 0.02, d - 0.06), inner, static=False),
-            box("InL", (-w / 2 + 0.06, -fh / 2 + 0.08, 0), (0.02, 0.1, d - 0.06), inner, static=False),
-            box("InR", (w / 2 - 0.06, -fh / 2 + 0.08, 0), (0.02, 0.1, d - 0.06), inner, static=False),
+            box("Bottom", (0, floor, 0), (w - 0.1, 0.02, d - 0.06), inner, static=False),
+            box("InL", (-w / 2 + 0.06, floor + side_h / 2, 0), (0.02, side_h, d - 0.06), inner, static=False),
+            box("InR", (w / 2 - 0.06, floor + side_h / 2, 0), (0.02, side_h, d - 0.06), inner, static=False),
         ]
 
     kin = item_get("Koma_Kin", (0, -0.09, 0.07), (0.07, 0.04, 0.08), "Koma_Kin", "BR6STopInside", active=False,
@@ -422,10 +447,17 @@ def side_table():
                   quad("KeyHoleRound", (0, 0.052, -d / 2 - 0.004), (0.024, 0.02), C["ink"], static=False),
                   kin],
               note="locked; opened by UseKey")
-    key_a = item_get("BrokenKeyA", (0, -0.13, 0.09), (0.1, 0.04, 0.08), "BrokenKeyA", "BR6SBottomInside",
-                     look=[quad("Half", (0, 0.004, 0), (0.09, 0.06), sprite="items/BrokenKeyA.svg",
+    # The lower drawer is a shallow tray pulled well out: the key half lies in the part that
+    # stands out of the cabinet, near the top of the front, where BR6SideTable and BedRoom6 look
+    # over the front into it.
+    tray = 0.05
+    key_a = item_get("BrokenKeyA", (0, 0.18 - tray + 0.016, 0.05), (0.14, 0.04, 0.1), "BrokenKeyA",
+                     "BR6SBottomInside",
+                     look=[quad("Half", (0, 0.0, 0), (0.13, 0.087), sprite="items/BrokenKeyA.svg",
                                 rot=(90, 0, 0), static=False)])
-    bottom = group("BottomDrawer", (0, 0.28, -0.26), children=drawer_parts(0.36) + [
+    bottom = group("BottomDrawer", (0, 0.28, -0.3), children=drawer_parts(0.36, tray) + [
+        # A navy felt lining: the brass key half shows against it even from across the room.
+        box("Felt", (0, 0.18 - tray + 0.0115, 0), (w - 0.14, 0.003, d - 0.07), "#2a3a66", static=False),
         box("Knob", (0, 0, -d / 2 - 0.01), (0.1, 0.03, 0.025), C["brass"], static=False), key_a])
     use_key = item_use("UseKey", (0, 0.74, -d / 2 - 0.01), (0.14, 0.14, 0.04), "UseKey", "Key", "BR6STopLock",
                        "BR6STopInside", active=[SIDE + "/TopDrawer/Koma_Kin"], doors=[SIDE + "/TopDrawer"],
@@ -436,7 +468,7 @@ def side_table():
                         door=SIDE + "/TopDrawer", door_open=False),
         tap_camera_move("ToTopInside", (0, 0.71, -d / 2 - 0.31), (w - 0.06, 0.3, 0.04), "BR6SideTable",
                         "BR6STopInside", door=SIDE + "/TopDrawer", door_open=True),
-        tap_camera_move("ToBottomInside", (0.2, 0.3, -d / 2 - 0.25), (0.28, 0.3, 0.1), "BR6SideTable",
+        tap_camera_move("ToBottomInside", (0, 0.4, -0.3), (w - 0.1, 0.12, 0.28), "BR6SideTable",
                         "BR6SBottomInside"),
     ]
     return group("SideTable", (-17.76, 0, -2.5), (0, 270, 0), children=body + [top, bottom, use_key] + taps)
@@ -447,6 +479,19 @@ def side_table():
 # at x -17.55, z 2.9 (BR7BUnderPillow), hint card 1 sticking out from under it (BR7BUHintCard).
 
 BED = BEDROOM + "/Bed"
+
+
+# The plump middle of a pillow: an outline turned into a soft dome (radius fraction, height fraction).
+PILLOW = [(0, 0), (0.86, 0), (0.97, 0.18), (1, 0.42), (0.94, 0.7), (0.74, 0.9), (0.42, 1), (0, 1)]
+
+
+def _pillow():
+    """A pillow 0.58 by 0.42 lying flat about its centre: a slab with fully rounded edges and a
+    plumper middle rising out of it."""
+    return [
+        box("Pillow", (0, -0.025, 0), (0.58, 0.1, 0.42), "#f2c6d8", static=False, shape="Rounded", bevel=0.048),
+        box("Puff", (0, -0.003, 0), (0.54, 0.08, 0.39), "#f2c6d8", static=False, shape="Lathe", profile=PILLOW),
+    ]
 
 
 def bed():
@@ -460,13 +505,8 @@ def bed():
     ]
     # Card 1 lies under the pillow: the pillow covers it until the player looks under it
     # (UnderThePillow cleared), then it stays pushed aside against the headboard.
-    flat = group("PillowFlat", children=[
-        box("Pillow", (-17.37, 0.685, 2.64), (0.56, 0.15, 0.4), "#f2c6d8", static=False, shape="Rounded", bevel=0.05),
-        box("PillowBand", (-17.37, 0.762, 2.64), (0.57, 0.006, 0.06), "#d98fb0", static=False)])
-    aside = group("PillowAside", active=False, children=[
-        box("Pillow", (-17.45, 0.84, 3.24), (0.56, 0.4, 0.15), "#f2c6d8", rot=(-15, 0, 0), static=False,
-            shape="Rounded", bevel=0.05),
-        box("PillowBand", (-17.45, 0.86, 3.16), (0.57, 0.06, 0.006), "#d98fb0", rot=(-15, 0, 0), static=False)])
+    flat = group("PillowFlat", (-17.37, 0.685, 2.64), children=_pillow())
+    aside = group("PillowAside", (-17.45, 0.84, 3.24), (-75, 0, 0), active=False, children=_pillow())
     view = obj("PillowView", components=[{
         "type": "GimmickStateView", "gimmick": BED + "/UnderThePillow",
         "unclearedObjects": [BED + "/PillowFlat"], "clearedObjects": [BED + "/PillowAside"]}])

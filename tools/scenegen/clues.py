@@ -6,6 +6,9 @@ to tests/apartment/clue_views.json and refuses paths that are not in the scene.
 A path ending in "*" stands for every sibling whose name starts with what comes before it. A clue
 is checked in every state of the game in which its objects are shown (a clue that only appears
 once a lock is solved is checked in the solved game).
+
+The things of a clue in COUNTED are counted by the player: each must stand apart on screen from
+every other, or two of them read as one.
 """
 
 from answers import WINE
@@ -41,6 +44,9 @@ CLUES = [
 ]
 
 
+COUNTED = {"ducks and pigeons"}
+
+
 def _children(objects, path):
     """The child objects of `path` (a list of dicts), or None when it is not in the scene."""
     level, parts = objects, path.strip("/").split("/")
@@ -66,6 +72,9 @@ def expand(objects, path):
 def clue_views(objects):
     """(the list for the test, the paths that match nothing)."""
     out, missing = [], []
+    unknown = COUNTED - {what for what, _, _ in CLUES}
+    if unknown:
+        missing += ["COUNTED names no clue: %s" % w for w in sorted(unknown)]
     for what, position, paths in CLUES:
         found = []
         for p in paths:
@@ -73,5 +82,8 @@ def clue_views(objects):
             if not hits:
                 missing.append("%s: %s" % (what, p))
             found += hits
-        out.append({"clue": what, "position": position, "objects": found})
+        view = {"clue": what, "position": position, "objects": found}
+        if what in COUNTED:
+            view["apart"] = True
+        out.append(view)
     return out, missing

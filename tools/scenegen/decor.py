@@ -119,9 +119,8 @@ def _frosted_window(name, pos, size, rot):
 
 
 def _toilet_room():
-    # A small frosted window high on the wall behind the toilet (ToiletRoom2), left of what the
-    # toilet's close-up frames.
-    return [_frosted_window("Window", (-6.2, 2.75, 12.93), (0.6, 0.45), (0, 0, 0))]
+    # A small frosted window on the wall above the toilet's tank (ToiletRoom2).
+    return [_frosted_window("Window", (-5.1, 1.66, 7.93), (0.44, 0.36), (0, 0, 0))]
 
 
 def _bathroom():

@@ -4,9 +4,9 @@ panels, the hint flow's reward panel and the item-combination panel.
 game_scene.py appends `game_ui(SLOT_COUNT)` to the scene's root objects. The canvas refers to
 `/Audio/BGM`, `/Audio/SE/...` and `/Systems/ControlStopper`, which game_scene.py provides.
 
-Screen, bottom to top: the banner strip (0..160), the control deck (two rows of item slots, the
-Left/Right arrows at the outer ends of the upper row, Back and the menu button at the outer ends
-of the lower row), a thin information strip, and above deck_top() the 3D view, which no control
+Screen, bottom to top: the banner strip (0..160), the control deck (two rows of item slots with
+the reveal button after the last slot, the Left/Right arrows at the outer ends of the upper row,
+Back and the menu button at the outer ends of the lower row), a thin information strip, and above deck_top() the 3D view, which no control
 covers: the camera's aspect keeper leaves the deck to the UI (game_scene.py).
 """
 
@@ -33,6 +33,7 @@ SLOTS_PER_ROW = 5
 BOX_PADDING = 16
 NAV_SIZE = 140                       # arrows, Back and the menu button
 NAV_X = BOX_PADDING + NAV_SIZE / 2   # their centres, from the deck's left or right edge
+REVEAL_SIZE = SLOT_SIZE
 INFO_STRIP_HEIGHT = 64               # the selected item's name and where the player is
 
 
@@ -43,7 +44,8 @@ def _column(name, components=None, children=None, note=None):
 
 
 def _slot_rows(slot_count):
-    return max(1, -(-slot_count // SLOTS_PER_ROW))
+    # The reveal button takes the cell after the last slot.
+    return max(1, -(-(slot_count + 1) // SLOTS_PER_ROW))
 
 
 def item_box_height(slot_count):
@@ -52,12 +54,12 @@ def item_box_height(slot_count):
 
 
 def _slot_position(i, slot_count):
-    """Centre of slot i inside the box, from the box's centre; rows fill from the top."""
+    """Centre of cell i inside the box, from the box's centre; rows fill from the top, left to
+    right, in the columns of a full row. Cell slot_count is the reveal button's."""
     rows = _slot_rows(slot_count)
     row, col = divmod(i, SLOTS_PER_ROW)
-    in_row = min(SLOTS_PER_ROW, slot_count - row * SLOTS_PER_ROW)
     step = SLOT_SIZE + SLOT_GAP
-    x = (col - (in_row - 1) / 2) * step
+    x = (col - (SLOTS_PER_ROW - 1) / 2) * step
     y = ((rows - 1) / 2 - row) * step
     return (x, y)
 
@@ -116,6 +118,14 @@ def _navigation(slot_count):
         _deck_button("ButtonRight", "ui/arrow_right.svg", 0, "right", slot_count),
         _deck_button("ButtonBack", "ui/arrow_back.svg", 1, "left", slot_count),
     ], note="onClick is wired by CameraManager in code. After the item box: drawn and hit on top of its plate.")
+
+
+def _reveal_button(slot_count):
+    # In the item box's grid, after the last slot: outlines every tap target of the view while it
+    # is held (wired in code). A deck button like the arrows, not a slot: it holds no item.
+    x, y = _slot_position(slot_count, slot_count)
+    return icon_button("RevealButton", "ui/reveal.svg", BOTTOM,
+                       (x, BANNER_HEIGHT + item_box_height(slot_count) / 2 + y), REVEAL_SIZE)
 
 
 def _info_strip(slot_count):
@@ -235,6 +245,7 @@ def game_ui(slot_count: int) -> list:
         _info_strip(slot_count),
         _navigation(slot_count),
         _deck_button("MenuButton", "ui/menu.svg", 1, "right", slot_count, [(MENU, "OnMenuButton")]),
+        _reveal_button(slot_count),
         *feedback_ui.widgets(BANNER_HEIGHT + item_box_height(slot_count), INFO_STRIP_HEIGHT),
         _union_panel(),
         _menu(),

@@ -6,8 +6,8 @@
 
 import answers as A
 from common import (BLUE_DOOR, C, EXIT_DOOR, GREEN_DOOR, HALLWAY, SE_SUCCESS, WOOD, WOOD_DARK,
-                    box, collider, dial, dial_judge, door_manager, gimmick_manager, group,
-                    hint_card, item_use, obj, quad, tap_camera_move, text3d, text_face)
+                    box, collider, cylinder, dial, dial_judge, door_manager, gimmick_manager, group,
+                    hint_card, item_use, lathe, obj, quad, sphere, tap_camera_move, text3d, text_face)
 
 PIC = {"scissors": "scene/scissors.svg", "paper": "scene/paper.svg", "stone": "scene/stone.svg"}
 
@@ -143,20 +143,46 @@ def exit_taps():
 
 
 def furniture():
-    """Things that make the hallway read as an entrance: a shoe cabinet, a mat, a coat rack."""
-    return group("Furniture", static=True, children=[
-        box("ShoeCabinet", (1.25, 0.45, 11.0), (0.45, 0.9, 1.8), "#e9dcc4"),
-        box("ShoeCabinetTop", (1.24, 0.91, 11.0), (0.5, 0.03, 1.85), C["wood_dark"]),
-        box("ShoeDoorLine", (1.02, 0.45, 11.0), (0.01, 0.8, 0.01), "#9b8b70"),
-        box("Vase", (1.25, 1.05, 10.6), (0.12, 0.25, 0.12), "#3f7fa0"),
-        box("Flower", (1.25, 1.22, 10.6), (0.16, 0.1, 0.16), "#e66b8a"),
-        box("Mat", (0.1, 0.005, 12.6), (1.3, 0.01, 0.8), "#6d8a5a"),
-        box("Step", (0.1, 0.05, 13.35), (1.6, 0.1, 0.4), "#9c9288"),
-        box("CoatRackPole", (1.3, 1.0, 5.2), (0.05, 2.0, 0.05), C["wood_dark"]),
-        box("CoatRackTop", (1.3, 1.95, 5.2), (0.35, 0.04, 0.04), C["wood_dark"]),
-        box("Coat", (1.3, 1.55, 5.2), (0.12, 0.65, 0.4), "#3d4f6b"),
-        box("Umbrella", (1.3, 0.45, 6.0), (0.06, 0.9, 0.06), "#c23a32"),
-    ])
+    """Things that make the hallway read as an entrance: a shoe cabinet with a vase of flowers, a
+    mat, a step, a coat stand with a coat and an umbrella."""
+    cab = "#e9dcc4"
+    kids = [box("ShoeCabinet", (1.25, 0.47, 11.0), (0.45, 0.86, 1.8), cab, shape="Rounded", bevel=0.01),
+            box("ShoeCabinetPlinth", (1.27, 0.02, 11.0), (0.4, 0.04, 1.74), "#6b5a48"),
+            box("ShoeCabinetTop", (1.24, 0.915, 11.0), (0.5, 0.03, 1.85), C["wood_dark"], texture=WOOD_DARK,
+                shape="Rounded", bevel=0.008),
+            box("ShoeDoorLine", (1.02, 0.47, 11.0), (0.01, 0.78, 0.01), "#9b8b70")]
+    for k, z in enumerate((10.93, 11.07)):
+        kids.append(cylinder("ShoeKnob%d" % k, (1.015, 0.62, z), 0.025, 0.02, C["brass"], axis="x"))
+    # The vase and its flowers.
+    kids += [lathe("Vase", (1.25, 1.06, 10.6), 0.14, 0.26, VASE, "#3f7fa0"),
+             cylinder("Stem0", (1.25, 1.27, 10.6), 0.008, 0.16, "#4f8a4a"),
+             cylinder("Stem1", (1.26, 1.25, 10.56), 0.008, 0.14, "#4f8a4a", rot=(0, 0, -14)),
+             cylinder("Stem2", (1.24, 1.25, 10.64), 0.008, 0.13, "#4f8a4a", rot=(14, 0, 0))]
+    for k, (dx, y, dz, col) in enumerate([(0, 1.36, 0, "#e66b8a"), (0.04, 1.32, -0.05, "#f2d24b"),
+                                          (-0.02, 1.31, 0.06, "#e66b8a")]):
+        kids.append(sphere("Flower%d" % k, (1.25 + dx, y, 10.6 + dz), (0.07, 0.05, 0.07), col))
+    kids += [box("Mat", (0.1, 0.005, 12.6), (1.3, 0.01, 0.8), "#6d8a5a", shape="Rounded", bevel=0.004),
+             box("MatBorder", (0.1, 0.004, 12.6), (1.38, 0.008, 0.88), "#4b6340"),
+             box("Step", (0.1, 0.05, 13.35), (1.6, 0.1, 0.4), "#9c9288", shape="Rounded", bevel=0.01)]
+    # The coat stand: a turned pole on a round foot, pegs at the top, a coat hanging from one.
+    x, z = 1.3, 5.2
+    kids += [cylinder("CoatRackFoot", (x, 0.02, z), 0.34, 0.04, C["wood_dark"]),
+             cylinder("CoatRackPole", (x, 1.0, z), 0.045, 1.96, C["wood_dark"]),
+             sphere("CoatRackFinial", (x, 1.99, z), 0.07, C["wood_dark"])]
+    for k, (dx, dz) in enumerate([(0.12, 0), (-0.12, 0), (0, 0.12), (0, -0.12)]):
+        kids.append(cylinder("CoatRackPeg%d" % k, (x + dx / 2, 1.86, z + dz / 2), 0.02, 0.14, C["wood_dark"],
+                             rot=(90 if dz else 0, 0, 90 if dx else 0)))
+    kids += [box("Coat", (x, 1.5, z - 0.02), (0.14, 0.7, 0.42), "#3d4f6b", shape="Rounded", bevel=0.05),
+             box("CoatCollar", (x, 1.83, z - 0.02), (0.16, 0.08, 0.3), "#33435c", shape="Rounded", bevel=0.03),
+             # The umbrella leans beside the stand: a furled canopy, a hook handle.
+             lathe("Umbrella", (x, 0.4, 6.0), 0.09, 0.76, [(0, 0), (0.6, 0.2), (1, 0.75), (0.3, 1)], "#c23a32"),
+             cylinder("UmbrellaShaft", (x, 0.86, 6.0), 0.015, 0.2, "#2a2a2a"),
+             box("UmbrellaHandle", (x, 0.97, 6.03), (0.025, 0.03, 0.07), "#5a3b26", shape="Rounded", bevel=0.012)]
+    return group("Furniture", static=True, children=kids)
+
+
+# A vase (radius fraction, height fraction from the bottom up): round body, narrow neck, lip.
+VASE = [(0, 0), (0.6, 0), (1, 0.35), (0.9, 0.65), (0.45, 0.85), (0.5, 1), (0, 1)]
 
 
 def build():

@@ -6,8 +6,10 @@ it); 225: the desk with the computer (power button, graph, five-digit drawer) an
 furniture under them (Books) and the refrigerator (PCMonitor, cans inside).
 """
 
+import math
+
 import answers as A
-from common import (BOTTLE, C, CAN, FLAME, GLOW, LIVING, MUG, PAWN, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
+from common import (BOTTLE, C, CAN, CARPET, FLAME, GLOW, LIVING, MUG, PAWN, POT, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
                     collider, color_face, cylinder, dial, dial_judge, door_manager, gimmick_manager,
                     group, hinged_door, item_get, item_use, lathe, obj, quad, shade, sphere,
                     tap_camera_move, text3d, text_face)
@@ -195,6 +197,19 @@ def four_lock_cabinet():
 # ---------------------------------------------------------------------------------------------
 # Heading 90: the bookshelf on the +x wall, the hand figure and the big box below it.
 
+# The hand figure's fingers, thumb side first: (offset along z from the palm's middle, length,
+# tilt about x in degrees; positive leans towards +z).
+PALM_TOP = 0.034   # where the fingers start, above the palm's centre
+FINGERS = [(0.025, 0.062, 9), (0.0085, 0.071, 3), (-0.0085, 0.067, -3), (-0.025, 0.054, -10)]
+
+
+def ring_place():
+    """Where the ring sits on the ring finger, from the palm's centre: (y, z)."""
+    dz, _, tilt = FINGERS[2]
+    a, t = math.radians(tilt), 0.017   # from the palm's top edge, a little way up the finger
+    return PALM_TOP + t * math.cos(a), dz + t * math.sin(a)
+
+
 def bookshelf():
     P = LIVING + "/Bookshelf"
     x_face = -0.3
@@ -205,15 +220,31 @@ def bookshelf():
             box("Board3", (-0.18, 2.3, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
             box("Board4", (-0.18, 2.9, -2.35), (0.24, 0.03, 1.93), col, texture=WOOD_DARK),
             box("BackBoard", (-0.065, 2.33, -2.35), (0.01, 1.15, 1.9), "#d9c6a8")]
-    # The five places of the book clue (seen along +x: screen-right is -z), with dividers.
-    z0 = -1.87
+    # The five places of the book clue (seen along +x: screen-right is -z). The books stand side
+    # by side between two bookends; the missing one leaves a gap a book wide and a clean outline
+    # in the dust where it stood.
+    z0, pitch, thick, deep = -1.87, 0.042, 0.039, 0.12
+    shelf_top = 2.315
     for i, b in enumerate(A.BOOKS):
-        z = z0 + (2 - i) * 0.042
+        z = z0 + (2 - i) * pitch
         if b != "empty":
-            kids.append(box("Book%d_%s" % (i, b), (-0.13, 2.415, z), (0.12, 0.2, 0.032), C[b]))
-            kids.append(box("BookBand%d" % i, (-0.191, 2.47, z), (0.004, 0.015, 0.033), "#f3e7c0"))
-    for i in range(6):
-        kids.append(box("Divider%d" % i, (-0.13, 2.42, z0 + (2.5 - i) * 0.042), (0.14, 0.22, 0.005), "#3a2616"))
+            hgt = (0.2, 0.21, 0.195, 0.205, 0.2)[i]
+            kids.append(box("Book%d_%s" % (i, b), (-0.13, shelf_top + hgt / 2, z), (deep, hgt, thick), C[b],
+                            shape="Rounded", bevel=0.003))
+            kids.append(box("BookBand%d" % i, (-0.191, shelf_top + hgt - 0.035, z), (0.004, 0.015, thick + 0.001),
+                            "#f3e7c0"))
+            kids.append(box("BookFoot%d" % i, (-0.191, shelf_top + 0.025, z), (0.004, 0.008, thick + 0.001),
+                            "#f3e7c0"))
+        else:
+            # Pale dust round a clean, darker footprint.
+            kids.append(quad("Dust", (-0.125, shelf_top + 0.0008, z), (deep + 0.05, pitch + 0.03), "#a8998a",
+                             rot=(FLAT, 0, 0)))
+            kids.append(quad("Footprint", (-0.13, shelf_top + 0.0016, z), (deep, thick), "#3a2616",
+                             rot=(FLAT, 0, 0)))
+    for k, z in enumerate((z0 + 2.5 * pitch + 0.006, z0 - 2.5 * pitch - 0.006)):
+        kids += [box("StopUpright%d" % k, (-0.13, shelf_top + 0.075, z), (0.1, 0.15, 0.006), "#4a4f55"),
+                 box("StopFoot%d" % k, (-0.13, shelf_top + 0.002, z + (0.02 if k else -0.02)), (0.1, 0.004, 0.04),
+                     "#4a4f55")]
     # Other books on the shelves, away from the clue.
     import random
     rnd = random.Random(7)
@@ -226,24 +257,55 @@ def bookshelf():
         zz -= w
     kids.append(tap_camera_move("ToBooks", (-0.25, 2.42, -1.87), (0.12, 0.3, 0.32), "LivingRoom2", "LR2Books"))
 
-    # The hand figure on the middle shelf, palm towards the room.
+    # The hand figure on the middle shelf, palm towards the room (thumb on the screen's left, +z):
+    # a turned wooden foot, a tapering wrist, a soft palm, four capsule fingers fanning out a
+    # little and a two-part thumb.
     hand_z, hand_y = -2.78, 1.765
-    skin = "#f0c9a8"
-    hand = [box("Stand", (-0.13, hand_y + 0.01, hand_z), (0.06, 0.02, 0.08), C["black"]),
-            box("Wrist", (-0.13, hand_y + 0.05, hand_z), (0.02, 0.06, 0.035), skin),
-            box("Palm", (-0.13, hand_y + 0.1, hand_z), (0.02, 0.06, 0.06), skin)]
-    for i, (dz, ln) in enumerate([(0.022, 0.05), (0.008, 0.06), (-0.007, 0.058), (-0.022, 0.048)]):
-        hand.append(box("Finger%d" % i, (-0.13, hand_y + 0.13 + ln / 2, hand_z + dz), (0.016, ln, 0.012), skin))
-    hand.append(box("Thumb", (-0.13, hand_y + 0.1, hand_z + 0.04), (0.016, 0.03, 0.02), skin, rot=(30, 0, 0)))
+    skin, crease = "#f0c9a8", "#d9a888"
+    px, py = -0.13, hand_y + 0.1          # palm centre; the ring's place is given from here
+    hand = [lathe("Stand", (px, hand_y + 0.012, hand_z), 0.085, 0.024, [(1, 0), (1, 0.6), (0.7, 1)],
+                  C["wood_dark"]),
+            lathe("Wrist", (px, hand_y + 0.045, hand_z), 0.042, 0.05, [(1, 0), (0.85, 0.5), (0.95, 1)], skin),
+            box("Palm", (px, py, hand_z), (0.022, 0.078, 0.07), skin, shape="Rounded", bevel=0.01),
+            box("Crease", (px - 0.0115, py - 0.004, hand_z - 0.002), (0.001, 0.003, 0.04), crease, rot=(-15, 0, 0))]
+    for i, (dz, ln, tilt) in enumerate(FINGERS):
+        a = math.radians(tilt)
+        base_y = py + PALM_TOP
+        centre = (px, base_y + ln / 2 * math.cos(a), hand_z + dz + ln / 2 * math.sin(a))
+        hand.append(box("Finger%d" % i, centre, (0.016, ln, 0.0155), skin, rot=(tilt, 0, 0), shape="Rounded",
+                        bevel=0.0075))
+        knuckle = (px - 0.0081, base_y + ln * 0.55 * math.cos(a), hand_z + dz + ln * 0.55 * math.sin(a))
+        hand.append(box("Knuckle%d" % i, knuckle, (0.001, 0.002, 0.011), crease, rot=(tilt, 0, 0)))
+    # The thumb: two joints, the first from the palm's lower side, the second on from its end.
+    at = (py - 0.03, hand_z + 0.026)
+    for k, (ln, tilt) in enumerate([(0.038, 52), (0.032, 24)]):
+        a = math.radians(tilt)
+        d = (math.cos(a), math.sin(a))
+        hand.append(box("Thumb%d" % k, (px - 0.001, at[0] + d[0] * ln / 2, at[1] + d[1] * ln / 2), (0.018, ln, 0.018),
+                        skin, rot=(tilt, 0, 0), shape="Rounded", bevel=0.0085))
+        at = (at[0] + d[0] * (ln - 0.008), at[1] + d[1] * (ln - 0.008))
+    ring_y, ring_z = ring_place()
     ring = group("Ring", active=False, children=[
-        # In the space of UseRing (centred on the palm).
-        box("Band", (0, 0.05, -0.007), (0.026, 0.012, 0.02), "#f0c030", static=False),
-        box("Stone", (-0.017, 0.058, -0.007), (0.01, 0.016, 0.016), "#dff6ff", unlit=True, static=False),
+        # In the space of UseRing (centred on the palm): round the ring finger, its stone towards the room.
+        cylinder("Band", (0, ring_y, ring_z), 0.021, 0.008, "#f0c030", rot=(FINGERS[2][2], 0, 0), static=False),
+        sphere("Stone", (-0.012, ring_y + 0.002, ring_z), (0.009, 0.011, 0.011), "#dff6ff", unlit=True, static=False),
     ])
-    use_ring = item_use("UseRing", (-0.13, hand_y + 0.1, hand_z), (0.1, 0.16, 0.12), "UseRing", "Ring", "LR2Hand",
+    use_ring = item_use("UseRing", (px, py, hand_z), (0.1, 0.16, 0.12), "UseRing", "Ring", "LR2Hand",
                         "LR2TreasureChest", before=["@self/Ring"], doors=[P + "/Chest/Lid"],
                         active=[P + "/Chest/Axe"],
                         children=[ring], note="the ring goes on the hand; the big box below opens")
+    # The middle shelf's other things, well clear of the hand's close-up: a potted fern, a
+    # photo frame, a lidded jar.
+    shelf = 1.765
+    kids += [lathe("ShelfPot", (-0.17, shelf + 0.06, -1.72), 0.12, 0.12, POT, "#b8663e"),
+             sphere("ShelfFern", (-0.17, shelf + 0.17, -1.72), (0.2, 0.13, 0.2), "#4f8a4a"),
+             sphere("ShelfFernTop", (-0.18, shelf + 0.24, -1.7), (0.12, 0.09, 0.12), "#3b6e3a"),
+             box("PhotoFrame", (-0.16, shelf + 0.09, -2.2), (0.02, 0.18, 0.14), C["wood_dark"], rot=(0, 0, -8)),
+             quad("Photo", (-0.173, shelf + 0.091, -2.2), (0.11, 0.14), "#cfe6f2", rot=(8, 90, 0)),
+             quad("PhotoHill", (-0.1745, shelf + 0.05, -2.2), (0.11, 0.05), "#7fb069", rot=(8, 90, 0)),
+             lathe("Jar", (-0.17, shelf + 0.07, -3.08), 0.11, 0.14, [(0, 0), (0.8, 0), (1, 0.2), (1, 0.85), (0.7, 1),
+                                                                   (0, 1)], "#8fb3b8"),
+             cylinder("JarLid", (-0.17, shelf + 0.15, -3.08), 0.085, 0.02, C["wood_dark"])]
     kids += [group("Hand", children=hand + [use_ring]),
              tap_camera_move("ToHand", (-0.15, hand_y + 0.1, hand_z), (0.12, 0.22, 0.2), "LivingRoom2", "LR2Hand")]
 
@@ -323,15 +385,23 @@ def tv():
     return group("TV", children=kids + [picture, use, tap])
 
 
+# The table, its chess board and mugs and the three close-ups of them stand this far from where
+# they were first laid out (closer to the TV and to the room's middle), so that LivingRoom3 shows
+# the whole table: camera_positions.json moves LR3Table, LR3TChess and LR3TMugcups by as much.
+TABLE_SHIFT = (0.52, 1.22)
+
+
 def table():
     tx, tz, top = -1.72, -6.62, 0.7
+    half = 0.575   # half the width across the room (x): clear of the TV cabinet
     # A walnut top, darker and redder than the light floor boards it stands on.
-    kids = [box("Top", (tx, top - 0.02, tz), (1.3, 0.04, 1.9), "#b8714a", texture=WOOD_DARK, tiling=(1, 2),
+    leg = half - 0.07
+    kids = [box("Top", (tx, top - 0.02, tz), (2 * half, 0.04, 1.9), "#b8714a", texture=WOOD_DARK, tiling=(1, 2),
                 shape="Rounded", bevel=0.012),
-            box("Leg1", (tx - 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
-            box("Leg2", (tx + 0.58, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
-            box("Leg3", (tx - 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
-            box("Leg4", (tx + 0.58, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"])]
+            box("Leg1", (tx - leg, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
+            box("Leg2", (tx + leg, (top - 0.04) / 2, tz - 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
+            box("Leg3", (tx - leg, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"]),
+            box("Leg4", (tx + leg, (top - 0.04) / 2, tz + 0.88), (0.06, top - 0.04, 0.06), C["wood_dark"])]
     # Chess board (clue for Chess): rows as seen from LR3TChess (heading 135).
     cell = 0.11
     # The board stands on the table (its underside on the tabletop, never in it) and the squares
@@ -363,7 +433,7 @@ def table():
     kids += [tap_camera_move("ToTable", (tx + 0.3, top + 0.1, tz + 0.55), (0.7, 0.25, 0.8), "LivingRoom3", "LR3Table"),
              tap_camera_move("ToChess", (-1.69, top + 0.05, -6.44), (0.8, 0.12, 0.8), "LR3Table", "LR3TChess"),
              tap_camera_move("ToMugs", (-1.705, top + 0.06, -7.2), (0.7, 0.14, 0.14), "LR3Table", "LR3TMugcups")]
-    return group("Table", children=kids)
+    return group("Table", (TABLE_SHIFT[0], 0, TABLE_SHIFT[1]), children=kids)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -393,38 +463,58 @@ def clock():
                  note="clue for Clock: %d:%02d" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
 
 
+SOFA = dict(x0=-4.7, x1=-2.5, z_back=-8.92, z_front=-8.02, leg=0.28)
+
+
 def sofa():
+    """Against the clock wall, facing the room, on high legs: from LivingRoom4 the shadowed gap
+    under it shows, and the end of the iron pipe sticks out of it."""
     col = "#5b7fa6"
-    x0, x1, z_back, z_front = -4.7, -2.5, -4.4, -5.3
+    x0, x1, z_back, z_front, leg = (SOFA[k] for k in ("x0", "x1", "z_back", "z_front", "leg"))
     xc, zc = (x0 + x1) / 2, (z_back + z_front) / 2
-    w, d = x1 - x0, z_back - z_front
-    leg = 0.28   # high legs: there is room to see under it
+    w, d = x1 - x0, z_front - z_back
     # Upholstery is soft: rounded blocks, plump cushions, turned legs with a gap under the frame.
     soft = dict(shape="Rounded", bevel=0.06)
     kids = [box("Seat", (xc, leg + 0.15, zc), (w, 0.3, d), col, **soft),
-            box("Back", (xc, (leg + 1.4) / 2, z_back - 0.1), (w, 1.4 - leg, 0.2), shade(col, 0.85), **soft),
-            box("ArmL", (x0 + 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8), **soft),
-            box("ArmR", (x1 - 0.08, leg + 0.3, zc), (0.16, 0.35, d), shade(col, 0.8), **soft),
-            box("Cushion1", (xc - 0.5, leg + 0.34, zc - 0.05), (0.8, 0.1, d - 0.25), shade(col, 1.1),
-                shape="Rounded", bevel=0.045),
-            box("Cushion2", (xc + 0.5, leg + 0.34, zc - 0.05), (0.8, 0.1, d - 0.25), shade(col, 1.1),
-                shape="Rounded", bevel=0.045)]
-    for i, (lx, lz) in enumerate([(x0 + 0.1, z_back - 0.1), (x1 - 0.1, z_back - 0.1),
-                                  (x0 + 0.1, z_front + 0.1), (x1 - 0.1, z_front + 0.1)]):
+            box("Back", (xc, (leg + 1.25) / 2, z_back + 0.1), (w, 1.25 - leg, 0.2), shade(col, 0.85), **soft),
+            box("ArmL", (x0 + 0.08, leg + 0.33, zc + 0.02), (0.16, 0.4, d - 0.04), shade(col, 0.8), **soft),
+            box("ArmR", (x1 - 0.08, leg + 0.33, zc + 0.02), (0.16, 0.4, d - 0.04), shade(col, 0.8), **soft),
+            # The frame's dark underside: the gap under the sofa reads as shadow, not as floor.
+            box("Underside", (xc, leg + 0.012, zc), (w - 0.12, 0.02, d - 0.12), "#1b2330"),
+            box("FrontRail", (xc, leg + 0.035, z_front + 0.004), (w - 0.2, 0.05, 0.02), C["wood_dark"])]
+    for i, dx in enumerate((-0.5, 0.5)):
+        kids += [box("Cushion%d" % (i + 1), (xc + dx, leg + 0.34, zc + 0.06), (0.9, 0.11, d - 0.3),
+                     shade(col, 1.1), shape="Rounded", bevel=0.045),
+                 box("BackCushion%d" % (i + 1), (xc + dx, leg + 0.62, z_back + 0.28), (0.88, 0.46, 0.16),
+                     shade(col, 1.04), rot=(-12, 0, 0), shape="Rounded", bevel=0.06)]
+    kids.append(box("Pillow", (x0 + 0.4, leg + 0.55, z_back + 0.42), (0.36, 0.34, 0.12), "#e8c872",
+                    rot=(-15, 20, 0), shape="Rounded", bevel=0.05))
+    for i, (lx, lz) in enumerate([(x0 + 0.1, z_back + 0.1), (x1 - 0.1, z_back + 0.1),
+                                  (x0 + 0.1, z_front - 0.1), (x1 - 0.1, z_front - 0.1)]):
         kids.append(lathe("Leg%d" % i, (lx, leg / 2, lz), 0.07, leg, [(0.55, 0), (0.7, 0.1), (1, 0.9), (1, 1)],
                           C["wood_dark"]))
-    pipe = item_get("IronPipe", (-4.05, 0.03, -5.0), (0.9, 0.1, 0.2), "IronPipe", "LR4UnderSofa",
-                    look=[cylinder("Pipe", (0, 0, 0), 0.045, 0.8, "#7c8288", axis="x", static=False),
-                          cylinder("Collar", (0.38, 0, 0), 0.062, 0.05, "#5a5f64", axis="x", static=False)])
-    kids += [pipe, tap_camera_move("ToUnderSofa", (-4.0, 1.22, z_back + 0.02), (1.1, 0.36, 0.05), "LivingRoom4",
-                                   "LR4UnderSofa")]
+    # Lying askew under the front edge, its collared end out in the room (turned 50 degrees:
+    # its +x end points right and towards the room).
+    pipe = item_get("IronPipe", PIPE_AT, (0.84, 0.08, 0.1), "IronPipe", "LR4UnderSofa", rot=(0, -PIPE_YAW, 0),
+                    look=[cylinder("Pipe", (0, 0, 0), 0.05, 0.8, "#9aa1a8", axis="x", static=False),
+                          cylinder("Collar", (0.37, 0, 0), 0.068, 0.06, "#6b7177", axis="x", static=False),
+                          cylinder("Bore", (0.4, 0, 0), 0.03, 0.002, "#24272a", axis="x", static=False)])
+    kids += [pipe, tap_camera_move("ToUnderSofa", (xc, leg + 0.2, z_front + 0.03), (w, leg + 0.4, 0.05),
+                                   "LivingRoom4", "LR4UnderSofa")]
     return group("Sofa", children=kids)
+
+
+PIPE_YAW = 50
+PIPE_AT = (-3.62, 0.026, -8.24)
 
 
 # ---------------------------------------------------------------------------------------------
 # Heading 225: the desk with the computer, the side table with the grid lock and the dresser.
 
 DESK_FRONT = -7.9
+# The desk and the side table stand this much nearer the clock wall than they were laid out,
+# so that LivingRoom5 shows both whole; camera_positions.json moves their close-ups by as much.
+DESK_SHIFT_Z = -0.8
 
 
 def desk():
@@ -506,7 +596,7 @@ def desk():
     kids += [tap_camera_move("ToDesk", (-8.3, 0.9, -6.9), (1.2, 1.8, 2.2), "LivingRoom5", "LR5Desk"),
              tap_camera_move("ToMonitor", (mx + 0.05, my, mz), (0.06, 0.62, 0.97), "LR5Desk", "LR5DMonitor"),
              tap_camera_move("ToPC", (px + 0.05, py, pz), (0.45, 0.57, 0.22), "LR5Desk", "LR5DPC")]
-    return group("Desk", children=kids)
+    return group("Desk", (0, 0, DESK_SHIFT_Z), children=kids)
 
 
 def side_table():
@@ -555,7 +645,7 @@ def side_table():
                      # wider than the side table's close-up shows it.
                      tap_camera_move("ToDresser", (-7.76, 0.32, z), (0.46, 0.42, 0.7), "LR5SideTable", "LR5STDresser",
                                      door=P + "/LowerDrawer", door_open=True)]
-    return group("SideTable", children=kids)
+    return group("SideTable", (0, 0, DESK_SHIFT_Z), children=kids)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -587,27 +677,53 @@ def candle():
 # ---------------------------------------------------------------------------------------------
 # Heading 315: the wine bottles, the drawer furniture under them, the refrigerator.
 
+WINE_Y = 2.3   # the row of bottles
+
+
 def wine_rack():
-    kids = []
-    y = 2.62
-    kids.append(box("Board", (-8.92, y - 0.1, 1.0), (0.14, 0.04, 1.9), C["wood_dark"], texture=WOOD_DARK))
-    # A pale back board, so that the dark green bottles stand out against it.
-    kids.append(box("BackBoard", (-8.935, y + 0.02, 1.0), (0.01, 0.32, 1.9), "#e2d3b4"))
+    """A wall rack over the drawer furniture: a dark frame round a pale, softly lit back panel,
+    five numbered cubbies in a row, a bottle lying in four of them; glasses on the shelf below."""
+    y, zc, x_wall = WINE_Y, 1.0, -8.935
+    frame = C["wood_dark"]
+    pitch = 0.32
+    kids = [box("BackBoard", (x_wall, y - 0.02, zc), (0.01, 0.84, 1.72), "#f6ead0", unlit=True),
+            box("Crown", (-8.89, y + 0.42, zc), (0.11, 0.05, 1.84), frame, texture=WOOD_DARK),
+            box("Base", (-8.88, y - 0.45, zc), (0.13, 0.05, 1.84), frame, texture=WOOD_DARK),
+            box("SideL", (-8.89, y - 0.02, zc - 0.89), (0.11, 0.9, 0.06), frame, texture=WOOD_DARK),
+            box("SideR", (-8.89, y - 0.02, zc + 0.89), (0.11, 0.9, 0.06), frame, texture=WOOD_DARK),
+            box("Board", (-8.88, y - 0.075, zc), (0.12, 0.03, 1.72), frame, texture=WOOD_DARK)]
+    for k in range(4):
+        kids.append(box("Divider%d" % k, (-8.89, y + 0.17, zc + (k - 1.5) * pitch), (0.1, 0.47, 0.025), frame,
+                        texture=WOOD_DARK))
     for i, w in enumerate(A.WINE):
-        z = 1.0 + (i - 2) * 0.32          # screen-right is +z when looking along -x
-        kids.append(box("Cradle%d" % i, (-8.88, y - 0.07, z), (0.12, 0.03, 0.1), "#3a2616"))
-        kids.append(box("Slot%d" % i, (-8.928, y, z), (0.005, 0.2, 0.29), "#c9b48e"))
-        kids.append(text3d("No%d" % i, (-8.925, y + 0.15, z), str(i + 1), 0.05, "#4a2e1c", rot=(0, 270, 0)))
+        z = zc + (i - 2) * pitch          # screen-right is +z when looking along -x
+        kids.append(box("Cradle%d" % i, (-8.87, y - 0.05, z), (0.11, 0.03, 0.2), "#6b4428", shape="Rounded",
+                        bevel=0.008))
+        kids.append(box("Plate%d" % i, (x_wall + 0.01, y + 0.3, z), (0.006, 0.1, 0.1), "#3a2616",
+                        shape="Rounded", bevel=0.004))
+        kids.append(text3d("No%d" % i, (x_wall + 0.015, y + 0.3, z), str(i + 1), 0.075, "#f3e7c0", rot=(0, 270, 0),
+                           bold=True))
         if w != "empty":
             s = -1 if w == "left" else 1
-            # One turned bottle lying along z, its neck towards `s`; a red capsule on the neck.
-            kids += [lathe("Bottle%d_%s" % (i, w), (-8.86, y, z + s * 0.0138), 0.1, 0.268, BOTTLE, "#2f7a3c",
-                           rot=(90 * s, 0, 0)),
-                     cylinder("Cap%d" % i, (-8.86, y, z + s * 0.135), 0.04, 0.026, "#b0202e", axis="z"),
-                     box("Label%d" % i, (-8.807, y, z - s * 0.045), (0.005, 0.065, 0.08), "#f3e7c0")]
-    kids.append(tap_camera_move("ToWine", (-8.85, y, 1.0), (0.2, 0.4, 1.8), "LivingRoom7", "LR7WineBottles"))
+            # One turned bottle lying along z, its neck towards `s`; a red capsule on the neck and
+            # a pale glint along its top.
+            kids += [lathe("Bottle%d_%s" % (i, w), (-8.855, y + 0.005, z + s * 0.0145), 0.11, 0.285, BOTTLE,
+                           "#2f8a44", rot=(90 * s, 0, 0)),
+                     cylinder("Cap%d" % i, (-8.855, y + 0.005, z + s * 0.143), 0.044, 0.028, "#c0202e", axis="z"),
+                     box("Label%d" % i, (-8.797, y + 0.005, z - s * 0.048), (0.005, 0.07, 0.085), "#f3e7c0"),
+                     box("Glint%d" % i, (-8.835, y + 0.056, z - s * 0.03), (0.012, 0.004, 0.13), "#b8f0c4",
+                         unlit=True)]
+    # Three glasses upside down on the shelf below the bottles.
+    for k, z in enumerate((zc - 0.5, zc - 0.36, zc + 0.55)):
+        kids.append(lathe("Glass%d" % k, (-8.87, y - 0.29, z), 0.08, 0.26, WINE_GLASS, "#dce9ec"))
+    kids.append(tap_camera_move("ToWine", (-8.85, y - 0.02, zc), (0.2, 0.95, 1.8), "LivingRoom7", "LR7WineBottles"))
     return group("WineBottles", children=kids,
                  note="clue for Wine: %s (left to right; neck direction)" % ", ".join(A.WINE))
+
+
+# A wine glass standing on its rim (radius fraction, height fraction, from the bottom up): the
+# bowl, then the stem, then the foot on top.
+WINE_GLASS = [(0, 0.02), (0.95, 0), (1, 0.15), (0.8, 0.42), (0.12, 0.52), (0.1, 0.9), (0.7, 0.95), (0.7, 1), (0, 1)]
 
 
 def wine_cabinet():
@@ -721,8 +837,14 @@ def fridge():
 
 def decor():
     return group("Decor", static=True, children=[
-        box("Rug", (-3.6, 0.005, -3.4), (3.2, 0.01, 2.4), "#c9b58f"),
-        box("RugEdge", (-3.6, 0.004, -3.4), (3.3, 0.008, 2.5), "#8a6a46"),
+        # A wide mirror over the four-lock cabinet: pale glass with a glint, a dark frame.
+        box("MirrorFrame", (-4.0, 1.78, 3.425), (1.7, 0.74, 0.03), C["wood_dark"], texture=WOOD_DARK),
+        quad("Mirror", (-4.0, 1.78, 3.405), (1.6, 0.64), "#d5e2e8", unlit=False),
+        quad("MirrorGlint", (-4.35, 1.86, 3.403), (0.06, 0.5), "#f4fafc", rot=(0, 0, -30)),
+        quad("MirrorGlint2", (-4.22, 1.84, 3.403), (0.025, 0.4), "#f4fafc", rot=(0, 0, -30)),
+        # In front of the sofa, where LivingRoom4 looks down at the floor.
+        box("Rug", (-3.55, 0.005, -6.95), (2.7, 0.01, 1.9), "#d8c7a0", texture=CARPET, tiling=(3, 2)),
+        box("RugEdge", (-3.55, 0.004, -6.95), (2.8, 0.008, 2.0), "#8a6a46"),
         lathe("Plant", (-0.4, 0.25, 1.0), 0.35, 0.5, [(0, 0), (0.75, 0), (1, 1), (0, 1)], "#a0583a"),
         sphere("PlantLeaves", (-0.4, 0.8, 1.0), (0.6, 0.7, 0.6), "#3f8a3a"),
         sphere("PlantLeavesTop", (-0.36, 1.1, 0.95), (0.38, 0.36, 0.38), "#347a33"),

@@ -18,7 +18,8 @@ ROOMS = {
     "Hallway": (-3.0, 1.5, 3.5, 13.6, 3.4),
     "LivingRoom": (-9.0, 0.0, -9.0, 3.5, 3.4),
     "BedRoom": (-18.0, -9.0, -8.0, 3.5, 4.4),
-    "ToiletRoom": (-8.0, -3.0, 3.5, 13.0, 3.4),
+    # A toilet room is small: only as deep as lets ToiletRoom2 see the whole toilet, and low.
+    "ToiletRoom": (-8.0, -3.0, 3.5, 8.0, 2.5),
     "BathRoom": (-18.5, -8.0, 3.5, 13.5, 3.4),
 }
 
@@ -53,7 +54,7 @@ WALLS = [
     ("BedRoom", "z", -8.0, -18.0, -9.0, 4.4, []),
     ("BedRoom", "z", 3.5, -18.5, -9.0, 4.4, []),
     ("ToiletRoom", "x", -8.0, 3.5, 13.5, 3.4, [BATH]),
-    ("ToiletRoom", "z", 13.0, -8.0, -3.0, 3.4, []),
+    ("ToiletRoom", "z", 8.0, -8.0, -3.0, 3.4, []),
     ("BathRoom", "x", -18.5, 3.5, 13.5, 3.4, []),
     ("BathRoom", "z", 13.5, -18.5, -8.0, 3.4, []),
 ]

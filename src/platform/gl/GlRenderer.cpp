@@ -308,6 +308,7 @@ void GlRenderer::ContextLost() {
     uiVao_ = uiVbo_ = white_ = uiProgram_ = 0;
     opaque_ = {}, cutout_ = {};
     lastHash_ = 0;
+    ForgetCollected();  // they name textures that are gone
 }
 
 const GlTexture& GlRenderer::Picture(const std::string& path) {
@@ -460,8 +461,8 @@ int GlRenderer::MeasureText(const std::string& text, int pixelSize) {
     return fonts_.MeasureWidth(text, pixelSize, false);
 }
 
-const GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align,
-                                                     bool world) {
+GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align,
+                                               bool world) {
     std::string key = text;
     key += '\x1f';
     key += std::to_string(px) + ":" + std::to_string(bold) + ":" + std::to_string(wrap) + ":" + std::to_string(align) +
@@ -494,13 +495,72 @@ void GlRenderer::EvictTexts() {
     }
 }
 
+// What the world pass took from one renderer, kept between frames: its look, the pose it was
+// placed with and the item it gave. An unchanged renderer costs a comparison of its look; its
+// matrices are made again only when its transform or an ancestor's changed.
+struct GlRenderer::WorldSource {
+    enum Kind { Box, Quad, Text } kind = Box;
+    Ref<Component> component;
+    // The look.
+    bool enabled = false, isStatic = false, unlit = false, bold = false;
+    Color color{};
+    Vec2 tiling{};
+    std::string path;  // picture, or the text of a world text
+    BoxShape shape = BoxShape::Box;
+    float bevel = 0, height = 0;
+    std::vector<Vec2> profile;
+    bool seen = false;  // the look above has been taken at least once
+
+    bool batched = false;              // part of the static batch
+    unsigned long long stamp = ~0ull;  // the transforms' change count the pose was made at
+    bool placed = false;               // model and item below are current
+    Mat4 world, model;
+    Vec3 position{};
+    WorldItem item{};
+    TextEntry* text = nullptr;  // the world text's texture, kept fresh while drawn
+
+    // Takes the component's look; true when it differs from the one taken before.
+    bool TakeLook(Component& c, bool objectStatic) {
+        bool same = seen && enabled == c.enabled && isStatic == objectStatic;
+        enabled = c.enabled, isStatic = objectStatic, seen = true;
+        auto take = [&same](auto& mine, const auto& theirs) {
+            if (!(mine == theirs)) mine = theirs, same = false;
+        };
+        if (kind == Box) {
+            const auto& b = static_cast<const BoxRenderer&>(c);
+            take(color, b.color), take(tiling, b.tiling), take(unlit, b.unlit), take(path, b.texture.path);
+            take(shape, b.shape), take(bevel, b.bevel), take(profile, b.profile);
+        } else if (kind == Quad) {
+            const auto& q = static_cast<const QuadRenderer&>(c);
+            take(color, q.color), take(unlit, q.unlit), take(path, q.sprite.path);
+        } else {
+            const auto& t = static_cast<const TextMesh&>(c);
+            take(color, t.color), take(path, t.text), take(height, t.height), take(bold, t.bold);
+        }
+        return !same;
+    }
+};
+
+void GlRenderer::ForgetCollected() {
+    worldSources_.clear();
+    sourcesStructure_ = ~0ull;
+    ui_.structure = ~0ull;
+}
+
 void GlRenderer::CollectWorld(Engine& engine) {
-    items_.clear();
     // Rounded boxes of many sizes (one that is animated in size) would fill the cache for ever.
-    if (shapes_.size() > 512) DropShapes();
+    if (shapes_.size() > 512) {
+        DropShapes();
+        ForgetCollected();  // the items name meshes that are gone
+    }
+    const bool hadCamera = haveCamera_;
     haveCamera_ = false;
+    auto noWorld = [&] {
+        if (hadCamera || !items_.empty()) worldChanged_ = true;
+        items_.clear();
+    };
     Camera* cam = engine.MainCamera();
-    if (!cam || !cam->gameObject()->activeInHierarchy()) return;
+    if (!cam || !cam->gameObject()->activeInHierarchy()) return noWorld();
     float l, t, w, h;
     cam->PixelRect(engine.screenWidth(), engine.screenHeight(), l, t, w, h);
     const int sw = engine.screenWidth(), sh = engine.screenHeight();
@@ -509,7 +569,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
     const int yTop = std::clamp(static_cast<int>(std::lround(t)), 0, sh);
     const int yBottom = std::clamp(static_cast<int>(std::lround(t + h)), 0, sh);
     viewport_[0] = x0, viewport_[1] = sh - yBottom, viewport_[2] = x1 - x0, viewport_[3] = yBottom - yTop;
-    if (viewport_[2] <= 0 || viewport_[3] <= 0) return;
+    if (viewport_[2] <= 0 || viewport_[3] <= 0) return noWorld();
     haveCamera_ = true;
     static const Camera defaults;
     background_ =
@@ -534,6 +594,10 @@ void GlRenderer::CollectWorld(Engine& engine) {
     proj.m[15] = 0;
     const Mat4 vp = proj * view;
     std::memcpy(viewProj_, vp.m, sizeof viewProj_);
+    const bool cameraMoved =
+        !hadCamera || std::memcmp(viewProj_, sourcesViewProj_, sizeof viewProj_) != 0 || !(camPos == sourcesCamPos_);
+    std::memcpy(sourcesViewProj_, viewProj_, sizeof viewProj_);
+    sourcesCamPos_ = camPos;
 
     // The six frustum planes (inward normals) from the combined matrix; objects wholly outside
     // cost a draw call each on a software renderer, for nothing.
@@ -556,82 +620,126 @@ void GlRenderer::CollectWorld(Engine& engine) {
         return true;
     };
 
-    std::uint64_t staticHash = 1469598103934665603ull;
-    std::vector<Ref<Component>> statics;
-    auto addItem = [&](GameObject& o, const Mat4& model, Color tint, Vec2 uv, const GlTexture* tex, unsigned mesh,
-                       bool unlit, const Mat4* bounds = nullptr) {
-        if (!visible(bounds ? *bounds : model)) return;
-        WorldItem it{};
-        std::memcpy(it.model, model.m, sizeof it.model);
-        NormalMatrix(model, it.normal);
-        it.tint[0] = tint.r, it.tint[1] = tint.g, it.tint[2] = tint.b, it.tint[3] = tint.a;
-        it.uvScale[0] = uv.x, it.uvScale[1] = uv.y;
-        it.tex = tex && tex->id ? tex->id : white_;
-        it.mesh = mesh;
-        it.unlit = unlit ? 1.0f : 0.0f;
-        it.depth = Distance(o.transform().position(), camPos);
-        it.transparent = tint.a < 0.999f || mesh == 1 || (tex && tex->translucent);
-        it.mirrored = Determinant3(model) < 0;
-        items_.push_back(it);
-    };
-    auto visit = [&](GameObject& o) {
-        if (o.GetComponent<RectTransform>()) return;  // UI lives on canvases
-        for (const auto& comp : o.components()) {
-            Component* c = comp.get();
-            if (!c->enabled) continue;
-            if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
-                // See-through boxes are sorted and blended one by one, never batched.
-                if (o.isStatic && box->color.a >= 0.999f) {
-                    statics.emplace_back(c);
-                    HashValue(staticHash, c);
-                    HashValue(staticHash, box->color);
-                    HashValue(staticHash, box->tiling);
-                    HashValue(staticHash, box->unlit);
-                    HashBytes(staticHash, box->texture.path.data(), box->texture.path.size());
-                    HashValue(staticHash, box->shape);
-                    HashValue(staticHash, box->bevel);
-                    HashBytes(staticHash, box->profile.data(), box->profile.size() * sizeof(Vec2));
+    // The renderers, in tree order, taken again only when the structure changed.
+    const bool structure = sourcesStructure_ != engine.structureVersion();
+    if (structure) {
+        worldSources_.clear();
+        auto visit = [&](GameObject& o) {
+            if (o.GetComponent<RectTransform>()) return;  // UI lives on canvases
+            for (const auto& comp : o.components()) {
+                Component* c = comp.get();
+                WorldSource s;
+                if (dynamic_cast<BoxRenderer*>(c))
+                    s.kind = WorldSource::Box;
+                else if (dynamic_cast<QuadRenderer*>(c))
+                    s.kind = WorldSource::Quad;
+                else if (dynamic_cast<TextMesh*>(c))
+                    s.kind = WorldSource::Text;
+                else
                     continue;
-                }
-                const GlTexture* tex = box->texture.empty() ? nullptr : &Picture(box->texture.path);
-                const Mat4 world = o.transform().localToWorld();
-                Mat4 model = world;
-                std::uint64_t key = 0;
-                const ShapeMesh* shape = ShapeOf(*box, model, key);
-                addItem(o, model, box->color, box->tiling, tex, shape ? ShapeMeshId(key, *shape) : 0, box->unlit,
-                        &world);
-            } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
-                if (o.isStatic) {
-                    statics.emplace_back(c);
-                    HashValue(staticHash, c);
-                    HashValue(staticHash, quad->color);
-                    HashValue(staticHash, quad->unlit);
-                    HashBytes(staticHash, quad->sprite.path.data(), quad->sprite.path.size());
-                    continue;
-                }
-                const GlTexture* tex = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
-                addItem(o, o.transform().localToWorld(), quad->color, {1, 1}, tex, 1, quad->unlit);
-            } else if (auto* text = dynamic_cast<TextMesh*>(c)) {
-                if (text->text.empty()) continue;
-                const TextEntry& e = TextTexture(text->text, kWorldTextPixels, text->bold, 0, 1, true);
-                if (!e.tex.id) continue;
-                const float lineSkip = static_cast<float>(fonts_.LineSkip(kWorldTextPixels, text->bold));
-                const float scale = text->height / std::max(1.0f, lineSkip);
-                const Mat4 model =
-                    o.transform().localToWorld() *
-                    Mat4::TRS({}, {},
-                              {static_cast<float>(e.tex.width) * scale, static_cast<float>(e.tex.height) * scale, 1});
-                addItem(o, model, text->color, {1, 1}, &e.tex, 1, true);
+                s.component = c;
+                worldSources_.push_back(std::move(s));
             }
-        }
-    };
-    for (const auto& r : engine.Roots()) Walk(*r, visit);
-    for (const auto& r : engine.PersistentRoots()) Walk(*r, visit);
+        };
+        for (const auto& r : engine.Roots()) Walk(*r, visit);
+        for (const auto& r : engine.PersistentRoots()) Walk(*r, visit);
+        sourcesStructure_ = engine.structureVersion();
+        worldChanged_ = true;
+    }
+    const bool moved = sourcesTransforms_ != Transform::ChangeCount();
+    sourcesTransforms_ = Transform::ChangeCount();
 
-    if (staticHash != staticSignature_ || engine.structureVersion() != staticStructure_) {
-        staticSignature_ = staticHash;
-        staticStructure_ = engine.structureVersion();
-        staticRenderers_ = std::move(statics);
+    bool staticChanged = structure, changed = structure || cameraMoved;
+    for (WorldSource& s : worldSources_) {
+        Component* c = s.component.get();
+        if (!c) {
+            changed = changed || s.placed || s.batched;
+            staticChanged = staticChanged || s.batched;
+            s.placed = s.batched = false;
+            continue;
+        }
+        GameObject& o = *c->gameObject();
+        const bool wasBatched = s.batched;
+        const bool lookChanged = s.TakeLook(*c, o.isStatic);
+        // See-through boxes are sorted and blended one by one, never batched.
+        s.batched = s.enabled && s.isStatic &&
+                    (s.kind == WorldSource::Quad || (s.kind == WorldSource::Box && s.color.a >= 0.999f));
+        if (lookChanged && (wasBatched || s.batched)) staticChanged = true;
+        if (!s.enabled || s.batched || (s.kind == WorldSource::Text && s.path.empty())) {
+            changed = changed || s.placed;
+            s.placed = false;
+            s.text = nullptr;
+            continue;
+        }
+        bool pose = lookChanged || !s.placed;
+        if (moved || pose) {
+            const unsigned long long stamp = o.transform().WorldStamp();
+            if (stamp != s.stamp) s.stamp = stamp, pose = true;
+        }
+        if (s.kind == WorldSource::Text && s.text) s.text->lastUsed = frame_;
+        if (!pose && !cameraMoved) continue;
+        changed = true;
+        if (pose) {
+            // Made again from the transform and the look.
+            s.world = o.transform().localToWorld();
+            s.position = o.transform().position();
+            s.placed = false;
+            WorldItem& it = s.item;
+            it = WorldItem{};
+            const GlTexture* tex = nullptr;
+            unsigned mesh = 1;
+            bool unlit = s.unlit;
+            Vec2 uv{1, 1};
+            if (s.kind == WorldSource::Box) {
+                auto& box = static_cast<BoxRenderer&>(*c);
+                tex = box.texture.empty() ? nullptr : &Picture(box.texture.path);
+                s.model = s.world;
+                std::uint64_t key = 0;
+                const ShapeMesh* shape = ShapeOf(box, s.model, key);
+                mesh = shape ? ShapeMeshId(key, *shape) : 0;
+                uv = box.tiling;
+            } else if (s.kind == WorldSource::Quad) {
+                auto& quad = static_cast<QuadRenderer&>(*c);
+                tex = quad.sprite.empty() ? nullptr : &Picture(quad.sprite.path);
+                s.model = s.world;
+            } else {
+                auto& text = static_cast<TextMesh&>(*c);
+                TextEntry& e = TextTexture(text.text, kWorldTextPixels, text.bold, 0, 1, true);
+                s.text = &e;
+                if (!e.tex.id) continue;
+                tex = &e.tex;
+                unlit = true;
+                const float lineSkip = static_cast<float>(fonts_.LineSkip(kWorldTextPixels, text.bold));
+                const float scale = text.height / std::max(1.0f, lineSkip);
+                s.model = s.world * Mat4::TRS({}, {},
+                                              {static_cast<float>(e.tex.width) * scale,
+                                               static_cast<float>(e.tex.height) * scale, 1});
+            }
+            std::memcpy(it.model, s.model.m, sizeof it.model);
+            NormalMatrix(s.model, it.normal);
+            it.tint[0] = s.color.r, it.tint[1] = s.color.g, it.tint[2] = s.color.b, it.tint[3] = s.color.a;
+            it.uvScale[0] = uv.x, it.uvScale[1] = uv.y;
+            it.tex = tex && tex->id ? tex->id : white_;
+            it.mesh = mesh;
+            it.unlit = unlit ? 1.0f : 0.0f;
+            it.transparent = s.color.a < 0.999f || mesh == 1 || (tex && tex->translucent);
+            it.mirrored = Determinant3(s.model) < 0;
+            s.placed = true;
+        }
+        s.item.depth = Distance(s.position, camPos);
+    }
+    if (changed) {
+        items_.clear();
+        for (const WorldSource& s : worldSources_)
+            // A box is culled by its own cube: a rounded one's model lacks the scale.
+            if (s.placed && visible(s.kind == WorldSource::Box ? s.world : s.model)) items_.push_back(s.item);
+        worldChanged_ = true;
+    }
+    if (staticChanged) {
+        staticRenderers_.clear();
+        for (const WorldSource& s : worldSources_)
+            if (s.batched) staticRenderers_.push_back(s.component);
+        ++staticSignature_;
         staticDirty_ = true;
     }
 }
@@ -710,16 +818,141 @@ void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v
     uiDraws_.push_back(draw);
 }
 
+namespace {
+template <typename T>
+void Put(std::string& out, const T& v) {
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+void PutText(std::string& out, const std::string& s) {
+    Put(out, s.size());
+    out += s;
+}
+}  // namespace
+
+// Everything of an object that its UI quads are made from, but its transform (compared by
+// change count): drawn again only when some of it differs.
+void GlRenderer::PutUiLook(std::string& out, const UiWatch& w) const {
+    for (const auto& [kind, ref] : w.parts) {
+        const Component* c = ref.get();
+        Put(out, c != nullptr);
+        if (!c) continue;
+        Put(out, c->enabled);
+        switch (kind) {
+            case UiPart::Rect: {
+                const auto& r = static_cast<const RectTransform&>(*c);
+                Put(out, r.anchorMin), Put(out, r.anchorMax), Put(out, r.pivot), Put(out, r.sizeDelta);
+                break;
+            }
+            case UiPart::Canvas: {
+                const auto& cv = static_cast<const Canvas&>(*c);
+                Put(out, cv.referenceResolution), Put(out, cv.sortingOrder);
+                break;
+            }
+            case UiPart::Button: {
+                const auto& b = static_cast<const Button&>(*c);
+                Put(out, b.IsInteractable()), Put(out, b.pressed()), Put(out, b.disabledTint), Put(out, b.pressedTint);
+                break;
+            }
+            case UiPart::Image: {
+                const auto& i = static_cast<const Image&>(*c);
+                Put(out, i.color), Put(out, i.preserveAspect), PutText(out, i.sprite.path);
+                break;
+            }
+            case UiPart::Text: {
+                const auto& t = static_cast<const Text&>(*c);
+                Put(out, t.color), Put(out, t.fontSize), Put(out, t.alignment), Put(out, t.bold), PutText(out, t.text);
+                break;
+            }
+            case UiPart::Slider: {
+                const auto& s = static_cast<const Slider&>(*c);
+                Put(out, s.IsInteractable()), Put(out, s.normalizedValue()), Put(out, s.trackColor);
+                Put(out, s.fillColor), Put(out, s.handleColor);
+                break;
+            }
+            case UiPart::Scrollbar: {
+                const auto& b = static_cast<const Scrollbar&>(*c);
+                Put(out, b.value), Put(out, b.size), Put(out, b.trackColor), Put(out, b.handleColor);
+                break;
+            }
+            case UiPart::Other:
+                break;
+        }
+    }
+}
+
+bool GlRenderer::UiUnchanged(Engine& engine, int w, int h) {
+    if (ui_.structure != engine.structureVersion() || ui_.w != w || ui_.h != h || ui_.screenW != engine.screenWidth() ||
+        ui_.screenH != engine.screenHeight() || ui_.selected != engine.eventSystem().selected())
+        return false;
+    if (ui_.transforms != Transform::ChangeCount()) {
+        for (const UiWatch& watch : ui_.watches) {
+            const GameObject* o = watch.object.get();
+            if (!o || o->transform().WorldStamp() > ui_.transforms) return false;
+        }
+        ui_.transforms = Transform::ChangeCount();
+    }
+    uiLookScratch_.clear();
+    for (const UiWatch& watch : ui_.watches) PutUiLook(uiLookScratch_, watch);
+    if (uiLookScratch_ != ui_.look) return false;
+    for (TextEntry* e : ui_.texts) e->lastUsed = frame_;
+    return true;
+}
+
 void GlRenderer::CollectUi(Engine& engine, int w, int h) {
+    if (UiUnchanged(engine, w, h)) return;
+    uiChanged_ = true;
     uiVertices_.clear();
     uiDraws_.clear();
+    ui_.watches.clear();
+    ui_.texts.clear();
+    for (Component* c : engine.scene().ComponentsOf<Canvas>()) {
+        // Every canvas, drawn or not: turning one on is a change of its look.
+        UiWatch watch;
+        watch.object = c->gameObject();
+        watch.parts.emplace_back(UiPart::Canvas, c);
+        ui_.watches.push_back(std::move(watch));
+    }
     for (Canvas* c : UiLayout::Canvases()) CollectCanvas(engine, c, w, h);
+    ui_.structure = engine.structureVersion();
+    ui_.transforms = Transform::ChangeCount();
+    ui_.w = w, ui_.h = h, ui_.screenW = engine.screenWidth(), ui_.screenH = engine.screenHeight();
+    ui_.selected = engine.eventSystem().selected();
+    ui_.look.clear();
+    for (const UiWatch& watch : ui_.watches) PutUiLook(ui_.look, watch);
+}
+
+void GlRenderer::WatchUi(GameObject& o) {
+    UiWatch watch;
+    watch.object = &o;
+    for (const auto& comp : o.components()) {
+        Component* c = comp.get();
+        UiPart kind = UiPart::Other;
+        if (dynamic_cast<RectTransform*>(c))
+            kind = UiPart::Rect;
+        else if (dynamic_cast<Canvas*>(c))
+            kind = UiPart::Canvas;
+        else if (dynamic_cast<Button*>(c))
+            kind = UiPart::Button;
+        else if (dynamic_cast<Image*>(c))
+            kind = UiPart::Image;
+        else if (dynamic_cast<Text*>(c))
+            kind = UiPart::Text;
+        else if (dynamic_cast<Slider*>(c))
+            kind = UiPart::Slider;
+        else if (dynamic_cast<Scrollbar*>(c))
+            kind = UiPart::Scrollbar;
+        else if (!dynamic_cast<ScrollRect*>(c))
+            continue;  // draws nothing and clips nothing
+        watch.parts.emplace_back(kind, c);
+    }
+    ui_.watches.push_back(std::move(watch));
 }
 
 void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
     const float scale = canvas->ScaleFactor(sw, sh);
     GameObject* selected = engine.eventSystem().selected();
     UiLayout::VisitDrawOrder(canvas, [&](GameObject& o) {
+        WatchUi(o);
         float l, t, w, h;
         if (!UiLayout::ScreenRectOf(&o, l, t, w, h)) return;
         // Scroll views clip their content (not themselves).
@@ -779,7 +1012,8 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                 const int a = static_cast<int>(text->alignment);
                 const int hAlign = a % 3, vAlign = a / 3;
                 const int wrap = std::max(0, static_cast<int>(std::floor(w)));
-                const TextEntry& e = TextTexture(text->text, px, text->bold, wrap, hAlign);
+                TextEntry& e = TextTexture(text->text, px, text->bold, wrap, hAlign);
+                ui_.texts.push_back(&e);
                 if (!e.tex.id) continue;
                 const float tw = static_cast<float>(e.tex.width), th = static_cast<float>(e.tex.height);
                 const float fx = hAlign == 0 ? 0.0f : hAlign == 1 ? 0.5f : 1.0f;
@@ -935,21 +1169,26 @@ bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     CollectWorld(engine);
     CollectUi(engine, w, h);
 
+    // The collected lists are hashed only when collecting found a change.
+    if (worldChanged_ || uiChanged_) {
+        listHash_ = 1469598103934665603ull;
+        HashBytes(listHash_, items_.data(), items_.size() * sizeof(WorldItem));
+        HashBytes(listHash_, uiVertices_.data(), uiVertices_.size() * sizeof(UiVertex));
+        HashBytes(listHash_, uiDraws_.data(), uiDraws_.size() * sizeof(UiDraw));
+        worldChanged_ = uiChanged_ = false;
+    }
     std::uint64_t hash = 1469598103934665603ull;
     HashValue(hash, w);
     HashValue(hash, h);
     HashValue(hash, haveCamera_);
     HashValue(hash, staticSignature_);
-    HashValue(hash, staticStructure_);
     if (haveCamera_) {
         HashValue(hash, viewProj_);
         HashValue(hash, viewport_);
         HashValue(hash, background_);
         HashValue(hash, engine.settings());
     }
-    HashBytes(hash, items_.data(), items_.size() * sizeof(WorldItem));
-    HashBytes(hash, uiVertices_.data(), uiVertices_.size() * sizeof(UiVertex));
-    HashBytes(hash, uiDraws_.data(), uiDraws_.size() * sizeof(UiDraw));
+    HashValue(hash, listHash_);
     if (!force && hash == lastHash_ && !staticDirty_) {
         ++stats_.framesSkipped;
         return false;

@@ -91,9 +91,19 @@ private:
         long long lastUsed = 0;
     };
 
+    // Both keep what they collected and look again only at what may have changed.
     void CollectWorld(Engine& engine);
     void CollectUi(Engine& engine, int w, int h);
     void CollectCanvas(Engine& engine, Canvas* canvas, int w, int h);
+    void ForgetCollected();
+    enum class UiPart { Rect, Canvas, Button, Image, Text, Slider, Scrollbar, Other };
+    struct UiWatch {
+        Ref<GameObject> object;
+        std::vector<std::pair<UiPart, Ref<Component>>> parts;
+    };
+    void WatchUi(GameObject& o);
+    void PutUiLook(std::string& out, const UiWatch& w) const;
+    bool UiUnchanged(Engine& engine, int w, int h);
     void RebuildStatic();
     void DrawWorld(Engine& engine, int w, int h);
     void DrawUi(int w, int h);
@@ -102,7 +112,7 @@ private:
     void AddUiRect(float x, float y, float w, float h, Color c, const std::int32_t clip[4]) {
         AddUiQuad(x, y, w, h, 0, 0, 1, 1, c, white_, clip);
     }
-    const TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
+    TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
     void UploadMesh(Mesh& mesh, const Geometry& geometry);
     // The solid a box renderer draws (null: the plain cube) and the matrix that places it;
     // a rounded box is built at its world size, so its model loses the scale.
@@ -133,9 +143,26 @@ private:
     // Static geometry merged per picture.
     std::vector<Mesh> staticMeshes_;
     std::vector<Ref<Component>> staticRenderers_;
-    std::uint64_t staticSignature_ = 0;
-    unsigned long long staticStructure_ = ~0ull;
+    std::uint64_t staticSignature_ = 0;  // counts changes of the static set
     bool staticDirty_ = true;
+
+    struct WorldSource;
+    std::vector<WorldSource> worldSources_;
+    unsigned long long sourcesStructure_ = ~0ull, sourcesTransforms_ = ~0ull;
+    float sourcesViewProj_[16]{};
+    Vec3 sourcesCamPos_{};
+    // What the UI was collected from.
+    struct {
+        unsigned long long structure = ~0ull, transforms = 0;
+        int w = 0, h = 0, screenW = 0, screenH = 0;
+        const GameObject* selected = nullptr;
+        std::vector<UiWatch> watches;
+        std::string look;
+        std::vector<TextEntry*> texts;
+    } ui_;
+    std::string uiLookScratch_;
+    bool worldChanged_ = true, uiChanged_ = true;
+    std::uint64_t listHash_ = 0;
 
     std::vector<WorldItem> items_;
     std::vector<UiVertex> uiVertices_;

@@ -62,10 +62,71 @@ BoxCollider* EventSystem::HitTestScene(Vec2 pixel) const {
     return hit ? hit->collider : nullptr;
 }
 
+namespace {
+template <typename T>
+void Put(std::string& out, const T& v) {
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// What a hit test reads besides transforms and the tree's structure (both have change counts).
+void PutHitInputs(std::string& out) {
+    const Scene& scene = Scene::Get();
+    for (const Component* c : scene.ComponentsOf<BoxCollider>()) {
+        const auto& b = static_cast<const BoxCollider&>(*c);
+        Put(out, b.enabled), Put(out, b.pendingDestroy()), Put(out, b.center), Put(out, b.size);
+    }
+    for (const Component* c : scene.ComponentsOf<Camera>()) {
+        const auto& cam = static_cast<const Camera&>(*c);
+        Put(out, cam.enabled), Put(out, cam.pendingDestroy()), Put(out, cam.fieldOfView), Put(out, cam.rect);
+        Put(out, cam.nearClipPlane), Put(out, cam.farClipPlane);
+    }
+    for (const Component* c : scene.ComponentsOf<Canvas>()) {
+        const auto& cv = static_cast<const Canvas&>(*c);
+        Put(out, cv.enabled), Put(out, cv.pendingDestroy()), Put(out, cv.sortingOrder),
+            Put(out, cv.referenceResolution);
+    }
+    for (const Component* c : scene.ComponentsOf<RectTransform>()) {
+        const auto& r = static_cast<const RectTransform&>(*c);
+        Put(out, r.pendingDestroy()), Put(out, r.anchorMin), Put(out, r.anchorMax), Put(out, r.pivot);
+        Put(out, r.sizeDelta);
+    }
+    for (const Component* c : scene.ComponentsOf<Graphic>()) {
+        const auto& g = static_cast<const Graphic&>(*c);
+        Put(out, g.enabled), Put(out, g.pendingDestroy()), Put(out, g.raycastTarget);
+    }
+    for (const Component* c : scene.ComponentsOf<ScrollRect>()) Put(out, c->pendingDestroy());
+}
+}  // namespace
+
 GameObject* EventSystem::PointerOverObject() const {
-    if (!Input::mousePresent()) return nullptr;
-    BoxCollider* c = HitTestScene(Input::mousePosition());
-    return c ? c->gameObject() : nullptr;
+    if (!Input::mousePresent()) {
+        over_.valid = false;
+        return nullptr;
+    }
+    const Scene& scene = Scene::Get();
+    const Vec2 p = Input::mousePosition();
+    const bool same = over_.valid && over_.pointer == p && over_.screenW == scene.screenWidth() &&
+                      over_.screenH == scene.screenHeight() && over_.structure == scene.structureVersion() &&
+                      over_.transforms == Transform::ChangeCount();
+    // The finer inputs are only taken once the coarse ones hold still: a scene whose structure
+    // changes every frame would pay for them for nothing.
+    if (same) {
+        overScratch_.clear();
+        PutHitInputs(overScratch_);
+        if (over_.haveInputs && over_.inputs == overScratch_) return over_.object.get();
+        over_.inputs.swap(overScratch_);
+        over_.haveInputs = true;
+    } else {
+        over_.haveInputs = false;
+    }
+    BoxCollider* c = HitTestScene(p);
+    over_.valid = true;
+    over_.pointer = p;
+    over_.screenW = scene.screenWidth(), over_.screenH = scene.screenHeight();
+    over_.structure = scene.structureVersion();
+    over_.transforms = Transform::ChangeCount();
+    over_.object = c ? c->gameObject() : nullptr;
+    return over_.object.get();
 }
 
 void EventSystem::Dispatch(Input& input, const std::vector<PointerEvent>& events) {

@@ -3,6 +3,7 @@
 // graphic that takes raycasts, on the canvas with the highest sorting order); otherwise a ray
 // from the main camera through the pointer, inside the camera's viewport, hits the nearest
 // enabled box collider. A click needs the press and the release on the same target.
+#include <string>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -21,7 +22,8 @@ public:
     GameObject* HitTestUI(Vec2 pixel) const;
     // The collider a tap at the pixel would reach (UI blocking included), or null.
     BoxCollider* HitTestScene(Vec2 pixel) const;
-    // The object whose collider the resting pointer is over, for OnPointerOver.
+    // The object whose collider the resting pointer is over, for OnPointerOver. Kept while
+    // neither the pointer nor anything a ray or the UI hit test depends on changes.
     GameObject* PointerOverObject() const;
 
     GameObject* selected() const { return selected_.get(); }
@@ -41,6 +43,17 @@ private:
     Vec2 pressPos_{}, lastPos_{};
     bool dragged_ = false;
     Ref<GameObject> selected_;
+
+    struct Over {
+        bool valid = false, haveInputs = false;
+        Vec2 pointer{};
+        int screenW = 0, screenH = 0;
+        unsigned long long structure = 0, transforms = 0;
+        std::string inputs;  // colliders, cameras, UI layout and raycast targets
+        Ref<GameObject> object;
+    };
+    mutable Over over_;
+    mutable std::string overScratch_;
 };
 
 // Nearest component of the object or its ancestors that handles clicks (or drags).

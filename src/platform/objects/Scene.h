@@ -78,10 +78,11 @@ public:
     // Enabled, and every object up to the root active and not on its way out.
     bool Runnable(const Component* c) const;
 
-    // Incremented whenever objects are activated, deactivated, created, moved under another
-    // parent or destroyed, and whenever components are added.
+    // Changes whenever objects are activated, deactivated, created, moved under another
+    // parent or destroyed, and whenever components are added; never the same in two scenes,
+    // so that what was kept from one is not taken for the next.
     unsigned long long structureVersion() const { return structureVersion_; }
-    void NoteStructureChange() { ++structureVersion_; }
+    void NoteStructureChange() { structureVersion_ = ++structureClock_; }
 
     // A scene to load at the end of this frame (the frame loop loads it).
     void RequestLoad(const std::string& name) { pendingLoad_ = name; }
@@ -134,7 +135,8 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::optional<std::string> pendingLoad_;
-    unsigned long long structureVersion_ = 0;
+    static inline unsigned long long structureClock_ = 0;
+    unsigned long long structureVersion_ = ++structureClock_;
     const ComponentTypes* types_ = nullptr;
     std::unique_ptr<AudioBackend> ownAudio_;
     AudioBackend* audio_ = nullptr;

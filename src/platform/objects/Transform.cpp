@@ -1,5 +1,7 @@
 #include "platform/objects/Transform.h"
 
+#include <algorithm>
+
 #include "platform/objects/GameObject.h"
 
 Transform* Transform::parent() const {
@@ -12,6 +14,12 @@ int Transform::childCount() const { return static_cast<int>(owner_->children().s
 Transform* Transform::GetChild(int index) const {
     GameObject* c = owner_->GetChild(index);
     return c ? &c->transform() : nullptr;
+}
+
+unsigned long long Transform::WorldStamp() const {
+    unsigned long long s = stamp_;
+    for (const GameObject* o = owner_->parent(); o; o = o->parent()) s = std::max(s, o->transform().stamp_);
+    return s;
 }
 
 Mat4 Transform::localToWorld() const {

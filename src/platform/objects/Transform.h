@@ -14,13 +14,22 @@ public:
     Transform* GetChild(int index) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p, Touch(); }
+    // Setting the value a transform already has is no change (nothing is redrawn for it).
+    void SetLocalPosition(Vec3 p) {
+        if (!(p == localPosition_)) localPosition_ = p, Touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = Normalized(q), Touch(); }
+    void SetLocalRotation(Quat q) {
+        const Quat n = Normalized(q);
+        if (n.x != localRotation_.x || n.y != localRotation_.y || n.z != localRotation_.z || n.w != localRotation_.w)
+            localRotation_ = n, Touch();
+    }
     Vec3 localEulerAngles() const { return localRotation_.ToEuler(); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s, Touch(); }
+    void SetLocalScale(Vec3 s) {
+        if (!(s == localScale_)) localScale_ = s, Touch();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -37,13 +46,18 @@ public:
 
     // Counts every change of any transform; renderers use it to know when cached poses are stale.
     static unsigned long long ChangeCount() { return changes_; }
+    // The change count at this transform's last change, and the latest of it and its
+    // ancestors': a world pose made at stamp s is stale once WorldStamp() > s.
+    unsigned long long stamp() const { return stamp_; }
+    unsigned long long WorldStamp() const;
 
 private:
-    static void Touch() { ++changes_; }
+    void Touch() { stamp_ = ++changes_; }
 
     GameObject* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    unsigned long long stamp_ = 0;
     static inline unsigned long long changes_ = 0;
 };

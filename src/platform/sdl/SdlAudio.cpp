@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/base/Log.h"
 #include "platform/objects/AudioSource.h"
@@ -33,18 +31,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::Open(const std::string& soundsFile) {
-    std::ifstream in(soundsFile, std::ios::binary);
-    if (!in) {
-        Log::Error("SdlAudio : cannot read " + soundsFile + "; every sound is silent");
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        if (!ParseSoundClips(text.str(), clips_, error)) {
-            Log::Error("SdlAudio : " + soundsFile + ": " + error + "; every sound is silent");
-            clips_.clear();
-        }
-    }
+    LoadClips(soundsFile);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("Sound : no sound device (") + SDL_GetError() + "); playing silently");
         return;
@@ -59,13 +46,12 @@ void SdlAudio::Open(const std::string& soundsFile) {
     Mix_QuerySpec(&rate_, &format, &channels_);
     channels_ = std::max(1, channels_);
     Mix_AllocateChannels(kMixChannels);
-    owners_.assign(kMixChannels, nullptr);
     open_ = true;
 
     // Effects are synthesised off the main thread right away, the short ones first, so that a
     // tap finds its sound; a tune costs far more and waits until a scene plays it.
     std::vector<std::pair<std::string, SoundClip>> effects;
-    for (const auto& [name, clip] : clips_)
+    for (const auto& [name, clip] : clips())
         if (!clip.loop) effects.emplace_back(name, clip);
     std::stable_sort(effects.begin(), effects.end(),
                      [](const auto& a, const auto& b) { return ClipLength(a.second) < ClipLength(b.second); });
@@ -95,8 +81,8 @@ void SdlAudio::Work() {
             name = std::move(queue_.front());
             queue_.pop_front();
         }
-        // clips_ is not changed after Open, so reading it here needs no lock.
-        auto pcm = Synthesize(clips_.at(name), rate_, &stop_);
+        // The clips are not changed after Open, so reading them here needs no lock.
+        auto pcm = Synthesize(clips().at(name), rate_, &stop_);
         std::lock_guard lock(mutex_);
         if (stop_) return;
         ready_.emplace_back(name, std::move(pcm));
@@ -135,14 +121,12 @@ void SdlAudio::Pump() {
     }
 }
 
-bool SdlAudio::KnowsClip(const std::string& name) const { return clips_.empty() || clips_.count(name) > 0; }
-
 void SdlAudio::Start(AudioSource& source, Chunk& chunk) {
     // A looping source plays once at a time; effects may overlap (quick taps).
     if (source.loop) Stop(source);
     const int ch = Mix_PlayChannel(-1, chunk.chunk, source.loop ? -1 : 0);
-    if (ch < 0 || ch >= static_cast<int>(owners_.size())) return;
-    owners_[static_cast<std::size_t>(ch)] = &source;
+    if (ch < 0 || ch >= kMixChannels) return;
+    AddVoice(source, ch, source.loop);
     source.backendHandle = ch;
     Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(source.volume(), 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
@@ -151,44 +135,35 @@ void SdlAudio::Play(AudioSource& source) {
     if (!open_) return;
     auto it = chunks_.find(source.clip);
     if (it != chunks_.end() && it->second.chunk) return Start(source, it->second);
-    if (clips_.count(source.clip)) {
+    if (FindClip(source.clip)) {
         Request(source.clip, true);
         if (source.loop) pending_.emplace_back(&source);  // still being synthesised
         return;
     }
-    if (std::find(warned_.begin(), warned_.end(), source.clip) == warned_.end()) {
-        warned_.push_back(source.clip);
-        Log::Error("SdlAudio : no sound named '" + source.clip + "' in sounds.json (" + source.gameObject()->Path() +
-                   ")");
-    }
+    WarnUnknownClip(source.clip, source.gameObject()->Path());
 }
 
 void SdlAudio::Stop(AudioSource& source) {
-    for (std::size_t ch = 0; ch < owners_.size(); ++ch)
-        if (owners_[ch] == &source) {
-            Mix_HaltChannel(static_cast<int>(ch));
-            owners_[ch] = nullptr;
-        }
+    RemoveVoices(source, [](const Voice& v) { Mix_HaltChannel(v.handle); });
 }
 
 void SdlAudio::VolumeChanged(AudioSource& source) {
-    const int v = static_cast<int>(std::lround(std::clamp(source.volume(), 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    for (std::size_t ch = 0; ch < owners_.size(); ++ch)
-        if (owners_[ch] == &source && Mix_Playing(static_cast<int>(ch))) Mix_Volume(static_cast<int>(ch), v);
+    const int volume = static_cast<int>(std::lround(std::clamp(source.volume(), 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    ForEachVoice(source, [volume](const Voice& v) {
+        if (Mix_Playing(v.handle)) Mix_Volume(v.handle, volume);
+    });
 }
 
 void SdlAudio::SourceDestroyed(AudioSource& source) {
-    for (std::size_t ch = 0; ch < owners_.size(); ++ch) {
-        if (owners_[ch] != &source) continue;
-        // A tune ends with its scene; a click or a jingle may ring out.
-        if (source.loop && open_) Mix_HaltChannel(static_cast<int>(ch));
-        owners_[ch] = nullptr;
-    }
+    // A tune ends with its scene; a click or a jingle may ring out.
+    const bool halt = source.loop && open_;
+    RemoveVoices(source, [halt](const Voice& v) {
+        if (halt) Mix_HaltChannel(v.handle);
+    });
 }
 
 int SdlAudio::ChannelsPlaying(const AudioSource& source) const {
     int n = 0;
-    for (std::size_t ch = 0; ch < owners_.size(); ++ch)
-        if (owners_[ch] == &source && Mix_Playing(static_cast<int>(ch))) ++n;
+    ForEachVoice(source, [&n](const Voice& v) { n += Mix_Playing(v.handle) ? 1 : 0; });
     return n;
 }

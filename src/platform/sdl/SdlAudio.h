@@ -15,15 +15,15 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/AudioBackend.h"
+#include "platform/audio/ClipBackend.h"
 #include "platform/audio/Synth.h"
 #include "platform/objects/Ref.h"
 
 struct Mix_Chunk;
 
-class SdlAudio : public AudioBackend {
+class SdlAudio : public ClipBackend {
 public:
-    SdlAudio() = default;
+    SdlAudio() : ClipBackend("SdlAudio") {}
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -45,7 +45,6 @@ public:
     void Stop(AudioSource& source) override;
     void VolumeChanged(AudioSource& source) override;
     void SourceDestroyed(AudioSource& source) override;
-    bool KnowsClip(const std::string& name) const override;
 
 private:
     struct Chunk {
@@ -60,12 +59,9 @@ private:
 
     bool open_ = false;
     int rate_ = 44100, channels_ = 2;
-    std::map<std::string, SoundClip> clips_;
     std::map<std::string, Chunk> chunks_;
-    std::vector<const AudioSource*> owners_;  // per mixer channel
-    std::vector<Ref<AudioSource>> pending_;   // asked for before their clip was ready
-    std::vector<std::string> warned_;
-    std::set<std::string> requested_;  // main thread only
+    std::vector<Ref<AudioSource>> pending_;  // asked for before their clip was ready
+    std::set<std::string> requested_;        // main thread only
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -3,8 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/base/Log.h"
 #include "platform/objects/AudioSource.h"
@@ -82,18 +80,7 @@ EM_JS(void, fr_audio_volume, (int id, double volume), {
 // clang-format on
 
 void WebAudio::Open(const std::string& soundsFile) {
-    std::ifstream in(soundsFile, std::ios::binary);
-    if (!in) {
-        Log::Error("WebAudio : cannot read " + soundsFile + "; every sound is silent");
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        if (!ParseSoundClips(text.str(), clips_, error)) {
-            Log::Error("WebAudio : " + soundsFile + ": " + error + "; every sound is silent");
-            clips_.clear();
-        }
-    }
+    LoadClips(soundsFile);
     available_ = fr_audio_open() != 0;
     if (!available_) Log::Info("Sound : this browser offers no Web Audio; playing silently");
 }
@@ -106,14 +93,12 @@ void WebAudio::SetPaused(bool paused) {
     if (available_) fr_audio_pause(paused);
 }
 
-bool WebAudio::KnowsClip(const std::string& name) const { return clips_.empty() || clips_.count(name) > 0; }
-
 int WebAudio::Buffer(const std::string& name) {
     auto it = buffers_.find(name);
     if (it != buffers_.end()) return it->second;
-    auto clip = clips_.find(name);
-    if (clip == clips_.end()) return 0;
-    const std::vector<short> pcm = Synthesize(clip->second, kRate);
+    const SoundClip* clip = FindClip(name);
+    if (!clip) return 0;
+    const std::vector<short> pcm = Synthesize(*clip, kRate);
     const int id = fr_audio_buffer(pcm.data(), static_cast<int>(pcm.size()), kRate);
     buffers_[name] = id;
     return id;
@@ -121,12 +106,8 @@ int WebAudio::Buffer(const std::string& name) {
 
 void WebAudio::Play(AudioSource& source) {
     if (!available_) return;
-    if (!clips_.count(source.clip)) {
-        if (!clips_.empty() && std::find(warned_.begin(), warned_.end(), source.clip) == warned_.end()) {
-            warned_.push_back(source.clip);
-            Log::Error("WebAudio : no sound named '" + source.clip + "' in sounds.json (" +
-                       source.gameObject()->Path() + ")");
-        }
+    if (!FindClip(source.clip)) {
+        if (!clips().empty()) WarnUnknownClip(source.clip, source.gameObject()->Path());
         return;
     }
     // Before the first tap the context cannot sound: an effect then is skipped, a tune waits
@@ -139,34 +120,22 @@ void WebAudio::Play(AudioSource& source) {
     const int id = fr_audio_play(buffer, source.loop, std::clamp(source.volume(), 0.0f, 1.0f));
     // Ended effects are forgotten by the page; here the effects are dropped now and then
     // (they ring out on their own), never a tune that must be stopped later.
-    if (voices_.size() > 64) std::erase_if(voices_, [](const Voice& v) { return !v.loop; });
-    voices_.push_back({&source, id, source.loop});
+    if (voiceCount() > 64) ForgetVoicesIf([](const Voice& v) { return !v.loop; });
+    AddVoice(source, id, source.loop);
 }
 
 void WebAudio::Stop(AudioSource& source) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        if (it->owner == &source) {
-            fr_audio_stop(it->id);
-            it = voices_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    RemoveVoices(source, [](const Voice& v) { fr_audio_stop(v.handle); });
 }
 
 void WebAudio::VolumeChanged(AudioSource& source) {
-    for (const Voice& v : voices_)
-        if (v.owner == &source) fr_audio_volume(v.id, std::clamp(source.volume(), 0.0f, 1.0f));
+    const double volume = std::clamp(source.volume(), 0.0f, 1.0f);
+    ForEachVoice(source, [volume](const Voice& v) { fr_audio_volume(v.handle, volume); });
 }
 
 void WebAudio::SourceDestroyed(AudioSource& source) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        if (it->owner != &source) {
-            ++it;
-            continue;
-        }
-        // A tune ends with its scene; a click or a jingle may ring out.
-        if (it->loop) fr_audio_stop(it->id);
-        it = voices_.erase(it);
-    }
+    // A tune ends with its scene; a click or a jingle may ring out.
+    RemoveVoices(source, [](const Voice& v) {
+        if (v.loop) fr_audio_stop(v.handle);
+    });
 }

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioBackend.h"
+#include "platform/audio/ClipBackend.h"
 #include "platform/audio/Synth.h"
 
-class WebAudio : public AudioBackend {
+class WebAudio : public ClipBackend {
 public:
+    WebAudio() : ClipBackend("WebAudio") {}
+
     void Open(const std::string& soundsFile);
     void Unlock();
     // Hidden tab: everything falls silent and carries on where it was when shown again.
@@ -21,18 +23,9 @@ public:
     void Stop(AudioSource& source) override;
     void VolumeChanged(AudioSource& source) override;
     void SourceDestroyed(AudioSource& source) override;
-    bool KnowsClip(const std::string& name) const override;
 
 private:
     int Buffer(const std::string& name);  // 0: none
-    struct Voice {
-        const AudioSource* owner;
-        int id;
-        bool loop;
-    };
-    std::map<std::string, SoundClip> clips_;
     std::map<std::string, int> buffers_;
-    std::vector<Voice> voices_;
-    std::vector<std::string> warned_;
     bool available_ = false;
 };
