@@ -186,6 +186,30 @@ void BM_WindowGameScene(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowGameScene)->ArgName("samples")->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The game scene when something static leaves it and comes back (an item taken, a door's
+// leaf swapped): every such frame rebuilds the static batch, its occlusion included.
+void BM_WindowGameSceneStaticChange(benchmark::State& state) {
+    auto backend = OpenWindow(false, 0);
+    if (!backend) return state.SkipWithError("no window");
+    auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
+    EngineOptions eo;
+    eo.assetsDir = FIVEROOMS_TEST_ASSETS;
+    Engine engine(eo);
+    RegisterGameComponents(engine.registry());
+    sdl.Attach(engine);
+    if (!engine.LoadSceneNow("Game")) return state.SkipWithError("cannot load the game scene");
+    GameObject* plant = engine.Find("/Apartment/Hallway/Decoration/ConsolePlant");
+    if (!plant) return state.SkipWithError("no plant on the hallway console");
+    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);
+    sdl.DrawAndWait(engine);
+    for (auto _ : state) {
+        plant->SetActive(!plant->activeSelf());
+        engine.Frame(1.0f / 60);
+        sdl.DrawAndWait(engine);
+    }
+}
+BENCHMARK(BM_WindowGameSceneStaticChange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The game scene sitting still: the logic frame and the renderer noticing that nothing changed.
 void BM_WindowGameSceneIdle(benchmark::State& state) {
     auto backend = OpenWindow(false);
@@ -239,7 +263,12 @@ int Shot(const std::string& scene, const std::string& out, double seconds) {
 
 }  // namespace
 
+// bench/EngineBench.cpp: headless frames of a scene for instruction counts.
+int HeadlessFrames(const std::string& scene, int n, bool pointer);
+
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], "--frames") == 0)
+        return HeadlessFrames(argv[2], std::atoi(argv[3]), argc >= 5 && std::atoi(argv[4]) != 0);
     if (argc >= 4 && std::strcmp(argv[1], "--shot") == 0)
         return Shot(argv[2], argv[3], argc >= 5 ? std::atof(argv[4]) : 0.5);
     Log::SetEcho(false);

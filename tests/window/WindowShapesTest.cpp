@@ -1,5 +1,7 @@
 // Round solids, glowing surfaces and smooth edges through the real window front end (SDL's
-// offscreen driver): what a silhouette looks like on screen, static and moving alike.
+// offscreen driver): what a silhouette looks like on screen, static and moving alike, and the
+// shade static boxes cast on what they stand on.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -69,6 +71,46 @@ TEST_F(WindowShapes, RoundSolidsHaveRoundSilhouettes) {
                 EXPECT_TRUE(IsBackground(At(cx + 130, cy + 130)));
             }
         }
+}
+
+TEST_F(WindowShapes, StaticBoxesShadeTheFloorAtTheirFeet) {
+    // A grey floor 4 m ahead with a crate on it. On the row of floor 5 cm before the crate's
+    // front, the floor right before it is darker than the floor half a metre past its side,
+    // but only when both are static and lit: moving things and unlit ones are not shaded.
+    const struct {
+        const char* name;
+        bool isStatic, unlit, shaded;
+    } cases[] = {
+        {"static", true, false, true},
+        {"moving", false, false, false},
+        {"unlit", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        BoxRenderer* floor = AddSolid({0, -1, 4}, {}, {6, 0.1f, 6}, BoxShape::Box, c.isStatic);
+        BoxRenderer* crate = AddSolid({0, -0.55f, 4}, {}, {0.8f, 0.8f, 0.8f}, BoxShape::Box, c.isStatic);
+        floor->color = crate->color = {0.5f, 0.5f, 0.5f, 1};
+        floor->unlit = crate->unlit = c.unlit;
+        // The game's kind of light: as much ambient as direct, short of the lighting's ceiling.
+        engine_->settings().ambient = {0.5f, 0.5f, 0.5f, 1};
+        engine_->settings().lightColor = {0.5f, 0.5f, 0.5f, 1};
+        Grab();
+        // The floor's top (y = -0.95) at z = 3.55, through the camera's 60 degree view.
+        const float f = 1 / std::tan(30 * kDegToRad), aspect = static_cast<float>(w_) / static_cast<float>(h_);
+        auto px = [&](float x) {
+            return static_cast<int>((f / aspect * x / 3.55f + 1) * 0.5f * static_cast<float>(w_));
+        };
+        const int row = static_cast<int>((1 + f * 0.95f / 3.55f) * 0.5f * static_cast<float>(h_));
+        const Rgb near = At(px(0), row), far = At(px(0.9f), row);
+        EXPECT_GT(far.r, 60);
+        if (c.shaded) {
+            EXPECT_LT(near.r, far.r * 0.9) << near.r << " vs " << far.r;
+        } else {
+            EXPECT_NEAR(near.r, far.r, 3);
+        }
+    }
 }
 
 }  // namespace

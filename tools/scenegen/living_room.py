@@ -660,8 +660,12 @@ def candle():
         # Seen from LR6Candle (heading 300): a warm halo just behind the flame.
         quad("Halo", (x - 0.03, 1.83, z + 0.02), (0.32, 0.32), "#ffd890", sprite=GLOW, rot=(0, 300, 0),
              static=False)])
-    kids = [box("Stand", (x, 0.725, z), (0.35, 1.45, 0.35), C["wood_dark"], texture=WOOD_DARK,
-                shape="Rounded", bevel=0.015),
+    # A turned pedestal: a wide foot, a slim column, a round top plate for the dish.
+    kids = [lathe("Stand", (x, 0.725, z), 0.36, 1.45, [(0, 0), (1, 0), (1, 0.03), (0.55, 0.07), (0.34, 0.14),
+                                                       (0.28, 0.82), (0.45, 0.9), (0.9, 0.965), (1, 1), (0, 1)],
+                  C["wood_dark"]),
+            box("StandFoot", (x, 0.02, z), (0.38, 0.04, 0.38), shade(C["wood_dark"], 0.8), shape="Rounded",
+                bevel=0.01),
             cylinder("Dish", (x, 1.47, z), 0.2, 0.03, C["brass"]),
             lathe("Stem", (x, 1.53, z), 0.05, 0.1, [(1, 0), (0.5, 0.3), (0.5, 0.8), (1, 1)], C["brass"]),
             cylinder("Wax", (x, 1.68, z), 0.07, 0.2, "#fbfaf2"),

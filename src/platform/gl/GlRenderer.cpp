@@ -41,7 +41,7 @@ struct GlRenderer::WorldItem {
 
 namespace {
 
-constexpr int kWorldFloats = 12;  // position 3, normal 3, uv 2, colour 4
+constexpr int kWorldFloats = 13;  // position 3, normal 3, uv 2, colour 4, visibility 1
 // World text is seen from afar and close up: rendered larger and mipmapped.
 constexpr int kWorldTextPixels = 96;
 
@@ -50,17 +50,20 @@ in vec3 aPos;
 in vec3 aNormal;
 in vec2 aUv;
 in vec4 aColor;
+in float aVisibility;
 uniform mat4 uMvp;
 uniform mat3 uNormalMat;
 uniform vec2 uUvScale;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out float vVisibility;
 void main() {
     gl_Position = uMvp * vec4(aPos, 1.0);
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uUvScale;
     vColor = aColor;
+    vVisibility = aVisibility;
 }
 )";
 
@@ -68,6 +71,7 @@ const char* kWorldFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in float vVisibility;
 uniform sampler2D uTex;
 uniform vec4 uTint;
 uniform vec3 uLightDir;
@@ -75,6 +79,10 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uUnlit;
 out vec4 fragColor;
+// Where baked occlusion hides the sky it takes most of the ambient light and a little of the
+// direct (the light is a direction: a corner still catches some of it).
+const float kHiddenAmbient = 0.8;
+const float kHiddenDirect = 0.3;
 void main() {
     vec4 c = vColor * uTint;
     vec4 t = texture(uTex, vUv);
@@ -85,7 +93,9 @@ void main() {
     float n = length(vNormal);
     if (uUnlit < 0.5 && n > 0.5) {
         float d = max(dot(vNormal / n, -uLightDir), 0.0);
-        p.rgb *= min(uAmbient + uLightColor * d, vec3(1.15));
+        float hidden = 1.0 - vVisibility;
+        p.rgb *= min(uAmbient * (1.0 - kHiddenAmbient * hidden) + uLightColor * (d * (1.0 - kHiddenDirect * hidden)),
+                     vec3(1.15));
     }
     fragColor = p;
 }
@@ -189,8 +199,6 @@ const Face kFaces[6] = {
     {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
     {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
 };
-const float kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-const std::uint32_t kFaceIndices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
@@ -201,39 +209,60 @@ struct GlRenderer::Geometry {
 
 namespace {
 
-// Appends a face (two triangles) transformed by model; zero normals mark unlit geometry.
+Vec3 Transform3(const float nm[9], Vec3 v) {
+    return {nm[0] * v.x + nm[3] * v.y + nm[6] * v.z, nm[1] * v.x + nm[4] * v.y + nm[7] * v.z,
+            nm[2] * v.x + nm[5] * v.y + nm[8] * v.z};
+}
+
+// A face of the unit cube (or the quad) placed by model, as the occlusion sees it.
+OcclusionField::Face WorldFace(const Face& f, bool quad, const Mat4& model, const float nm[9]) {
+    const Vec3 centre = quad ? Vec3{} : f.n * 0.5f;
+    return {model.MultiplyPoint(centre - f.right * 0.5f - f.up * 0.5f), model.MultiplyVector(f.right),
+            model.MultiplyVector(f.up), Normalized(Transform3(nm, f.n))};
+}
+
+// Appends a face transformed by model; zero normals mark unlit geometry. With a shade the face
+// is cut into its rows and each vertex carries its visibility; without, it is two triangles in
+// the open.
 void AppendFace(GlRenderer::Geometry& out, const Face& f, bool quad, const Mat4& model, const float nm[9], Vec2 tiling,
-                Color c, bool unlit) {
-    Vec3 n{nm[0] * f.n.x + nm[3] * f.n.y + nm[6] * f.n.z, nm[1] * f.n.x + nm[4] * f.n.y + nm[7] * f.n.z,
-           nm[2] * f.n.x + nm[5] * f.n.y + nm[8] * f.n.z};
-    n = unlit ? Vec3{} : Normalized(n);
+                Color c, bool unlit, const OcclusionField::FaceShade* shade = nullptr) {
+    static const OcclusionField::FaceShade kOpen{{0, 1}, {0, 2, 4}, {0, 1, 0, 1}, {1, 1, 1, 1}};
+    const OcclusionField::FaceShade& g = shade && shade->t.size() >= 2 ? *shade : kOpen;
+    const Vec3 n = unlit ? Vec3{} : Normalized(Transform3(nm, f.n));
     const Vec3 centre = quad ? Vec3{} : f.n * 0.5f;
     const bool mirrored = Determinant3(model) < 0;
     const auto base = static_cast<std::uint32_t>(out.vertices.size() / kWorldFloats);
-    for (int i = 0; i < 6; ++i) out.indices.push_back(base + kFaceIndices[mirrored ? 5 - i : i]);
-    for (const auto& k : kCorners) {
-        const Vec3 local = centre + f.right * (k[0] - 0.5f) + f.up * (k[1] - 0.5f);
-        const Vec3 p = model.MultiplyPoint(local);
-        const float v[kWorldFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, k[0] * tiling.x, (1 - k[1]) * tiling.y,
-                                       c.r, c.g, c.b, c.a};
-        out.vertices.insert(out.vertices.end(), v, v + kWorldFloats);
+    for (std::size_t j = 0; j + 1 < g.row.size(); ++j)
+        for (std::uint32_t k = g.row[j]; k < g.row[j + 1]; ++k) {
+            const float u = g.s[k], w = g.t[j];
+            const Vec3 p = model.MultiplyPoint(centre + f.right * (u - 0.5f) + f.up * (w - 0.5f));
+            const float v[kWorldFloats] = {p.x, p.y, p.z, n.x, n.y,       n.z, u * tiling.x, (1 - w) * tiling.y,
+                                           c.r, c.g, c.b, c.a, g.value[k]};
+            out.vertices.insert(out.vertices.end(), v, v + kWorldFloats);
+        }
+    const std::vector<std::uint32_t> triangles = OcclusionField::Triangles(g);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::uint32_t a = triangles[i], b = triangles[i + 1], d = triangles[i + 2];
+        if (mirrored)
+            out.indices.insert(out.indices.end(), {base + a, base + d, base + b});
+        else
+            out.indices.insert(out.indices.end(), {base + a, base + b, base + d});
     }
 }
 
-// Appends a solid transformed by model, like AppendFace.
+// Appends a solid transformed by model, like AppendFace; visibility per vertex, if given.
 void AppendShape(GlRenderer::Geometry& out, const ShapeMesh& s, const Mat4& model, const float nm[9], Vec2 tiling,
-                 Color c, bool unlit) {
+                 Color c, bool unlit, const std::vector<float>* visibility = nullptr) {
     const bool mirrored = Determinant3(model) < 0;
     const auto base = static_cast<std::uint32_t>(out.vertices.size() / kWorldFloats);
     out.vertices.reserve(out.vertices.size() + s.vertices.size() * kWorldFloats);
-    for (const ShapeVertex& v : s.vertices) {
+    for (std::size_t i = 0; i < s.vertices.size(); ++i) {
+        const ShapeVertex& v = s.vertices[i];
         const Vec3 p = model.MultiplyPoint(v.position);
-        const Vec3 m = v.normal;
-        Vec3 n{nm[0] * m.x + nm[3] * m.y + nm[6] * m.z, nm[1] * m.x + nm[4] * m.y + nm[7] * m.z,
-               nm[2] * m.x + nm[5] * m.y + nm[8] * m.z};
-        n = unlit ? Vec3{} : Normalized(n);
+        const Vec3 n = unlit ? Vec3{} : Normalized(Transform3(nm, v.normal));
+        const float seen = visibility && i < visibility->size() ? (*visibility)[i] : 1.0f;
         const float f[kWorldFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, v.uv.x * tiling.x, v.uv.y * tiling.y,
-                                       c.r, c.g, c.b, c.a};
+                                       c.r, c.g, c.b, c.a, seen};
         out.vertices.insert(out.vertices.end(), f, f + kWorldFloats);
     }
     for (std::size_t i = 0; i + 2 < s.indices.size(); i += 3) {
@@ -365,7 +394,7 @@ bool GlRenderer::Init(bool gles, std::string& error) {
 
 bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error) {
     p.id = Link(prelude + (cutout ? "#define CUTOUT 1\n" : ""), kWorldVertex, kWorldFragment,
-                {"aPos", "aNormal", "aUv", "aColor"}, error);
+                {"aPos", "aNormal", "aUv", "aColor", "aVisibility"}, error);
     if (!p.id) return false;
     auto wl = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.mvp = wl("uMvp"), p.normalMat = wl("uNormalMat"), p.uvScale = wl("uUvScale");
@@ -442,9 +471,9 @@ void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)),
                  g.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = kWorldFloats * static_cast<GLsizei>(sizeof(float));
-    const int sizes[4] = {3, 3, 2, 4};
+    const int sizes[5] = {3, 3, 2, 4, 1};
     std::size_t offset = 0;
-    for (GLuint i = 0; i < 4; ++i) {
+    for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
         offset += static_cast<std::size_t>(sizes[i]);
@@ -757,8 +786,33 @@ void GlRenderer::RebuildStatic() {
         if (!groups.count(key)) order.push_back(key);
         return groups[key];
     };
-    for (const Ref<Component>& ref : staticRenderers_) {
-        Component* c = ref.get();
+    // Every opaque static box hides the sky from what is near it: its unit cube under its world
+    // matrix; a round solid as the box of its own volume (a bush's cube would roof the pot it
+    // stands in); see-through pictures hide nothing.
+    std::vector<Mat4> occluders;
+    std::vector<bool> round;
+    std::vector<int> occluderOf(staticRenderers_.size(), -1);
+    for (std::size_t i = 0; i < staticRenderers_.size(); ++i) {
+        auto* box = dynamic_cast<BoxRenderer*>(staticRenderers_[i].get());
+        if (!box) continue;
+        const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
+        if (t && t->translucent) continue;
+        occluderOf[i] = static_cast<int>(occluders.size());
+        Vec3 fill{1, 1, 1};
+        if (box->shape == BoxShape::Sphere) {
+            fill = {0.806f, 0.806f, 0.806f};  // the cube as big as the ball
+        } else if (box->shape == BoxShape::Cylinder || box->shape == BoxShape::Lathe) {
+            float widest = box->shape == BoxShape::Cylinder ? 1.0f : 0.0f;
+            for (const Vec2& p : box->profile) widest = std::max(widest, p.x);
+            fill = {0.886f * widest, 1, 0.886f * widest};  // the square as big as the disc
+        }
+        occluders.push_back(box->transform().localToWorld() * Mat4::TRS({}, {}, fill));
+        round.push_back(box->shape != BoxShape::Box && box->shape != BoxShape::Rounded);
+    }
+    occlusion_.Begin(occluders, round);
+    std::vector<Vec3> points, normals;
+    for (std::size_t i = 0; i < staticRenderers_.size(); ++i) {
+        Component* c = staticRenderers_[i].get();
         if (!c) continue;
         Mat4 model = c->transform().localToWorld();
         float nm[9];
@@ -768,19 +822,33 @@ void GlRenderer::RebuildStatic() {
             std::uint64_t key = 0;
             if (const ShapeMesh* shape = ShapeOf(*box, model, key)) {
                 NormalMatrix(model, nm);
-                AppendShape(out, *shape, model, nm, box->tiling, box->color, box->unlit);
+                const std::vector<float>* seen = nullptr;
+                if (!box->unlit) {
+                    points.clear(), normals.clear();
+                    for (const ShapeVertex& v : shape->vertices) {
+                        points.push_back(model.MultiplyPoint(v.position));
+                        normals.push_back(Normalized(Transform3(nm, v.normal)));
+                    }
+                    const bool isRound = box->shape != BoxShape::Rounded;
+                    seen = &occlusion_.ShadePoints(points, normals, occluderOf[i], isRound);
+                }
+                AppendShape(out, *shape, model, nm, box->tiling, box->color, box->unlit, seen);
             } else {
                 NormalMatrix(model, nm);
-                for (const Face& f : kFaces) AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit);
+                for (const Face& f : kFaces)
+                    AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit,
+                               box->unlit ? nullptr : &occlusion_.Shade(WorldFace(f, false, model, nm), occluderOf[i]));
             }
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
             NormalMatrix(model, nm);
             const GlTexture* t = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
             AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color,
-                       quad->unlit);
+                       quad->unlit,
+                       quad->unlit ? nullptr : &occlusion_.Shade(WorldFace(kFaces[0], true, model, nm), -1));
         }
         ++objects;
     }
+    occlusion_.End();
     // Opaque groups first: they are drawn before everything blended.
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     // Keep buffers that can be refilled; drop the rest.

@@ -2,16 +2,17 @@
 // Draws a frame with OpenGL (3.3 core or GLES 3.0): the main camera's view of the world (boxes,
 // quads, world texts; one directional light plus ambient), black outside its viewport, then
 // every canvas in sorting order. Static objects are merged into one vertex buffer per picture,
-// rebuilt when the scene's structure or a static renderer's look changes; everything else is
-// drawn one call per object. A frame identical to the last one drawn is skipped. Text and
-// pictures come from the backend through a TextRasterizer and a PictureSource; only GLES 3.0 /
-// WebGL 2 features are used, so the window and the browser draw with this same code.
+// rebuilt when the scene's structure or a static renderer's look changes, and carry baked
+// ambient occlusion (AmbientOcclusion.h); everything else is drawn one call per object. A frame identical to the last
+// one drawn is skipped. Text and pictures come from the backend through a TextRasterizer and a PictureSource; only
+// GLES 3.0 / WebGL 2 features are used, so the window and the browser draw with this same code.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gl/AmbientOcclusion.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/PictureSource.h"
 #include "platform/gl/TextRaster.h"
@@ -58,6 +59,9 @@ public:
     // drawn as its plain colour.
     const GlTexture& Picture(const std::string& path);
     std::size_t pictureCount() const { return pictureTextures_.size(); }
+
+    // The baked occlusion of the static geometry, kept between rebuilds.
+    const OcclusionField& occlusion() const { return occlusion_; }
 
     // Width in pixels of a line of UI text at a pixel size (tests, layout checks).
     int MeasureText(const std::string& text, int pixelSize);
@@ -145,6 +149,7 @@ private:
     std::vector<Ref<Component>> staticRenderers_;
     std::uint64_t staticSignature_ = 0;  // counts changes of the static set
     bool staticDirty_ = true;
+    OcclusionField occlusion_;
 
     struct WorldSource;
     std::vector<WorldSource> worldSources_;

@@ -239,6 +239,13 @@ void Scene::UpdatePass() {
     }
 }
 
+void Scene::LateUpdatePass() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c && c->started_ && Runnable(c)) c->LateUpdate();
+    }
+}
+
 void Scene::PointerOverPass(GameObject* over) {
     if (!over) return;
     Ref<GameObject> ref(over);
@@ -314,6 +321,9 @@ void Scene::Unload(bool inFrame) {
 }
 
 void Scene::Compact() {
+    // Components only go with a structure change; an unchanged frame need not look at them all.
+    if (compactedAt_ == structureVersion_) return;
+    compactedAt_ = structureVersion_;
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
     std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r; });
 }

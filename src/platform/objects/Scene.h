@@ -104,6 +104,7 @@ public:
     void PointerOverPass(GameObject* over);
     void UpdatePass();
     void RoutinePass();
+    void LateUpdatePass();
     // Destroys what was marked during the frame, children and components with their objects.
     void DestroyPending();
     // Drops the active scene's objects (persistent ones stay). Inside a frame the cancelled
@@ -137,6 +138,7 @@ private:
     std::optional<std::string> pendingLoad_;
     static inline unsigned long long structureClock_ = 0;
     unsigned long long structureVersion_ = ++structureClock_;
+    unsigned long long compactedAt_ = 0;
     const ComponentTypes* types_ = nullptr;
     std::unique_ptr<AudioBackend> ownAudio_;
     AudioBackend* audio_ = nullptr;
