@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -171,7 +172,31 @@ void BM_ManualWriteFsyncRename(benchmark::State& state) {
 }
 BENCHMARK(BM_ManualWriteFsyncRename)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The frames counted by HeadlessFrames, and nothing else.
+__attribute__((noinline)) void MeasuredFrames(Engine& engine, int n) {
+    for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
+}
+
 }  // namespace
+
+// Headless frames of a scene, for instruction counts that a busy machine cannot blur:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrames*' fr_bench --frames Game 200 1
+// counts the frames alone (divide by their number). The scene is a shipped one or "boxes:N",
+// the benchmarks' grid of N spinning boxes; pointer rests the pointer over the middle.
+int HeadlessFrames(const std::string& scene, int n, bool pointer) {
+    Log::SetEcho(false);
+    Engine engine(Options());
+    RegisterGameComponents(engine.registry());
+    RegisterBenchComponents(engine);
+    const bool boxes = scene.rfind("boxes:", 0) == 0;
+    if (boxes ? !engine.LoadSceneFromText("Bench", SceneText(std::atoi(scene.c_str() + 6)), "bench.json")
+              : !engine.LoadSceneNow(scene))
+        return 1;
+    if (pointer) engine.input().Push({PointerEvent::Kind::Move, {270, 480}});
+    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // past the opening fade
+    MeasuredFrames(engine, n);
+    return 0;
+}
 
 // bench/WindowBench.cpp brings the benchmark binary's main (it also takes screenshots); this
 // one only stands in when that file is not part of the build.

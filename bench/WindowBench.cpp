@@ -263,7 +263,12 @@ int Shot(const std::string& scene, const std::string& out, double seconds) {
 
 }  // namespace
 
+// bench/EngineBench.cpp: headless frames of a scene for instruction counts.
+int HeadlessFrames(const std::string& scene, int n, bool pointer);
+
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], "--frames") == 0)
+        return HeadlessFrames(argv[2], std::atoi(argv[3]), argc >= 5 && std::atoi(argv[4]) != 0);
     if (argc >= 4 && std::strcmp(argv[1], "--shot") == 0)
         return Shot(argv[2], argv[3], argc >= 5 ? std::atof(argv[4]) : 0.5);
     Log::SetEcho(false);

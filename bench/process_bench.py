@@ -39,12 +39,17 @@ if args.baseline:
 
 
 def stamp_run(cmd, env):
+    """Wall ms to the first frame, wall ms to the exit, and the CPU ms (user + system, every thread)."""
     t0 = time.time_ns()
-    out = subprocess.run(cmd, env=dict(env, FIVEROOMS_FIRST_FRAME="Menu"), capture_output=True, text=True,
-                         timeout=120).stdout
+    p = subprocess.Popen(cmd, env=dict(env, FIVEROOMS_FIRST_FRAME="Menu"), stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True)
+    out = p.stdout.read()
+    _, _, usage = os.wait4(p.pid, 0)
+    p.returncode = 0
     t1 = time.time_ns()
     s = [l.split()[2] for l in out.splitlines() if l.startswith("first-frame")]
-    return ((int(s[0]) - t0) / 1e6 if s else float("nan")), (t1 - t0) / 1e6
+    return ((int(s[0]) - t0) / 1e6 if s else float("nan")), (t1 - t0) / 1e6, \
+        (usage.ru_utime + usage.ru_stime) * 1000
 
 
 def game_cmd(name, *extra):
@@ -64,17 +69,22 @@ def report(label, figures):
 def startup(env_label, env):
     first = {"floor": [], **{k: [] for k in games}}
     whole = {"floor": [], **{k: [] for k in games}}
+    cpu = {"floor": [], **{k: [] for k in games}}
     for _ in range(args.runs):
-        f, w = stamp_run([floor], env)
+        f, w, c = stamp_run([floor], env)
         first["floor"].append(f)
         whole["floor"].append(w)
+        cpu["floor"].append(c)
         for name in games:
-            f, w = stamp_run(game_cmd(name, "--scene", "Menu"), env)
+            f, w, c = stamp_run(game_cmd(name, "--scene", "Menu"), env)
             first[name].append(f)
             whole[name].append(w)
+            cpu[name].append(c)
     print(f"== {env_label}, ms (median of {args.runs})")
     report("launch -> first title frame", first)
     report("whole process (launch -> exit after it)", whole)
+    # On a shared machine the wall clock mostly measures the neighbours; CPU time does not.
+    report("whole process CPU time (user + system)", cpu)
 
 
 def peak_memory(env):
@@ -82,22 +92,28 @@ def peak_memory(env):
     with open(session, "w") as f:
         f.write("# scene: Menu\nwait 2\nclick /Canvas/Buttons/StartButton\nuntil scene Game 5\nwait 3\n"
                 "click /Canvas/MenuButton\nwait 1\n")
+    # The peak depends on how far the picture workers got: the median of three sessions each.
+    peaks = {name: {"VmHWM": [], "RssAnon": []} for name in games}
+    for _ in range(3):
+        for name in games:
+            p = subprocess.Popen(game_cmd(name, "--script", session), env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+            peak = {}
+            while p.poll() is None:
+                try:
+                    with open(f"/proc/{p.pid}/status") as st:
+                        for line in st:
+                            k, _, v = line.partition(":")
+                            if k in ("VmHWM", "RssAnon"):
+                                peak[k] = max(peak.get(k, 0), int(v.split()[0]))
+                except OSError:
+                    pass
+                time.sleep(0.02)
+            for k in peaks[name]:
+                peaks[name][k].append(peak.get(k, 0))
     for name in games:
-        p = subprocess.Popen(game_cmd(name, "--script", session), env=env, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-        peak = {}
-        while p.poll() is None:
-            try:
-                with open(f"/proc/{p.pid}/status") as st:
-                    for line in st:
-                        k, _, v = line.partition(":")
-                        if k in ("VmHWM", "RssAnon"):
-                            peak[k] = max(peak.get(k, 0), int(v.split()[0]))
-            except OSError:
-                pass
-            time.sleep(0.02)
-        print(f"  peak memory {name}: {peak.get('VmHWM', 0) / 1024:.1f} MB resident, "
-              f"{peak.get('RssAnon', 0) / 1024:.1f} MB anonymous")
+        print(f"  peak memory {name}: {statistics.median(peaks[name]['VmHWM']) / 1024:.1f} MB resident, "
+              f"{statistics.median(peaks[name]['RssAnon']) / 1024:.1f} MB anonymous (median of 3)")
     p = subprocess.Popen([floor], env=dict(env, FLOOR_FRAMES="120"), stdout=subprocess.DEVNULL)
     hwm = 0
     while p.poll() is None:
@@ -137,15 +153,22 @@ def idle_cpu(env):
 
 def walkthrough():
     times = {k: [] for k in games}
+    cpu = {k: [] for k in games}
     for _ in range(max(1, args.runs // 2)):
         for name in games:
             binary, assets = games[name]
             t0 = time.perf_counter()
-            subprocess.run(game_cmd(name, "--headless", "--script", os.path.join(assets, "walkthrough.play")),
-                           env=base_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            p = subprocess.Popen(game_cmd(name, "--headless", "--script", os.path.join(assets, "walkthrough.play")),
+                                 env=base_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            _, status, usage = os.wait4(p.pid, 0)
+            p.returncode = 0
+            if status != 0:
+                raise SystemExit(f"{name}: the walkthrough failed")
             times[name].append((time.perf_counter() - t0) * 1000)
+            cpu[name].append((usage.ru_utime + usage.ru_stime) * 1000)
     print("== headless")
     report("shipped walkthrough wall, ms", times)
+    report("shipped walkthrough CPU time, ms", cpu)
 
 
 try:

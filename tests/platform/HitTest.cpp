@@ -456,3 +456,43 @@ INSTANTIATE_TEST_SUITE_P(
                   0, 0},
         HoverCase{"PointerMovedAway", [](HitScene& s, GameObject&, GameObject&) { s.MoveTo(kCorner); }, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Rays that only just reach a box (its corners and edges, scaled, turned, offset or under a
+// scaled parent) hit it; those that only just pass it do not.
+TEST_F(HitScene, RaysJustInsideABoxHitItAndJustOutsideMissIt) {
+    const struct {
+        const char* name;
+        Vec3 parentScale, position, euler, scale, center, size;
+        Vec3 aim;               // where the ray from the origin is aimed at
+        float directionLength;  // rays need not be of unit length
+        bool hits;
+    } cases[] = {
+        {"corner", {1, 1, 1}, {0, 0, 5}, {}, {1, 1, 1}, {}, {1, 1, 1}, {0.499f, 0.499f, 4.5f}, 1, true},
+        {"past the corner", {1, 1, 1}, {0, 0, 5}, {}, {1, 1, 1}, {}, {1, 1, 1}, {0.51f, 0.51f, 4.5f}, 1, false},
+        {"long thin box's end", {1, 1, 1}, {0, 0, 5}, {}, {4, 0.2f, 1}, {}, {1, 1, 1}, {1.99f, 0, 4.5f}, 1, true},
+        {"turned box's edge", {1, 1, 1}, {0, 0, 5}, {0, 45, 0}, {1, 1, 1}, {}, {1, 1, 1}, {0.70f, 0, 5}, 1, true},
+        {"offset collider", {1, 1, 1}, {0, 0, 5}, {}, {1, 1, 1}, {3, 0, 0}, {1, 1, 1}, {3.45f, 0, 4.5f}, 1, true},
+        {"large collider", {1, 1, 1}, {0, 0, 5}, {}, {1, 1, 1}, {}, {6, 1, 1}, {2.95f, 0, 4.5f}, 1, true},
+        {"under a scaled parent", {3, 3, 3}, {0, 0, 2}, {}, {1, 1, 1}, {}, {1, 1, 1}, {1.45f, 1.45f, 4.5f}, 1, true},
+        {"short direction", {1, 1, 1}, {0, 0, 5}, {}, {1, 1, 1}, {}, {1, 1, 1}, {0.49f, 0, 4.5f}, 0.2f, true},
+        {"box behind", {1, 1, 1}, {0, 0, -5}, {}, {1, 1, 1}, {}, {1, 1, 1}, {0, 0, 4.5f}, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = engine.CreateObject(std::string("Parent ") + c.name);
+        parent->transform().SetLocalScale(c.parentScale);
+        GameObject* o = engine.CreateObject(c.name, parent);
+        o->transform().SetLocalPosition(c.position);
+        o->transform().SetLocalEulerAngles(c.euler);
+        o->transform().SetLocalScale(c.scale);
+        auto* box = o->AddComponent<BoxCollider>();
+        box->center = c.center;
+        box->size = c.size;
+        const Vec3 dir = Normalized(c.aim);
+        const auto hit = box->Raycast({{0, 0, 0}, dir * c.directionLength});
+        ASSERT_EQ(hit.has_value(), c.hits);
+        if (c.hits) {
+            EXPECT_NEAR(*hit, Length(c.aim), 0.02f);
+        }
+    }
+}

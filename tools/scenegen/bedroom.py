@@ -9,7 +9,7 @@ Everything is placed in world coordinates where its close-up looks (see the pose
 """
 
 import answers as A
-from common import (BEDROOM, C, WOOD, WOOD_DARK, box, collider, cylinder, dial, dial_judge, door_manager,
+from common import (BEDROOM, C, GLOW, WOOD, WOOD_DARK, box, collider, cylinder, dial, dial_judge, door_manager,
                     gimmick_manager, group, hint_card, item_get, item_use, obj, quad, shade, sphere,
                     tap_camera_move, text3d)
 
@@ -525,5 +525,33 @@ def bed():
     return group("Bed", children=kids + [under] + taps)
 
 
+# ---------------------------------------------------------------------------------------------
+# Dressing for the south-west corner (BedRoom5): a landscape above the white cabinet and a floor
+# lamp beside it, out of the cabinet's close-ups. No collider, no title, nothing a clue counts.
+
+LAMP_SHADE = [(1, 0), (0.62, 1), (0.58, 1), (0.96, 0), (1, 0)]   # an open cone, wide at the bottom
+
+
+def dressing():
+    wx = -17.94 + 0.012
+    landscape = group("Landscape", (wx, 1.98, -7.32), (0, 270, 0), children=[
+        box("Frame", (0, 0, 0), (0.66, 0.44, 0.02), C["wood_dark"]),
+        quad("Sky", (0, 0.05, -0.011), (0.58, 0.26), "#bfe0f4"),
+        quad("Field", (0, -0.13, -0.011), (0.58, 0.1), "#8cbf6a"),
+        quad("Hill", (-0.12, -0.06, -0.012), (0.3, 0.08), "#6f9f57"),
+        quad("Sun", (0.18, 0.11, -0.012), (0.07, 0.07), "#f6d36b"),
+    ])
+    lx, lz = -17.65, -5.95
+    lamp = group("FloorLamp", (lx, 0, lz), children=[
+        cylinder("Base", (0, 0.015, 0), 0.3, 0.03, C["wood_dark"]),
+        cylinder("Pole", (0, 0.75, 0), 0.028, 1.45, C["brass"]),
+        box("Shade", (0, 1.55, 0), (0.42, 0.32, 0.42), "#fbeccb", shape="Lathe", profile=LAMP_SHADE, unlit=True),
+        sphere("Bulb", (0, 1.5, 0), 0.09, "#fff6d8", unlit=True),
+        quad("Halo", (wx - lx - 0.002, 1.6, 0), (1.1, 1.0), "#ffe6b0", sprite=GLOW, rot=(0, 270, 0)),
+    ])
+    return group("Dressing", static=True, children=[landscape, lamp])
+
+
 def build():
-    return [shogi(), table_end(), kotatsu(), locker(), mirror(), picture(), dresser(), side_table(), bed()]
+    return [shogi(), table_end(), kotatsu(), locker(), mirror(), picture(), dresser(), side_table(), bed(),
+            dressing()]

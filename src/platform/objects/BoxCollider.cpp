@@ -1,5 +1,6 @@
 #include "platform/objects/BoxCollider.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/objects/Scene.h"
@@ -11,8 +12,23 @@ bool BoxCollider::Live() const {
 Vec3 BoxCollider::WorldCenter() const { return transform().localToWorld().MultiplyPoint(center); }
 
 std::optional<float> BoxCollider::Raycast(const Ray& ray) const {
+    const Mat4 world = transform().localToWorld();
+    // A ray that passes wide of the box's bounding sphere cannot hit it: most boxes are left
+    // here, before the inverse. The sphere is made a little larger, so that rounding never
+    // turns a grazing hit away.
+    const Vec3 c = world.MultiplyPoint(center);
+    const Vec3 half{size.x * Length(world.MultiplyVector({1, 0, 0})), size.y * Length(world.MultiplyVector({0, 1, 0})),
+                    size.z * Length(world.MultiplyVector({0, 0, 1}))};
+    const float radius = 0.5f * Length(half) * 1.001f + 1e-4f;
+    const Vec3 toCentre = c - ray.origin;
+    const float dd = Dot(ray.direction, ray.direction);
+    if (dd > 0) {
+        const float along = Dot(toCentre, ray.direction) / std::sqrt(dd);
+        if (along < -radius) return std::nullopt;  // wholly behind the origin
+        if (Dot(toCentre, toCentre) - along * along > radius * radius) return std::nullopt;
+    }
     // Slab test in the box's local space (handles rotation and scale).
-    const Mat4 inv = transform().localToWorld().Inverse();
+    const Mat4 inv = world.Inverse();
     const Vec3 o = inv.MultiplyPoint(ray.origin);
     const Vec3 d = inv.MultiplyVector(ray.direction);
     const Vec3 lo = center - size * 0.5f, hi = center + size * 0.5f;
@@ -32,7 +48,7 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray) const {
         if (tmin > tmax) return std::nullopt;
     }
     // Local parameter equals world distance only without scale; convert through the hit point.
-    const Vec3 hitWorld = transform().localToWorld().MultiplyPoint(o + d * tmin);
+    const Vec3 hitWorld = world.MultiplyPoint(o + d * tmin);
     return Length(hitWorld - ray.origin);
 }
 

@@ -314,6 +314,9 @@ void Scene::Unload(bool inFrame) {
 }
 
 void Scene::Compact() {
+    // Components only go with a structure change; an unchanged frame need not look at them all.
+    if (compactedAt_ == structureVersion_) return;
+    compactedAt_ = structureVersion_;
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
     std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r; });
 }

@@ -137,6 +137,7 @@ private:
     std::optional<std::string> pendingLoad_;
     static inline unsigned long long structureClock_ = 0;
     unsigned long long structureVersion_ = ++structureClock_;
+    unsigned long long compactedAt_ = 0;
     const ComponentTypes* types_ = nullptr;
     std::unique_ptr<AudioBackend> ownAudio_;
     AudioBackend* audio_ = nullptr;

@@ -64,8 +64,10 @@ void PictureCache::Preload(const std::vector<std::string>& paths) {
                 inFlight_[p] = true;
             }
     }
+    // Two workers keep ahead of the first frames; each more costs a thread's arena and stack
+    // for little gain.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned want = std::clamp(cores - 1, 1u, 4u);
+    const unsigned want = std::clamp(cores - 1, 1u, 2u);
     while (workers_.size() < want) workers_.emplace_back([this] { Work(); });
     changed_.notify_all();
 }
