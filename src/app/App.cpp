@@ -74,8 +74,10 @@ void PrintLoadErrors(const Engine& engine) {
 
 std::string SaveFailureNotice(const std::string& savePath) {
     const std::string folder = fs::path(savePath).parent_path().string();
-    return "進み具合を保存できません。\nこのまま遊べますが、終了すると失われます。\n保存先: " +
-           (folder.empty() ? savePath : folder);
+    const std::string notice = "進み具合を保存できません。\nこのまま遊べますが、終了すると失われます。";
+    // The browser keeps the store in its own storage: there is no path to name.
+    if (savePath.empty()) return notice;
+    return notice + "\n保存先: " + (folder.empty() ? savePath : folder);
 }
 
 void WatchSaveFailures(PreferenceStore& prefs) {

@@ -123,8 +123,12 @@ GameObject* KeyboardPlay::OpenPanel() {
     return top;
 }
 
-void KeyboardPlay::Update() {
-    HandleKeys();
+void KeyboardPlay::Update() { HandleKeys(); }
+
+void KeyboardPlay::LateUpdate() {
+    // After everything else of the frame: a panel opened, closed or moved this frame (by a key
+    // just pressed, a tap, a routine) has the ring where it is now, not where it was.
+    RefreshFocus();
     UpdateFocusRing();
     EnsureRevealButton();
     UpdateReveal();
@@ -139,7 +143,7 @@ void KeyboardPlay::MoveFocus(const std::vector<GameObject*>& buttons, int step) 
     focused_ = buttons[static_cast<std::size_t>(i)];
 }
 
-void KeyboardPlay::HandleKeys() {
+std::vector<GameObject*> KeyboardPlay::RefreshFocus() {
     GameObject* panel = OpenPanel();
     GameObject* focusRoot = panel ? panel : ScreenButtons();
     if (focusRoot != panel_.get()) {
@@ -154,7 +158,14 @@ void KeyboardPlay::HandleKeys() {
     const std::vector<GameObject*> buttons = focusRoot ? ReachableButtons(focusRoot) : std::vector<GameObject*>{};
     if (focused_ && std::find(buttons.begin(), buttons.end(), focused_.get()) == buttons.end())
         focused_ = buttons.empty() ? nullptr : buttons.front();
+    panelOpen_ = panel != nullptr;
+    return buttons;
+}
 
+void KeyboardPlay::HandleKeys() {
+    const std::vector<GameObject*> buttons = RefreshFocus();
+    GameObject* focusRoot = panel_.get();
+    GameObject* panel = panelOpen_ ? focusRoot : nullptr;
     auto down = [](Key k) { return Input::GetKeyDown(k); };
     if (focusRoot) {
         if (down(Key::Tab) || down(Key::Up)) MoveFocus(buttons, down(Key::Up) ? -1 : 1);

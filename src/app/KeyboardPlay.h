@@ -47,8 +47,11 @@ public:
     GameObject* revealButton() const { return revealButton_.get(); }
 
     void Update() override;
+    void LateUpdate() override;
 
 private:
+    // Follows the open panel (a new one focuses its first button); the buttons keys act on.
+    std::vector<GameObject*> RefreshFocus();
     void HandleKeys();
     void MoveFocus(const std::vector<GameObject*>& buttons, int step);
     void UpdateFocusRing();
@@ -59,6 +62,7 @@ private:
     bool RevealButtonHeld() const;
 
     Ref<GameObject> panel_;    // the panel focus_ belongs to
+    bool panelOpen_ = false;   // panel_ is an open panel, not a screen without navigation
     Ref<GameObject> focused_;  // null: nothing focused yet (the first move focuses the first)
     std::vector<Ref<GameObject>> focusRing_;
     std::vector<Ref<GameObject>> outlines_;

@@ -117,6 +117,7 @@ void Engine::Frame(float dt) {
     scene_.PointerOverPass(events_->PointerOverObject());
     scene_.UpdatePass();
     scene_.RoutinePass();
+    scene_.LateUpdatePass();
     inFrame_ = false;
     // Destroyed objects go, then a requested scene replaces the current one.
     scene_.DestroyPending();

@@ -3,6 +3,7 @@
 // hotspot reveal outlines the tap targets of the current view and nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/objects/Camera.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
 namespace {
@@ -273,6 +275,87 @@ TEST_F(KeyboardPlayTest, HoldingTheDecksRevealButtonShowsTheOutlinesUntilItIsRel
         EXPECT_EQ(Position(), before);
         EXPECT_EQ(Selected(), -1);
         EXPECT_EQ(ControlStopper::Locked(), c.locked);
+        engine.reset();
+    }
+}
+
+// Slides a panel a few pixels every frame, from its Update or from a routine: an opening
+// animation as a scene component would run it, after the overlay's own Update.
+class SlidePanel : public Component {
+public:
+    bool byRoutine = false;
+    void Start() override {
+        if (byRoutine) StartCoroutine(Slide());
+    }
+    void Update() override {
+        if (!byRoutine) Step();
+    }
+
+private:
+    void Step() {
+        auto* rt = gameObject()->GetComponent<RectTransform>();
+        rt->SetAnchoredPosition(rt->anchoredPosition() + Vec2{3, -2});
+    }
+    Routine Slide() {
+        for (;;) {
+            Step();
+            co_await NextFrame{};
+        }
+    }
+};
+
+TEST_F(KeyboardPlayTest, TheFocusRingIsWhereTheFocusedButtonIsInEveryFrame) {
+    struct Case {
+        const char* name;
+        const char* panel;  // slid while the test looks; null: none slides
+        bool byRoutine;
+        const char* focusedAfter;
+    };
+    const Case cases[] = {
+        {"a panel slid in its update", "/Canvas/OptionPanel", false, "BackButton"},
+        {"a panel slid by a routine", "/Canvas/OptionPanel", true, "BackButton"},
+        {"a panel opened by the key of this frame", nullptr, false, "BackButton"},
+    };
+    auto ring = [&](Vec2& centre) {
+        // The ring's four bars, where the overlay draws them (no reveal is shown here).
+        float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+        int bars = 0;
+        for (const auto& child : engine->Find("/KeyboardOverlay")->children()) {
+            float x, y, w, h;
+            if (!child->activeSelf() || !UiLayout::ScreenRectOf(child.get(), x, y, w, h)) continue;
+            ++bars;
+            l = std::min(l, x), t = std::min(t, y), r = std::max(r, x + w), b = std::max(b, y + h);
+        }
+        centre = {(l + r) * 0.5f, (t + b) * 0.5f};
+        return bars;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("Menu");
+        Key(Key::Down);
+        Key(Key::Down);
+        Key(Key::Down);
+        ASSERT_EQ(keys->focused()->name(), "OptionButton");
+        if (c.panel) {
+            Key(Key::Enter);
+            auto* slide = engine->Find(c.panel)->AddComponent<SlidePanel>();
+            slide->byRoutine = c.byRoutine;
+        } else {
+            engine->input().PushKey(Key::Enter, true);  // the panel opens in the frame that is checked
+        }
+        for (int frame = 0; frame < 5; ++frame) {
+            SCOPED_TRACE(frame);
+            engine->Frame(kDt);
+            if (!c.panel && frame == 0) engine->input().PushKey(Key::Enter, false);
+            ASSERT_NE(keys->focused(), nullptr);
+            EXPECT_EQ(keys->focused()->name(), c.focusedAfter);
+            float l, t, w, h;
+            ASSERT_TRUE(UiLayout::ScreenRectOf(keys->focused(), l, t, w, h));
+            Vec2 centre;
+            ASSERT_EQ(ring(centre), 4);
+            EXPECT_NEAR(centre.x, l + w * 0.5f, 0.01f);
+            EXPECT_NEAR(centre.y, t + h * 0.5f, 0.01f);
+        }
         engine.reset();
     }
 }

@@ -1,6 +1,7 @@
 // A save location that cannot be written: the player is told once, in Japanese, where; stderr
 // says so once; the game goes on with what it holds in memory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,48 @@ TEST(SaveFailure, ThePlayerIsToldOnceAndPlayGoesOn) {
     EXPECT_NE(err.find("Not a directory"), std::string::npos) << err;
     EXPECT_EQ(prefs.GetInt("NumOfClear"), 3);  // kept in memory
     fs::remove_all(dir);
+}
+
+// A save path that is not a file (a FIFO, a folder) is a save that cannot be written, told the
+// same way.
+TEST(SaveFailure, ASavePathThatIsNoFileIsToldOnceAsWell) {
+    for (const char* kind : {"fifo", "folder"}) {
+        SCOPED_TRACE(kind);
+        Log::SetEcho(false);
+        const fs::path dir =
+            fs::temp_directory_path() / ("fr-savefail-" + std::string(kind) + "-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        const std::string path = (dir / "prefs.json").string();
+        if (std::string(kind) == "fifo")
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            fs::create_directory(path);
+        EngineOptions o;
+        o.assetsDir = FIVEROOMS_TEST_ASSETS;
+        Engine engine(o);
+        RegisterGameComponents(engine.registry());
+        PreferenceStore prefs(path);
+        engine.SetPrefs(&prefs);
+        WatchSaveFailures(prefs);
+        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+        engine.Frame(1.0f / 60);
+        ASSERT_EQ(Notice::Current(), "");
+        testing::internal::CaptureStderr();
+        prefs.SetInt("NumOfClear", 1);
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_FALSE(prefs.Save());
+        engine.Frame(1.0f / 60);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string notice = Notice::Current();
+        EXPECT_NE(notice.find("保存できません"), std::string::npos) << notice;
+        EXPECT_NE(notice.find(dir.string()), std::string::npos) << notice;
+        const std::size_t first = err.find("progress cannot be saved");
+        ASSERT_NE(first, std::string::npos) << err;
+        EXPECT_EQ(err.find("progress cannot be saved", first + 1), std::string::npos) << err;
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+        EXPECT_EQ(fs::is_fifo(path) || fs::is_directory(path), true);
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/services/AdService.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -89,6 +90,26 @@ TEST_F(AdFreeHint, GivesTheHintAtOnceWithTheSameTextAsTheAdvertisedPath) {
         Click("/AdStandIn/Close");
         ASSERT_TRUE(Shown("/Canvas/RewardPanel"));
         EXPECT_EQ(RewardText(), adFree);
+        engine.reset();
+    }
+}
+
+// The plate behind the banner: with ads it frames the strip; without, it is the deck's colour,
+// so no empty strip is left at the bottom of the screen.
+TEST_F(AdFreeHint, TheBannerPlateIsTheDecksColourOnlyWithoutAds) {
+    for (const bool ads : {true, false}) {
+        SCOPED_TRACE(ads ? "with ads" : "without ads");
+        Open(ads, {});
+        auto colour = [&](const char* path) {
+            GameObject* o = engine->Find(path);
+            EXPECT_NE(o, nullptr) << path;
+            return o ? o->GetComponent<Image>()->color : Color{};
+        };
+        const Color plate = colour("/Canvas/BannerSpace"), deck = colour("/Canvas/ItemBox");
+        const bool same = plate.r == deck.r && plate.g == deck.g && plate.b == deck.b && plate.a == deck.a;
+        EXPECT_EQ(same, !ads);
+        EXPECT_EQ(engine->Find("/AdBanner") != nullptr, ads);
+        EXPECT_TRUE(Shown("/Canvas/BannerSpace"));  // still keeps taps off the room below the deck
         engine.reset();
     }
 }

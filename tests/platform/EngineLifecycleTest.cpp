@@ -47,6 +47,38 @@ TEST_F(EngineLifecycle, AwakeAllThenStartsByExecutionOrderThenUpdatesInFileOrder
     EXPECT_EQ(Joined(Events()), "Start:C Update:A Update:A1late Update:A1 Update:B Update:C Update:D");
 }
 
+// Follows what others did in the frame: its LateUpdate comes after every Update (of components
+// before and after it) and after the routine stages of the frame.
+class Follower : public Component {
+public:
+    void Start() override { StartCoroutine(Stages()); }
+    void Update() override { Events().push_back("Update:follower"); }
+    void LateUpdate() override { Events().push_back("Late:follower"); }
+
+private:
+    Routine Stages() {
+        for (;;) {
+            co_await NextFrame{};
+            Events().push_back("Routine:follower");
+        }
+    }
+};
+
+TEST_F(EngineLifecycle, LateUpdateComesAfterEveryUpdateAndRoutineOfTheFrame) {
+    GameObject* first = engine.CreateObject("First");
+    first->AddComponent<Follower>();
+    engine.CreateObject("Second")->AddComponent<Probe>("second");
+    engine.Frame(1.0f / 60);
+    Events().clear();
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(Joined(Events()), "Update:follower Update:second Routine:follower Late:follower");
+    // Held like Update: not while its object is inactive.
+    first->SetActive(false);
+    Events().clear();
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(Joined(Events()), "Update:second");
+}
+
 // Each way of being kept from running: neither Start nor Update until it is lifted.
 struct HeldCase {
     const char* name;

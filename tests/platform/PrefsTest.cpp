@@ -287,10 +287,46 @@ TEST_P(PrefsNotAFile, IsReportedAndLeftUntouched) {
     EXPECT_FALSE(s.movedAside().has_value());
     EXPECT_EQ(ErrorCount(), 1);
     EXPECT_TRUE(Log::Contains(path + " is damaged (not a regular file)"));
+    std::vector<std::string> reports;
+    s.OnFirstSaveFailure([&](const std::string& reason) { reports.push_back(reason); });
     s.SetInt("a", 1);
-    s.Save();
+    // Not written, and told as a failed save is: once, with the path and why.
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(s.Save());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find(path), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("not a regular file"), std::string::npos) << reports[0];
+    EXPECT_EQ(s.saveError(), reports[0]);
+    EXPECT_EQ(s.GetInt("a"), 1);  // play goes on in memory
     EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
     EXPECT_EQ(dir.Files(), std::vector<std::string>{}) << "nothing written beside it either";
+}
+
+// The same when such a thing takes the save's place while the game runs: a rename would replace
+// a FIFO with the save, or fail on a folder after writing beside it.
+TEST_P(PrefsNotAFile, AppearingAfterTheStartIsNeitherReplacedNorWrittenBeside) {
+    const std::string kind = GetParam();
+    const std::string path = File();
+    PreferenceStore s(path);
+    s.SetInt("a", 1);
+    ASSERT_TRUE(s.Save());
+    std::filesystem::remove(path);
+    if (kind == "fifo") {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == "device") {
+        std::filesystem::create_symlink("/dev/zero", path);
+    } else {
+        std::filesystem::create_directory(path);
+    }
+    const auto before = std::filesystem::symlink_status(path).type();
+    int reports = 0;
+    s.OnFirstSaveFailure([&](const std::string&) { ++reports; });
+    s.SetInt("a", 2);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(reports, 1);
+    EXPECT_NE(s.saveError().find("not a regular file"), std::string::npos) << s.saveError();
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{}) << "nothing written beside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, PrefsNotAFile, ::testing::Values("fifo", "device", "folder"));

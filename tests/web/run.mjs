@@ -179,6 +179,31 @@ for (const [name, device, input] of [['phone', PHONE, 'touch'], ['desktop', DESK
   });
 }
 
+test('phone: holding the reveal button with a finger outlines the tap targets, lifting it hides them', async () => {
+  await withBrowser(PHONE, async ({ page }) => {
+    await newGame(page, 'touch');
+    const outline = '/KeyboardOverlay/Outline';
+    assert.notEqual(await query(page, 'active', outline), 'true', 'no outline before the touch');
+    const point = await until(page, async () => {
+      const p = await window.fiverooms.query('point', '/Canvas/RevealButton');
+      return p || null;
+    }, null, 'the reveal button on screen');
+    const [x, y] = point.split(' ').map(Number);
+    const box = await page.locator('#game').boundingBox();
+    const touch = await page.context().newCDPSession(page);
+    const at = [{ x: box.x + x, y: box.y + y }];
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+    await waitFrames(page, 10);
+    await waitFor(page, 'active', outline, 'true', 'an outline while the finger is down');
+    await waitFrames(page, 150); // longer than a short tap's moment: still shown while held
+    assert.equal(await query(page, 'active', outline), 'true', 'still shown while held');
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await waitFrames(page, 3);
+    assert.equal(await query(page, 'active', outline), 'false', 'hidden once the finger is lifted');
+    assert.equal(await query(page, 'camera'), 'Hallway0', 'the view is as it was');
+  });
+});
+
 // The first gimmick: the hallway picture's order, set on the panels beside the green door.
 async function clearFirstGimmick(page, input) {
   for (const camera of ['Hallway7', 'Hallway6', 'Hallway5', 'Hallway4']) await tapUntil(page, LEFT, input, 'camera', '', camera);

@@ -34,6 +34,7 @@ BOX_PADDING = 16
 NAV_SIZE = 140                       # arrows, Back and the menu button
 NAV_X = BOX_PADDING + NAV_SIZE / 2   # their centres, from the deck's left or right edge
 REVEAL_SIZE = SLOT_SIZE
+DECK_COLOR = [0.07, 0.06, 0.08, 1]   # the item box's plate
 INFO_STRIP_HEIGHT = 64               # the selected item's name and where the player is
 
 
@@ -84,7 +85,7 @@ def _item_box(slot_count):
                [image("ui/slot_empty.svg")]) for i in range(slot_count)])
     slots = [_slot(i, slot_count) for i in range(slot_count)]
     return widget("ItemBox", (0.5, 0), (0, BANNER_HEIGHT), (1080, height), [
-        image(None, [0.07, 0.06, 0.08, 1], raycast=True),
+        image(None, DECK_COLOR, raycast=True),
         {"type": "ItemBox", "itemSlots": [f"{ITEM_BOX}/Slot{i}" for i in range(slot_count)]},
     ], [backs] + slots, pivot=(0.5, 0),
         note="Taps on the plate between slots stop here instead of reaching anything behind.")
@@ -230,9 +231,11 @@ def _union_panel():
 
 
 def _banner_space():
-    # Behind the ad strip: keeps the room from showing (and being tapped) under the banner.
+    # Behind the ad strip: keeps the room from showing (and being tapped) under the banner. A
+    # build without ads has no strip: the plate is then the deck's colour.
     return widget("BannerSpace", (0.5, 0), (0, 0), (1080, BANNER_HEIGHT),
-                  [image(None, [0.05, 0.05, 0.06, 1], raycast=True)], pivot=(0.5, 0))
+                  [image(None, [0.05, 0.05, 0.06, 1], raycast=True),
+                   {"type": "BannerBackdrop", "adFreeColor": DECK_COLOR}], pivot=(0.5, 0))
 
 
 def game_ui(slot_count: int) -> list:

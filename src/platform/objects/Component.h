@@ -4,6 +4,8 @@
 //   Start()         once, before the first Update, in the first frame its object is active;
 //   Update()        every frame while enabled and its object is active;
 //   OnPointerOver() every frame the pointer rests over its object's enabled box collider;
+//   LateUpdate()    every frame like Update(), after every Update and routine stage of the frame
+//                   (for what must follow where others moved things this frame);
 //   OnDestroy()     when it is destroyed (deferred to the end of the frame).
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnPointerOver() {}
+    virtual void LateUpdate() {}
     virtual void OnDestroy() {}
 
     GameObject* gameObject() const { return owner_; }

@@ -239,6 +239,13 @@ void Scene::UpdatePass() {
     }
 }
 
+void Scene::LateUpdatePass() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c && c->started_ && Runnable(c)) c->LateUpdate();
+    }
+}
+
 void Scene::PointerOverPass(GameObject* over) {
     if (!over) return;
     Ref<GameObject> ref(over);

@@ -104,6 +104,7 @@ public:
     void PointerOverPass(GameObject* over);
     void UpdatePass();
     void RoutinePass();
+    void LateUpdatePass();
     // Destroys what was marked during the frame, children and components with their objects.
     void DestroyPending();
     // Drops the active scene's objects (persistent ones stay). Inside a frame the cancelled

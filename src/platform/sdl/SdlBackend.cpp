@@ -26,6 +26,7 @@ struct SdlBackend::Impl {
     SDL_GLContext context = nullptr;
     bool gles = false;
     int samples = 0;
+    int iconWidth = 0, iconHeight = 0;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<PictureCache> pictures;
     std::unique_ptr<GlRenderer> renderer;
@@ -260,6 +261,8 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     if (!options.iconPath.empty()) {
         if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
             SDL_SetWindowIcon(m.window, icon);  // _NET_WM_ICON on X11: the task bar shows the game
+            m.iconWidth = icon->w;
+            m.iconHeight = icon->h;
             SDL_FreeSurface(icon);
         } else {
             Log::Error(std::string("Window : no icon: ") + IMG_GetError());
@@ -482,6 +485,8 @@ int SdlBackend::MeasureText(const std::string& utf8, int pixelSize) {
     return impl_->fonts->MeasureWidth(utf8, pixelSize, false);
 }
 int SdlBackend::samples() const { return impl_->samples; }
+int SdlBackend::iconWidth() const { return impl_->iconWidth; }
+int SdlBackend::iconHeight() const { return impl_->iconHeight; }
 
 std::string SdlBackend::rendererName() const { return impl_->rendererName + (impl_->gles ? " (GLES)" : ""); }
 bool SdlBackend::audioOpen() const { return impl_->audio && impl_->audio->deviceOpen(); }

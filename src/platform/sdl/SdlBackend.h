@@ -64,6 +64,10 @@ public:
     // Samples per pixel of the window's framebuffer (0: not multisampled).
     int samples() const;
     bool audioOpen() const;
+    // Size in pixels of the picture given to the window as its icon (_NET_WM_ICON on X11, what
+    // the task bar shows); 0 x 0 when it has none.
+    int iconWidth() const;
+    int iconHeight() const;
     // Draw calls of the last frame drawn, frames drawn and frames skipped as unchanged.
     int lastDrawCalls() const;
     long long framesDrawn() const;

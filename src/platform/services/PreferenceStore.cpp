@@ -209,7 +209,7 @@ void PreferenceStore::Load() {
             // Not ours to move or replace (a FIFO, a device): leave it and keep the game in memory.
             Log::Error("PreferenceStore : " + path_ +
                        " is damaged (not a regular file); starting with empty preferences and leaving it untouched");
-            path_.clear();
+            keepOut_ = "it is not a regular file";
             return;
         }
         if (read == ReadResult::Unreadable) {
@@ -228,7 +228,7 @@ void PreferenceStore::Load() {
         Log::Error("PreferenceStore : " + path_ + " " + problem + " and could not be moved aside (" + ec.message() +
                    "); starting with empty preferences and leaving the file untouched");
         // Saving over it would destroy what could still be recovered by hand.
-        path_.clear();
+        keepOut_ = "the damaged file there is kept for recovery";
         return;
     }
     movedAside_ = aside;
@@ -236,14 +236,25 @@ void PreferenceStore::Load() {
                " and started with empty preferences");
 }
 
+bool PreferenceStore::Failed(const std::string& reason) {
+    saveError_ = reason;
+    Log::Error("PreferenceStore : " + saveError_);
+    if (!failureReported_ && onFirstFailure_) {
+        failureReported_ = true;
+        onFirstFailure_(saveError_);
+    }
+    return false;
+}
+
 bool PreferenceStore::Save() {
     ++saves_;
     if (storage_) {
-        if (!storageWritable_) return true;
+        if (!storageWritable_)
+            return Failed("could not save to " + storage_->Describe() +
+                          ": the damaged store there is kept for recovery");
         std::string error;
         if (storage_->Write(Serialize(), error)) return true;
-        Log::Error("PreferenceStore : could not save to " + storage_->Describe() + ": " + error);
-        return false;
+        return Failed("could not save to " + storage_->Describe() + ": " + error);
     }
     if (path_.empty()) return true;
     const fs::path target(path_);
@@ -251,14 +262,14 @@ bool PreferenceStore::Save() {
     const std::string tmp = path_ + ".tmp";
     const std::string data = Serialize();
     auto fail = [&](const char* what, const std::string& file) {
-        saveError_ = "could not " + std::string(what) + " " + file + ": " + std::strerror(errno);
-        Log::Error("PreferenceStore : " + saveError_);
-        if (!failureReported_ && onFirstFailure_) {
-            failureReported_ = true;
-            onFirstFailure_(saveError_);
-        }
-        return false;
+        return Failed("could not " + std::string(what) + " " + file + ": " + std::strerror(errno));
     };
+    // What is there may also have become, since the start, something a rename would replace
+    // or cannot replace (a FIFO, a folder): it is left as it is.
+    std::error_code ec;
+    const fs::file_status there = fs::status(target, ec);
+    if (keepOut_.empty() && fs::exists(there) && !fs::is_regular_file(there)) keepOut_ = "it is not a regular file";
+    if (!keepOut_.empty()) return Failed("could not save to " + path_ + ": " + keepOut_);
     if (!MakeFolders(dir)) return fail("create the folder", dir.string());
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return fail("create", tmp);

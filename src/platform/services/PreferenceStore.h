@@ -26,7 +26,8 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // False (with an error line in the log) when the file could not be written.
+    // False (with an error line in the log) when the file could not be written, or when what is
+    // at the path is not a regular file or is a damaged save kept for recovery (left as it is).
     bool Save();
     // Called once, at the first save that fails, with the reason; play goes on in memory.
     void OnFirstSaveFailure(std::function<void(const std::string& reason)> handler) {
@@ -51,6 +52,8 @@ private:
     void LoadFromStorage();
     // Fills the values from a store's text; the problem with it, or "" when it is fine.
     std::string Parse(const std::string& text);
+    // Records and logs a failed save, tells the first one to the handler; false.
+    bool Failed(const std::string& reason);
 
     std::string path_;
     std::unique_ptr<PrefsStorage> storage_;
@@ -59,6 +62,7 @@ private:
     std::optional<std::string> movedAside_;
     int saves_ = 0;
     std::string saveError_;
+    std::string keepOut_;  // why the file at the path is never written over; empty: it may be
     std::function<void(const std::string&)> onFirstFailure_;
     bool failureReported_ = false;
 };
