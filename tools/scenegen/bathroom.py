@@ -145,7 +145,7 @@ def _dark_case():
         # Sheen on the glass front: two pale diagonal streaks and a thin line along the top.
         quad("Sheen", (-12.38, 1.95, 12.875), (0.05, 0.6), "#3a4450", rot=(0, 0, -28), static=False),
         quad("SheenThin", (-12.27, 1.9, 12.875), (0.02, 0.5), "#303843", rot=(0, 0, -28), static=False),
-        quad("SheenTop", (-12.1, 2.28, 12.875), (1.18, 0.012), "#566474", static=False),
+        quad("SheenTop", (-12.1, 2.28, 12.875), (1.18, 0.012), "#485462", static=False),
     ])
 
 
