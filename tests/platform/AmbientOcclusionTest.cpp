@@ -295,6 +295,51 @@ TEST(AmbientOcclusion, RebuildsReuseWhatDidNotChange) {
     EXPECT_EQ(after, shadeAll(fresh, taken));
 }
 
+TEST(AmbientOcclusion, AChangeAtOneEndOfALongFaceCastsRaysOnlyThere) {
+    // A hall floor 10 m x 2 m with a crate near each end; then something changes at the east
+    // end. The floor is one face, cut anew, but the points at the west end see what they saw:
+    // only the points the east end needs are cast again.
+    const Mat4 hall = BoxAt({0, -0.05f, 0}, {10, 0.1f, 2});
+    auto crate = [](float x) { return BoxAt({x, 0.2f, 0}, {0.4f, 0.4f, 0.4f}); };
+    struct ChangeCase {
+        const char* name;
+        std::vector<Mat4> after;
+    };
+    const ChangeCase cases[] = {
+        {"east crate pushed 10 cm along", {hall, crate(-4.3f), crate(4.4f)}},
+        {"east crate pushed 1 m along", {hall, crate(-4.3f), crate(3.3f)}},
+        {"a second crate set by the east one", {hall, crate(-4.3f), crate(4.3f), crate(3.5f)}},
+        {"east crate taken", {hall, crate(-4.3f)}},
+    };
+    const OcclusionField::Face floor = TopOf(hall);
+    auto cast = [&](const std::vector<Mat4>& boxes) {
+        OcclusionField fresh;
+        fresh.Begin(boxes);
+        fresh.Shade(floor, 0);
+        return fresh.stats().points;
+    };
+    const long long westOnly = cast({hall, crate(-4.3f)});
+    ASSERT_GT(westOnly, 0);
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OcclusionField field;
+        field.Begin({hall, crate(-4.3f), crate(4.3f)});
+        field.Shade(floor, 0);
+        field.End();
+        const long long first = field.stats().points;
+        field.Begin(c.after);
+        const OcclusionField::FaceShade after = field.Shade(floor, 0);
+        field.End();
+        EXPECT_LE(field.stats().points - first, cast(c.after) - westOnly);
+        OcclusionField fresh;
+        fresh.Begin(c.after);
+        const OcclusionField::FaceShade& truth = fresh.Shade(floor, 0);
+        EXPECT_EQ(after.t, truth.t);
+        EXPECT_EQ(after.s, truth.s);
+        EXPECT_EQ(after.value, truth.value);
+    }
+}
+
 TEST(AmbientOcclusion, MeshPointsSkipTheirOwnBox) {
     // A mug's outline lies inside its own box: shaded against its neighbours only.
     OcclusionField field;

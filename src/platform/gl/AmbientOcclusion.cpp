@@ -20,7 +20,15 @@ constexpr float kOutline = 0.005f;
 
 void Mix(std::uint64_t& h, const void* data, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint32_t w;
+        std::memcpy(&w, p + i, 4);
+        h ^= w;
+        h *= 1099511628211ull;
+        h ^= h >> 29;
+    }
+    for (; i < n; ++i) {
         h ^= p[i];
         h *= 1099511628211ull;
     }
@@ -102,6 +110,9 @@ void OcclusionField::Begin(const std::vector<Mat4>& boxes, const std::vector<boo
         Vec3 half{};
         for (const Vec3& a : b.axes) half += Vec3{std::abs(a.x), std::abs(a.y), std::abs(a.z)};
         b.lo = b.centre - half, b.hi = b.centre + half;
+        for (float sy : {1.0f, -1.0f})
+            for (float sz : {1.0f, -1.0f})
+                b.reach = std::max(b.reach, Length(b.axes[0] + b.axes[1] * sy + b.axes[2] * sz));
         const int x0 = CellIndex(b.lo.x, gridCell_), x1 = CellIndex(b.hi.x, gridCell_);
         const int y0 = CellIndex(b.lo.y, gridCell_), y1 = CellIndex(b.hi.y, gridCell_);
         const int z0 = CellIndex(b.lo.z, gridCell_), z1 = CellIndex(b.hi.z, gridCell_);
@@ -124,6 +135,12 @@ void OcclusionField::End() {
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.used != rebuild_)
             it = cache_.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = points_.begin(); it != points_.end();) {
+        if (it->second.used != rebuild_)
+            it = points_.erase(it);
         else
             ++it;
     }
@@ -163,35 +180,74 @@ void OcclusionField::Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, boo
     std::sort(out.begin(), out.end());
 }
 
-float OcclusionField::Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates) const {
+void OcclusionField::Reaching(Vec3 o, Vec3 normal, const std::vector<int>& candidates, std::vector<int>& out) const {
     const float r = settings_.radius;
-    const Vec3 o = point + normal * kLift;
-    // Only boxes whose bounds come within reach of this point.
-    std::vector<int>& near = scratch_;
-    near.clear();
+    out.clear();
     for (int i : candidates) {
         const Box& b = boxes_[static_cast<std::size_t>(i)];
         const float dx = std::max({b.lo.x - o.x, 0.0f, o.x - b.hi.x});
         const float dy = std::max({b.lo.y - o.y, 0.0f, o.y - b.hi.y});
         const float dz = std::max({b.lo.z - o.z, 0.0f, o.z - b.hi.z});
-        if (dx * dx + dy * dy + dz * dz <= r * r) near.push_back(i);
+        if (dx * dx + dy * dy + dz * dz > r * r) continue;
+        // Every ray leaves the surface upwards, so a box wholly below its plane stops none.
+        const float above = Dot(b.centre - o, normal) + std::abs(Dot(b.axes[0], normal)) +
+                            std::abs(Dot(b.axes[1], normal)) + std::abs(Dot(b.axes[2], normal));
+        if (above < -1e-5f) continue;
+        out.push_back(i);
     }
-    if (near.empty()) return 1;
+}
+
+float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near) const {
+    const float r = settings_.radius;
     Vec3 a, c;
     Frame(normal, a, c);
+    // In a box's own space a ray is a sum of the frame's three vectors; most rays pass by the
+    // box's bounding sphere and are not tested against the box at all.
+    std::vector<Local>& local = locals_;
+    local.clear();
+    for (int k : near) {
+        const Box& b = boxes_[static_cast<std::size_t>(k)];
+        const Vec3 w = b.centre - o;
+        local.push_back({b.inverse.MultiplyPoint(o), b.inverse.MultiplyVector(a), b.inverse.MultiplyVector(c),
+                         b.inverse.MultiplyVector(normal), w, Dot(w, w), b.reach * 1.001f + 1e-4f});
+    }
     float hidden = 0;
     for (const Vec3& f : fan_) {
         const Vec3 d = a * f.x + c * f.y + normal * f.z;
         float nearest = r;
-        for (int k : near) {
-            const Box& b = boxes_[static_cast<std::size_t>(k)];
-            const float t = EnterCube(b.inverse.MultiplyPoint(o), b.inverse.MultiplyVector(d), nearest);
+        for (const Local& l : local) {
+            const float along = Dot(l.w, d);
+            if (along + l.reach < 0 || along - l.reach > nearest || l.ww - along * along > l.reach * l.reach) continue;
+            const float t = EnterCube(l.o, l.a * f.x + l.c * f.y + l.n * f.z, nearest);
             if (t >= 0 && t < nearest) nearest = t;
             if (nearest <= 0) break;
         }
         hidden += 1 - nearest / r;
     }
     return std::clamp(1 - hidden / static_cast<float>(fan_.size()), 0.0f, 1.0f);
+}
+
+float OcclusionField::Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates) const {
+    const Vec3 o = point + normal * kLift;
+    Reaching(o, normal, candidates, scratch_);
+    return scratch_.empty() ? 1.0f : Cast(o, normal, scratch_);
+}
+
+float OcclusionField::Remembered(Vec3 point, Vec3 normal, const std::vector<int>& candidates) {
+    const Vec3 o = point + normal * kLift;
+    Reaching(o, normal, candidates, scratch_);
+    if (scratch_.empty()) return 1;
+    std::uint64_t h = 0x84222325cbf29ce4ull;
+    Mix(h, &o, sizeof o);
+    Mix(h, &normal, sizeof normal);
+    h = KeyOf(h, scratch_);
+    PointEntry& e = points_[h];
+    if (e.used == 0) {
+        e.value = Cast(o, normal, scratch_);
+        ++stats_.points;
+    }
+    e.used = rebuild_;
+    return e.value;
 }
 
 float OcclusionField::At(Vec3 point, Vec3 normal, int self) const {
@@ -317,8 +373,7 @@ const OcclusionField::FaceShade& OcclusionField::Shade(const Face& face, int sel
         for (std::size_t j = 0; j < ts.size(); ++j)
             for (std::size_t i = 0; i < ss.size(); ++i) {
                 const Vec3 p = face.origin + face.u * ss[i] + face.v * ts[j];
-                grid[j * ss.size() + i] = Visibility(p, n, kept);
-                ++stats_.points;
+                grid[j * ss.size() + i] = Remembered(p, n, kept);
             }
     Thin(ss, ts, grid, e.face);
     return e.face;
@@ -404,8 +459,7 @@ const std::vector<float>& OcclusionField::ShadePoints(const std::vector<Vec3>& p
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 n = i < normals.size() ? Normalized(normals[i]) : Vec3{};
         if (Length(n) < 0.5f) continue;
-        e.values[i] = Visibility(points[i], n, candidates);
-        ++stats_.points;
+        e.values[i] = Remembered(points[i], n, candidates);
     }
     return e.values;
 }

@@ -79,6 +79,7 @@ private:
         Mat4 inverse;
         Vec3 centre, axes[3];  // half extents as world vectors
         Vec3 lo, hi;           // world bounds
+        float reach = 0;       // distance from the centre to the farthest corner
         bool solid = false;
         bool round = false;
     };
@@ -90,7 +91,14 @@ private:
 
     // Boxes whose bounds meet [lo, hi], self left out, sorted.
     void Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, bool skipRound = false) const;
+    // The candidates that can stop a ray from the point (lifted off the surface) within the
+    // radius: close enough and not wholly behind its surface.
+    void Reaching(Vec3 o, Vec3 normal, const std::vector<int>& candidates, std::vector<int>& out) const;
+    float Cast(Vec3 o, Vec3 normal, const std::vector<int>& near) const;
     float Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates) const;
+    // Visibility kept between rebuilds per point, keyed by the point and the boxes that reach it,
+    // so that a face cut anew because something moved at one end casts rays only near it.
+    float Remembered(Vec3 point, Vec3 normal, const std::vector<int>& candidates);
     void Thin(const std::vector<float>& s, const std::vector<float>& t, const std::vector<float>& grid,
               FaceShade& out) const;
     std::uint64_t KeyOf(std::uint64_t seed, const std::vector<int>& candidates) const;
@@ -106,9 +114,21 @@ private:
     std::unordered_map<std::uint64_t, std::vector<int>> grid_;
     float gridCell_ = 1.0f;
     mutable std::vector<int> scratch_;
+    // A candidate as one point sees it: the point and its frame in the box's own space, and
+    // where the box's bounding sphere lies from the point.
+    struct Local {
+        Vec3 o, a, c, n, w;
+        float ww, reach;
+    };
+    mutable std::vector<Local> locals_;
     mutable std::vector<unsigned> stamp_;
     mutable unsigned stampNow_ = 0;
     std::unordered_map<std::uint64_t, Entry> cache_;
+    struct PointEntry {
+        float value = 1;
+        long long used = 0;
+    };
+    std::unordered_map<std::uint64_t, PointEntry> points_;
     long long rebuild_ = 0;
     Stats stats_;
 };
