@@ -20,7 +20,7 @@ const std::vector<CameraPositionRow> kRows = {
     {"Hallway6",              {0.0f, 2.0f, 9.0f}, {10.0f, 270.0f, 0.0f}, "Hallway5", "Hallway7", kNo},
     {"Hallway7",              {0.0f, 2.0f, 9.0f}, {10.0f, 315.0f, 0.0f}, "Hallway6", "Hallway0", kNo},
     {"LivingRoom0",           {-4.0f, 2.0f, -2.5f}, {10.0f, 0.0f, 0.0f}, "LivingRoom7", "LivingRoom1", kNo},
-    {"LivingRoom1",           {-4.0f, 2.0f, -2.5f}, {10.0f, 45.0f, 0.0f}, "LivingRoom0", "LivingRoom2", kNo},
+    {"LivingRoom1",           {-4.4f, 2.0f, -2.2f}, {10.0f, 45.0f, 0.0f}, "LivingRoom0", "LivingRoom2", kNo},
     {"LivingRoom2",           {-4.0f, 2.0f, -2.5f}, {10.0f, 90.0f, 0.0f}, "LivingRoom1", "LivingRoom3", "BedRoom2"},
     {"LivingRoom3",           {-4.0f, 2.0f, -2.5f}, {10.0f, 135.0f, 0.0f}, "LivingRoom2", "LivingRoom4", kNo},
     {"LivingRoom4",           {-4.0f, 2.0f, -2.5f}, {10.0f, 180.0f, 0.0f}, "LivingRoom3", "LivingRoom5", kNo},

@@ -165,7 +165,8 @@ def furniture():
              box("MatBorder", (0.1, 0.004, 12.6), (1.38, 0.008, 0.88), "#4b6340"),
              box("Step", (0.1, 0.05, 13.35), (1.6, 0.1, 0.4), "#9c9288", shape="Rounded", bevel=0.01)]
     # The coat stand: a turned pole on a round foot, pegs at the top, a coat hanging from one.
-    x, z = 1.3, 5.2
+    # Near the green door and in from the wall, so that Hallway4 shows it whole beside the door.
+    x, z = 1.0, 4.3
     kids += [cylinder("CoatRackFoot", (x, 0.02, z), 0.34, 0.04, C["wood_dark"]),
              cylinder("CoatRackPole", (x, 1.0, z), 0.045, 1.96, C["wood_dark"]),
              sphere("CoatRackFinial", (x, 1.99, z), 0.07, C["wood_dark"])]
@@ -175,9 +176,9 @@ def furniture():
     kids += [box("Coat", (x, 1.5, z - 0.02), (0.14, 0.7, 0.42), "#3d4f6b", shape="Rounded", bevel=0.05),
              box("CoatCollar", (x, 1.83, z - 0.02), (0.16, 0.08, 0.3), "#33435c", shape="Rounded", bevel=0.03),
              # The umbrella leans beside the stand: a furled canopy, a hook handle.
-             lathe("Umbrella", (x, 0.4, 6.0), 0.09, 0.76, [(0, 0), (0.6, 0.2), (1, 0.75), (0.3, 1)], "#c23a32"),
-             cylinder("UmbrellaShaft", (x, 0.86, 6.0), 0.015, 0.2, "#2a2a2a"),
-             box("UmbrellaHandle", (x, 0.97, 6.03), (0.025, 0.03, 0.07), "#5a3b26", shape="Rounded", bevel=0.012)]
+             lathe("Umbrella", (x, 0.4, z + 0.8), 0.09, 0.76, [(0, 0), (0.6, 0.2), (1, 0.75), (0.3, 1)], "#c23a32"),
+             cylinder("UmbrellaShaft", (x, 0.86, z + 0.8), 0.015, 0.2, "#2a2a2a"),
+             box("UmbrellaHandle", (x, 0.97, z + 0.83), (0.025, 0.03, 0.07), "#5a3b26", shape="Rounded", bevel=0.012)]
     return group("Furniture", static=True, children=kids)
 
 

@@ -348,12 +348,44 @@ def bookshelf():
 TV_Z = -6.78
 
 
+def tv_cabinet():
+    """A low walnut cabinet under the TV, on four short legs: a door at each end with a drawer
+    pair between, facing the room (-x). Its top stays at 0.5, where the speaker stands."""
+    x0, x1, w = -0.55, -0.05, 2.0      # back against the wall, front face at x0
+    wood, face = "#7a4b2c", "#8c5a36"
+    fx = x0 - 0.006                     # fronts stand just proud of the carcass
+    kids = [box("CabinetBody", ((x0 + x1) / 2, 0.295, TV_Z), (x1 - x0, 0.37, w), wood, texture=WOOD_DARK,
+                tiling=(1, 2)),
+            box("CabinetTop", ((x0 + x1) / 2 - 0.01, 0.49, TV_Z), (x1 - x0 + 0.04, 0.02, w + 0.04), wood,
+                texture=WOOD_DARK, tiling=(1, 2), shape="Rounded", bevel=0.006),
+            box("CabinetPlinth", (x0 + 0.02, 0.118, TV_Z), (0.02, 0.016, w - 0.04), shade(wood, 0.7))]
+    for k, (dx, dz) in enumerate([(0.05, 0.93), (0.05, -0.93), (0.45, 0.93), (0.45, -0.93)]):
+        kids.append(lathe("CabinetLeg%d" % k, (x0 + dx, 0.055, TV_Z + dz), 0.045, 0.11,
+                          [(0, 0), (0.6, 0), (1, 1), (0, 1)], "#3a2616"))
+    # Fronts along z: door, two drawers stacked, door. Gaps between them read as the joins.
+    doors = [("CabinetDoorL", TV_Z + 0.66, 0.64, 1), ("CabinetDoorR", TV_Z - 0.66, 0.64, -1)]
+    for name, z, dw, side in doors:
+        kids.append(box(name, (fx, 0.295, z), (0.012, 0.33, dw), face, texture=WOOD_DARK, shape="Rounded",
+                        bevel=0.003))
+        # An upright bar handle near the middle edge of each door.
+        kids.append(box(name + "Handle", (fx - 0.014, 0.31, z - side * (dw / 2 - 0.06)), (0.014, 0.12, 0.014),
+                        C["brass"], shape="Rounded", bevel=0.005))
+    for k, y in enumerate((0.375, 0.215)):
+        kids.append(box("CabinetDrawer%d" % k, (fx, y, TV_Z), (0.012, 0.15, 0.62), face, texture=WOOD_DARK,
+                        shape="Rounded", bevel=0.003))
+        kids.append(box("CabinetDrawer%dHandle" % k, (fx - 0.012, y, TV_Z), (0.012, 0.014, 0.16), C["brass"],
+                        shape="Rounded", bevel=0.005))
+    return kids
+
+
 def tv():
     P = LIVING + "/TV"
     kids = [box("Frame", (-0.06, 2.2, TV_Z), (0.06, 1.0, 1.7), "#161618"),
             quad("Off", (-0.095, 2.2, TV_Z), (1.6, 0.9), C["screen_off"], rot=(0, 90, 0)),
-            box("Cabinet", (-0.3, 0.25, TV_Z), (0.5, 0.5, 2.0), C["wood_dark"], texture=WOOD_DARK),
-            box("Speaker", (-0.3, 0.58, TV_Z), (0.3, 0.15, 0.9), "#202024")]
+            # A slim sound bar on the cabinet, its cloth grille facing the room.
+            box("Speaker", (-0.36, 0.55, TV_Z), (0.14, 0.1, 0.9), "#26262a", shape="Rounded", bevel=0.02),
+            box("SpeakerGrille", (-0.432, 0.55, TV_Z), (0.006, 0.07, 0.84), "#3d3f45", shape="Rounded",
+                bevel=0.002)] + tv_cabinet()
     # The picture: the white cabinet with 3 x 2 drawers (TV_DRAWERS, row by row, left first).
     # Screen axes: local +x of a quad turned to heading 90 is world -z (screen right).
     pic = [quad("Screen", (0, 0, 0), (1.6, 0.9), "#b9d3e8"),

@@ -6,12 +6,15 @@ own module's (hallway.py, living_room.py, bedroom.py, toilet_room.py, bathroom.p
 `shell(room)` returns the `Shell` object placed under /Apartment/<room>.
 """
 
+import math
+
 from common import (BATH_DOOR, BATH_TILES, BLUE_DOOR, C, CARPET, FLOOR_TILES,
                     GLOW, GREEN_DOOR, RED_DOOR, WALLPAPER, WOOD, box, group, hinged_door, obj, quad,
                     shade, tap_camera_move)
 
 T = 0.12          # wall thickness (centred on the room boundary)
 DOOR_H = 2.2      # door opening height
+WALLPAPER_REPEAT = 1.5   # metres of wall one wallpaper picture covers
 
 # Room rectangles: x0, x1, z0, z1, ceiling height.
 ROOMS = {
@@ -81,7 +84,9 @@ def _wall_boxes(prefix, axis, line, a0, a1, height, openings, color, thickness=T
             pos, size = (line, (b + t) / 2, mid), (thickness, t - b, length)
         else:
             pos, size = (mid, (b + t) / 2, line), (length, t - b, thickness)
-        tiling = (max(1, round(length / 1.5)), max(1, round((t - b) / 1.5)))
+        # One repeat per 1.5 m on every piece, however long: a lintel or a narrow piece beside a
+        # door then shows the same stripe width as the wall next to it.
+        tiling = (round(length / WALLPAPER_REPEAT, 4), round((t - b) / WALLPAPER_REPEAT, 4))
         out.append(box("%s_%d" % (prefix, i), pos, size, color, texture=texture, tiling=tiling))
     return out
 
@@ -151,8 +156,38 @@ def _walls(room):
     for i, (owner, axis, line, a0, a1, h, ops) in enumerate(WALLS):
         if owner != room:
             continue
-        out += _wall_boxes("Wall%d" % i, axis, line, a0, a1, h, ops, WALL_COLOR[room])
+        if ops == [EXIT]:
+            out += _front_wall("Wall%d" % i, line, a0, a1, h, EXIT, WALL_COLOR[room])
+        else:
+            out += _wall_boxes("Wall%d" % i, axis, line, a0, a1, h, ops, WALL_COLOR[room])
     return out
+
+
+# The wallpaper's pattern repeats every half picture across and every quarter picture up.
+PATTERN_X = WALLPAPER_REPEAT / 2
+PATTERN_Y = WALLPAPER_REPEAT / 4
+
+
+def _front_wall(prefix, line, a0, a1, height, opening, color):
+    """The entrance's wall (along x, seen from -z) as three pieces whose paper runs on unbroken
+    across both joins above the door. A box's picture starts at one end of each face, so the
+    pieces reach past the wall's ends into the empty space outside until their starting ends
+    fall on the pattern; the right-hand piece is turned upside down (and its picture with it,
+    by negative tiling) to start from its far end."""
+    _, _, _, centre, width = opening
+    lo, hi = centre - width / 2, centre + width / 2
+    start = lo - PATTERN_X * math.ceil((lo - a0 + T / 2) / PATTERN_X)
+    end = lo + PATTERN_X * math.ceil((a1 + T / 2 - lo) / PATTERN_X)
+    bottom = height - PATTERN_Y * math.ceil((height + 0.1) / PATTERN_Y)   # below the floor slab
+
+    def piece(name, x0, x1, y0, rot=(0, 0, 0), sign=1):
+        length, tall = x1 - x0, height - y0
+        return box(name, ((x0 + x1) / 2, (y0 + height) / 2, line), (length, tall, T), color, texture=WALLPAPER,
+                   tiling=(sign * round(length / WALLPAPER_REPEAT, 4), sign * round(tall / WALLPAPER_REPEAT, 4)),
+                   rot=rot)
+
+    return [piece("%s_0" % prefix, start, lo, 0.0), piece("%s_1" % prefix, lo, hi, DOOR_H),
+            piece("%s_2" % prefix, hi, end, bottom, rot=(0, 0, 180), sign=-1)]
 
 
 def _hallway_doors():
@@ -182,7 +217,19 @@ def _hallway_doors():
 def _living_doors():
     red = _door("RedDoor", RED, C["door_red"], 270, -90,
                 note="living room <-> bedroom; opened by UseMatchSet")
-    return [red, _door_frame("RedFrame", "x", -9.0, RED[3], RED[4], shade(C["door_red"], 0.6))]
+    # The red door swings into the bedroom: stops on the living-room side of its opening hide the
+    # leaf's clearance, where the lit bedroom would show as a line round the door.
+    _, _, line, centre, width = RED
+    lo, hi = centre - width / 2, centre + width / 2
+    xs = line + 0.03 + 0.008
+    col = shade(C["door_red"], 0.6)
+    stops = group("RedStops", static=True, children=[
+        # Each runs 1 cm into the trim so that no crack shows where they meet it.
+        box("Top", (xs, DOOR_H - 0.015, centre), (0.016, 0.07, width + 0.02), col),
+        box("Latch", (xs, DOOR_H / 2, hi - 0.015), (0.016, DOOR_H, 0.05), col),
+        box("Hinge", (xs, DOOR_H / 2, lo + 0.003), (0.016, DOOR_H, 0.026), col),
+    ])
+    return [red, stops, _door_frame("RedFrame", "x", -9.0, RED[3], RED[4], col)]
 
 
 def _toilet_doors():
