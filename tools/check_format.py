@@ -10,6 +10,7 @@ bench/. To fix a file: clang-format -i FILE.
 import argparse
 import difflib
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -25,6 +26,23 @@ def sources(root):
             yield from sorted(p for p in base.rglob("*") if p.is_file() and p.suffix in SUFFIXES)
 
 
+VIOLATION = re.compile(r"^(.+?):\d+:\d+: (?:warning|error): code should be clang-formatted")
+
+
+def candidates(program, files):
+    """The files a batched dry run says clang-format would change (one process for many files
+    instead of one each); every file when the dry run itself fails."""
+    found = set()
+    for start in range(0, len(files), 200):
+        chunk = files[start:start + 200]
+        run = subprocess.run([program, "--style=file", "--dry-run", *map(str, chunk)], capture_output=True,
+                             text=True)
+        if run.returncode != 0:
+            return files
+        found.update(pathlib.Path(m.group(1)).resolve() for m in map(VIOLATION.match, run.stderr.splitlines()) if m)
+    return [f for f in files if f in found]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--root", default=pathlib.Path(__file__).resolve().parent.parent, type=pathlib.Path)
@@ -38,7 +56,8 @@ def main():
     root = args.root.resolve()
     files = [f.resolve() for f in args.files] or list(sources(root))
     bad = 0
-    for path in files:
+    # The dry run only narrows the list; each file left is compared in full, as before.
+    for path in candidates(program, files):
         text = path.read_text(encoding="utf-8")
         # --style=file finds the repository's .clang-format from the file's own folder.
         done = subprocess.run([program, "--style=file", f"--assume-filename={path}"], input=text,

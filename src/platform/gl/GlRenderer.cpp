@@ -300,10 +300,6 @@ void Walk(GameObject& o, const std::function<void(GameObject&)>& f) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(TextRasterizer& text, PictureSource& pictures) : fonts_(text), pictureSource_(pictures) {}
-
-GlRenderer::~GlRenderer() { DeleteGlObjects(); }
-
 void GlRenderer::DeleteGlObjects() {
     for (auto& [k, t] : texts_)
         if (t.tex.id) glDeleteTextures(1, &t.tex.id);
@@ -569,6 +565,11 @@ struct GlRenderer::WorldSource {
         return !same;
     }
 };
+
+// Here, where WorldSource is complete: clang builds the list's clean-up with them.
+GlRenderer::GlRenderer(TextRasterizer& text, PictureSource& pictures) : fonts_(text), pictureSource_(pictures) {}
+
+GlRenderer::~GlRenderer() { DeleteGlObjects(); }
 
 void GlRenderer::ForgetCollected() {
     worldSources_.clear();
