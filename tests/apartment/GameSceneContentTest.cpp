@@ -4,7 +4,9 @@
 // component its kind needs, a tap target naming a camera position that does not exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -23,6 +25,8 @@
 #include "navigation/DoorManager.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/QuadRenderer.h"
 #include "tap/TapCameraMove.h"
 #include "tap/TapCollider.h"
 #include "tap/TapObjectChange.h"
@@ -143,6 +147,38 @@ TEST_F(GameSceneContent, EveryTapTargetNamesRealCameraPositions) {
     }
     for (GimmickClearJudge* j : All<GimmickClearJudge>())
         EXPECT_TRUE(positions.count(j->MovePositionName)) << j->gameObject()->Path();
+}
+
+// The bathroom's showcase before its lock opens: a dim glass case whose shelf and glass can be
+// made out (not a black hole), drawn unlit so the room light never makes it glow, and with
+// nothing of the lit case or its hint card showing yet.
+TEST_F(GameSceneContent, TheShowcaseIsADimGlassCaseUntilItsLockOpens) {
+    const std::string showcase = "/Apartment/BathRoom/Showcase";
+    GameObject* dark = engine->Find(showcase + "/Dark");
+    ASSERT_NE(dark, nullptr);
+    EXPECT_TRUE(dark->activeSelf());
+    int parts = 0;
+    float brightest = 0;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        auto check = [&](const Color& c, bool unlit) {
+            ++parts;
+            const float m = std::max({c.r, c.g, c.b});
+            brightest = std::max(brightest, m);
+            EXPECT_TRUE(unlit) << o.Path() << " is lit by the room";
+            EXPECT_LT(m, 0.4f) << o.Path() << " glows before the case is lit";
+        };
+        for (BoxRenderer* b : o.GetComponents<BoxRenderer>()) check(b->color, b->unlit);
+        for (QuadRenderer* q : o.GetComponents<QuadRenderer>()) check(q->color, q->unlit);
+        for (const auto& c : o.children()) visit(*c);
+    };
+    visit(*dark);
+    EXPECT_GE(parts, 3) << "a case with its shelf and glass";
+    EXPECT_GT(brightest, 0.2f) << "nothing in the dark case can be made out";
+    for (const char* hidden : {"/Lit", "/HintCard3"}) {
+        GameObject* o = engine->Find(showcase + hidden);
+        ASSERT_NE(o, nullptr) << hidden;
+        EXPECT_FALSE(o->activeSelf()) << hidden << " shows before the lock opens";
+    }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ with its can lock below (RefrigeratorCans; hint card 3 inside once it lights up)
 """
 
 import answers as A
-from common import (BATHROOM, C, SE_SUCCESS, WOOD, box, dial, dial_judge, gimmick_manager, group,
-                    hint_card, item_get, obj, quad, tap_camera_move, text3d)
+from common import (BATHROOM, C, SE_SUCCESS, WOOD, box, cylinder, dial, dial_judge, gimmick_manager, group,
+                    hint_card, item_get, lathe, obj, quad, tap_camera_move, text3d)
 
 # Inner wall faces: west x -18.44, north z 13.44.
 FROSTED = "#b9d7e6"
@@ -78,9 +78,20 @@ def bath_unit():
         box("RimE", (-17.37, 0.35, 12.24), (0.1, 0.4, 2.4), "#f7f7f4"),
         box("RimS", (-17.88, 0.35, 11.08), (1.12, 0.4, 0.08), "#f7f7f4"),
         box("RimN", (-17.88, 0.35, 13.4), (1.12, 0.4, 0.08), "#f7f7f4"),
-        box("Inner", (-17.88, 0.151, 12.24), (0.92, 0.002, 2.24), "#9fd0e0"),
-        box("Drain", (-17.86, 0.153, 12.9), (0.12, 0.004, 0.12), "#3d4650"),
-        box("DrainCross", (-17.86, 0.156, 12.9), (0.09, 0.004, 0.015), "#9aa5ad"),
+        # Enamel inside, a rounded lip on the rim and a shadowed band along the inner walls, so
+        # that from above it reads as a tub and not a flat blue floor.
+        box("Inner", (-17.88, 0.151, 12.24), (0.92, 0.002, 2.24), "#e4eef0"),
+        box("InnerShade", (-17.88, 0.152, 12.24), (0.82, 0.002, 2.12), "#f3f8f8"),
+        box("LipW", (-18.39, 0.56, 12.24), (0.14, 0.03, 2.44), "#ffffff", shape="Rounded", bevel=0.012),
+        box("LipE", (-17.37, 0.56, 12.24), (0.14, 0.03, 2.44), "#ffffff", shape="Rounded", bevel=0.012),
+        box("LipS", (-17.88, 0.56, 11.08), (1.16, 0.03, 0.12), "#ffffff", shape="Rounded", bevel=0.012),
+        box("LipN", (-17.88, 0.56, 13.4), (1.16, 0.03, 0.12), "#ffffff", shape="Rounded", bevel=0.012),
+        # A dark tile under the drain so that the chrome ring and the tile on it stand out.
+        box("DrainTile", (-17.86, 0.154, 12.9), (0.26, 0.003, 0.26), "#5b6770"),
+        cylinder("Drain", (-17.86, 0.157, 12.9), 0.17, 0.006, "#c9d2d8"),
+        cylinder("DrainHole", (-17.86, 0.161, 12.9), 0.12, 0.004, "#2b3138"),
+        box("DrainCross", (-17.86, 0.164, 12.9), (0.11, 0.003, 0.016), "#9aa5ad"),
+        box("DrainCrossB", (-17.86, 0.164, 12.9), (0.016, 0.003, 0.11), "#9aa5ad"),
         box("Tap", (-18.4, 0.75, 12.3), (0.06, 0.06, 0.2), C["metal"]),
         box("Shower", (-18.41, 1.9, 12.0), (0.04, 0.5, 0.04), C["metal"]),
         box("Partition", (-17.85, 1.2, 10.0), (1.3, 2.4, 0.06), "#f1f1ec"),
@@ -88,7 +99,7 @@ def bath_unit():
         box("Header", (-17.2, 2.3, 11.75), (0.06, 0.1, 3.5), C["metal"]),
     ]
     pai3 = item_get("Pai_3", (-17.86, 0.19, 12.88), (0.08, 0.06, 0.1), "Pai_3", "F1BUIDrain", active=False,
-                    look=[quad("Tile", (0, 0, 0), (0.06, 0.08), sprite="items/Pai_3.svg", rot=(45, 315, 0),
+                    look=[quad("Tile", (0, 0, 0), (0.075, 0.1), sprite="items/Pai_3.svg", rot=(45, 315, 0),
                                static=False)])
     opened = group("GlassDoorOpen", HINGE, (0, 10, 0), active=False, children=[
         box("Leaf", (0.78, 1.1, 0), (1.56, 2.2, 0.04), FROSTED, static=False),
@@ -118,6 +129,26 @@ def bath_unit():
 CASE = BATHROOM + "/Showcase"
 
 
+def _dark_case():
+    """The case before it lights: a dim interior with its shelf faintly showing and a sheen on the
+    glass. Unlit colours, so it stays dark whatever the room light; removed when the lock opens.
+    Nothing of what the lit case shows is in here."""
+    dim = dict(unlit=True, static=False)
+    return group("Dark", children=[
+        box("Back", (-12.1, 1.79, 13.39), (1.22, 1.04, 0.02), "#161a20", **dim),
+        box("Ceil", (-12.1, 2.295, 13.15), (1.22, 0.02, 0.5), "#101317", **dim),
+        box("Floor", (-12.1, 1.265, 13.15), (1.22, 0.01, 0.5), "#262b33", **dim),
+        box("WallL", (-12.7, 1.79, 13.15), (0.02, 1.04, 0.5), "#1c2027", **dim),
+        box("WallR", (-11.5, 1.79, 13.15), (0.02, 1.04, 0.5), "#1c2027", **dim),
+        box("Shelf", (-12.1, 1.8, 13.17), (1.18, 0.015, 0.42), "#2e353f", **dim),
+        box("ShelfEdge", (-12.1, 1.8, 12.955), (1.18, 0.018, 0.008), "#4b5561", **dim),
+        # Sheen on the glass front: two pale diagonal streaks and a thin line along the top.
+        quad("Sheen", (-12.38, 1.95, 12.875), (0.05, 0.6), "#3a4450", rot=(0, 0, -28), static=False),
+        quad("SheenThin", (-12.27, 1.9, 12.875), (0.02, 0.5), "#303843", rot=(0, 0, -28), static=False),
+        quad("SheenTop", (-12.1, 2.28, 12.875), (1.18, 0.012), "#485462", static=False),
+    ])
+
+
 def showcase():
     kids = [
         box("Lower", (-12.1, 0.625, 13.15), (1.3, 1.25, 0.58), C["wood"], texture=WOOD),
@@ -128,7 +159,7 @@ def showcase():
         box("PostR", (-11.47, 1.78, 12.88), (0.04, 1.06, 0.04), C["wood_dark"]),
         box("SideL", (-12.73, 1.78, 13.15), (0.04, 1.06, 0.56), "#c9dde6"),
         box("SideR", (-11.47, 1.78, 13.15), (0.04, 1.06, 0.56), "#c9dde6"),
-        box("Dark", (-12.1, 1.79, 13.15), (1.22, 1.04, 0.5), "#0d0d10", unlit=True, static=False),
+        _dark_case(),
         group("Lit", active=False, children=[
             quad("Glow", (-12.1, 1.78, 13.395), (1.2, 1.0), "#fff7dc", static=False),
             box("Lamp", (-12.1, 2.28, 13.1), (0.9, 0.03, 0.08), "#ffffff", unlit=True, static=False),
@@ -163,5 +194,58 @@ def showcase():
     return group("Showcase", children=kids + [judge] + taps)
 
 
+# ---------------------------------------------------------------------------------------------
+# Dressing for the three room views. No colliders, and clear of every tap target: the mat lies
+# on the floor, the rest hangs on walls beside the counter, under the window and beside the
+# showcase. The bottles are pump bottles, nothing like the wine bottles a clue counts.
+
+PUMP = [(0, 0), (1, 0), (1, 0.8), (0.85, 0.9), (0.35, 0.93), (0.35, 1), (0, 1)]
+
+
+def _pump_bottle(name, pos, h, colour):
+    x, y, z = pos
+    return group(name, static=True, children=[
+        lathe("Body", (x, y + h / 2, z), 0.075, h, PUMP, colour),
+        cylinder("Pump", (x, y + h + 0.02, z), 0.018, 0.04, "#f4f4f0"),
+        box("Nozzle", (x, y + h + 0.035, z - 0.02), (0.014, 0.012, 0.04), "#f4f4f0"),
+    ])
+
+
+def dressing():
+    mat = group("Mat", static=True, children=[
+        box("Cloth", (-16.5, 0.01, 11.3), (0.6, 0.02, 0.9), "#7fb3c8", shape="Rounded", bevel=0.01),
+        box("Stripe", (-16.5, 0.021, 11.05), (0.56, 0.002, 0.07), "#f3efe4"),
+        box("Stripe2", (-16.5, 0.021, 11.55), (0.56, 0.002, 0.07), "#f3efe4"),
+    ])
+    rail = group("TowelRail", static=True, children=[
+        cylinder("Bar", (-14.8, 1.36, 13.37), 0.025, 0.9, C["metal"], axis="x"),
+        box("BracketL", (-15.24, 1.36, 13.41), (0.02, 0.04, 0.06), C["metal"]),
+        box("BracketR", (-14.36, 1.36, 13.41), (0.02, 0.04, 0.06), C["metal"]),
+        box("TowelA", (-15.0, 1.05, 13.37), (0.36, 0.62, 0.035), "#9fcfd8", shape="Rounded", bevel=0.012),
+        box("TowelB", (-14.58, 1.1, 13.365), (0.34, 0.52, 0.035), "#f3e4c8", shape="Rounded", bevel=0.012),
+        box("TowelBHem", (-14.58, 0.86, 13.345), (0.34, 0.03, 0.005), "#d9c29a"),
+    ])
+    shelf = group("BottleShelf", static=True, children=[
+        box("Board", (-10.75, 1.45, 13.36), (0.6, 0.03, 0.16), "#f4f1ea"),
+        box("BracketL", (-10.98, 1.4, 13.42), (0.02, 0.08, 0.04), C["metal"]),
+        box("BracketR", (-10.52, 1.4, 13.42), (0.02, 0.08, 0.04), C["metal"]),
+        _pump_bottle("Shampoo", (-10.95, 1.465, 13.36), 0.2, "#f2b7c9"),
+        _pump_bottle("Rinse", (-10.8, 1.465, 13.36), 0.18, "#a9d8c2"),
+        _pump_bottle("BodySoap", (-10.63, 1.465, 13.36), 0.16, "#f6e3a1"),
+        box("Sponge", (-10.5, 1.495, 13.34), (0.09, 0.06, 0.06), "#f3d35c", shape="Rounded", bevel=0.015),
+    ])
+    # A white wall cabinet left of the counter (BathRoom0), its handle on the free side.
+    cabinet = group("WallCabinet", static=True, children=[
+        box("Body", (-18.36, 1.62, 3.95), (0.16, 0.66, 0.46), "#f4f1ea", shape="Rounded", bevel=0.01),
+        box("Door", (-18.275, 1.62, 3.95), (0.01, 0.6, 0.4), "#e9e4d8"),
+        box("Knob", (-18.26, 1.62, 4.1), (0.02, 0.06, 0.02), C["metal"]),
+    ])
+    light = group("CeilingLight", static=True, children=[
+        cylinder("Rim", (-13.6, 3.385, 12.3), 0.56, 0.03, "#e6e2d8"),
+        cylinder("Shade", (-13.6, 3.36, 12.3), 0.46, 0.04, "#fffbea", unlit=True),
+    ])
+    return group("Dressing", static=True, children=[mat, rail, shelf, cabinet, light])
+
+
 def build():
-    return [photo_stand(), bath_unit(), showcase()]
+    return [photo_stand(), bath_unit(), showcase(), dressing()]
