@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedGame.h"
 #include "core/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -39,17 +40,7 @@ float OverlapLength(float lo, float hi, float a, float b) { return std::max(0.0f
 
 class PropPlacement : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        EngineOptions o;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
-        engine = std::make_unique<Engine>(o);
-        RegisterGameComponents(engine->registry());
-        std::ifstream in(std::string(FIVEROOMS_TEST_ASSETS) + "/scenes/Game.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_TRUE(engine->LoadSceneFromText("Game", text.str(), "Game.json")) << "Game.json does not load";
-    }
+    void SetUp() override { LoadShippedGame(engine); }
 
     // The drawn box of the object at `path`; fails the test when there is none.
     Aabb Box(const std::string& path) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedGame.h"
 #include "core/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -40,17 +41,7 @@ struct Piece {
 
 class Wallpaper : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        EngineOptions o;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
-        engine = std::make_unique<Engine>(o);
-        RegisterGameComponents(engine->registry());
-        std::ifstream in(std::string(FIVEROOMS_TEST_ASSETS) + "/scenes/Game.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_TRUE(engine->LoadSceneFromText("Game", text.str(), "Game.json")) << "Game.json does not load";
-    }
+    void SetUp() override { LoadShippedGame(engine); }
 
     // Every papered box of the rooms' shells.
     std::vector<Piece> Pieces() {
