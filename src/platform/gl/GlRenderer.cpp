@@ -945,7 +945,7 @@ void GlRenderer::BuildPart(Part& part) {
     Geometry all;
     part.runs.clear();
     for (const auto& key : order) {
-        const Geometry& g = groups[key];
+        Geometry& g = groups[key];
         const auto base = static_cast<std::uint32_t>(all.vertices.size() / kWorldFloats);
         const auto count = static_cast<std::uint32_t>(g.vertices.size() / kWorldFloats);
         if (!count || g.indices.empty()) continue;
@@ -953,6 +953,7 @@ void GlRenderer::BuildPart(Part& part) {
                              static_cast<int>(g.indices.size()), base, base + count - 1});
         all.vertices.insert(all.vertices.end(), g.vertices.begin(), g.vertices.end());
         for (std::uint32_t i : g.indices) all.indices.push_back(base + i);
+        g = {};  // copied: the peak holds the part once, not twice
     }
     UploadMesh(part.mesh, all);
     part.built = true;
