@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "ShippedGame.h"
 #include "core/GameComponents.h"
 #include "core/GimmickClearManager.h"
 #include "core/GimmickName.h"
@@ -36,16 +35,8 @@ namespace {
 class GameSceneContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
         Log::Clear();
-        EngineOptions o;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
-        engine = std::make_unique<Engine>(o);
-        RegisterGameComponents(engine->registry());
-        std::ifstream in(std::string(FIVEROOMS_TEST_ASSETS) + "/scenes/Game.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_TRUE(engine->LoadSceneFromText("Game", text.str(), "Game.json")) << "Game.json does not load";
+        ASSERT_NO_FATAL_FAILURE(LoadShippedGame(engine));
         for (const auto& row : CameraPositionRows()) positions.insert(row.name);
     }
 
