@@ -26,6 +26,13 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     engine.SetAudio(&audio);
     EXPECT_TRUE(audio.KnowsClip("button"));
     EXPECT_FALSE(audio.KnowsClip("no_such_clip"));
+    // Opening makes nothing yet: no clip, no worker, no device (the first frame comes first).
+    EXPECT_FALSE(audio.ClipRequested("button"));
+    EXPECT_FALSE(audio.workerStarted());
+    EXPECT_FALSE(audio.mixerOpen());
+    audio.WarmUp();
+    EXPECT_TRUE(audio.ClipRequested("button"));
+    EXPECT_FALSE(audio.ClipRequested("bgm_title")) << "a tune waits until it is played";
 
     auto* bgm = engine.CreateObject("BGM")->AddComponent<AudioSource>();
     bgm->clip = "bgm_title";
@@ -39,7 +46,8 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     ASSERT_TRUE(audio.AllClipsReady());
     audio.Pump();
     EXPECT_EQ(audio.ChannelsPlaying(*bgm), 1);
-    // Effects are made at start-up, a tune only once something plays it.
+    EXPECT_TRUE(audio.mixerOpen()) << "the device opens when the first clip plays";
+    // Effects are made once warmed up, a tune only once something plays it.
     EXPECT_TRUE(audio.ClipReady("button"));
     EXPECT_TRUE(audio.ClipReady("bgm_title"));
     EXPECT_FALSE(audio.ClipReady("bgm_game"));

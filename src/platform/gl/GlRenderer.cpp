@@ -874,6 +874,7 @@ void GlRenderer::RebuildStatic() {
     staticMeshes_.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         UploadMesh(staticMeshes_[i], groups[order[i]]);
+        groups[order[i]] = {};  // the driver has its copy: the peak holds one of each, not two
         staticMeshes_[i].tex = order[i].first;
         staticMeshes_[i].cutout = order[i].second;
     }
