@@ -73,15 +73,46 @@ def crate():
     """WoodBox: a nailed-shut crate in the corner by the exit; the axe breaks it (UseAxe) and
     hint card 2 lies inside."""
     cx, cy, cz, s = -2.62, 0.3, 12.9, 0.6
-    intact = group("Intact", children=[
+    # Boards on a frame: corner posts and rails a shade darker stand proud of the boards, a
+    # diagonal brace on each face the room sees, nail heads at the rails' ends.
+    post, frame, nail = 0.05, "#7a5232", "#3a3a3c"
+    h = s / 2
+    crate_parts = [
         box("Body", (cx, cy, cz), (s, s, s), C["wood"], texture=WOOD, tiling=(1, 1)),
-        box("BandTop", (cx, cy + 0.2, cz), (s + 0.01, 0.06, s + 0.01), C["wood_dark"]),
-        box("BandBottom", (cx, cy - 0.2, cz), (s + 0.01, 0.06, s + 0.01), C["wood_dark"]),
-        box("Lid", (cx, cy + s / 2 + 0.01, cz), (s + 0.02, 0.03, s + 0.02), C["wood_dark"], texture=WOOD_DARK),
-    ])
+        box("Lid", (cx, cy + h + 0.01, cz), (s + 0.02, 0.03, s + 0.02), C["wood_dark"], texture=WOOD_DARK),
+        box("LidSeamA", (cx, cy + h + 0.0255, cz - 0.1), (s + 0.021, 0.001, 0.006), "#2e1d10"),
+        box("LidSeamB", (cx, cy + h + 0.0255, cz + 0.1), (s + 0.021, 0.001, 0.006), "#2e1d10"),
+    ]
+    for k, (dx, dz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        crate_parts.append(box("Post%d" % k, (cx + dx * (h - post / 2 + 0.006), cy, cz + dz * (h - post / 2 + 0.006)),
+                               (post, s, post), frame, shape="Rounded", bevel=0.006))
+    for k, y in enumerate((cy - h + 0.035, cy + h - 0.035)):
+        crate_parts += [box("RailFront%d" % k, (cx, y, cz - h - 0.008), (s - 2 * post + 0.01, 0.06, 0.016), frame),
+                        box("RailSide%d" % k, (cx + h + 0.008, y, cz), (0.016, 0.06, s - 2 * post + 0.01), frame)]
+    brace = s - 2 * post
+    ang = 45
+    crate_parts += [box("BraceFront", (cx, cy, cz - h - 0.007), (brace * 1.3, 0.06, 0.014), frame, rot=(0, 0, ang)),
+                    box("BraceSide", (cx + h + 0.007, cy, cz), (0.014, 0.06, brace * 1.3), frame, rot=(ang, 0, 0))]
+    for k, (x, y, z) in enumerate([(cx - h + 0.03, cy + h - 0.035, cz - h - 0.017),
+                                   (cx + h - 0.03, cy + h - 0.035, cz - h - 0.017),
+                                   (cx - h + 0.03, cy - h + 0.035, cz - h - 0.017),
+                                   (cx + h - 0.03, cy - h + 0.035, cz - h - 0.017),
+                                   (cx + h + 0.017, cy + h - 0.035, cz + h - 0.03),
+                                   (cx + h + 0.017, cy + h - 0.035, cz - h + 0.03)]):
+        crate_parts.append(sphere("Nail%d" % k, (x, y, z), 0.014, nail))
+    intact = group("Intact", children=crate_parts)
     broken = group("Broken", active=False, children=[
-        box("Bottom", (cx, 0.01, cz), (s, 0.02, s), C["wood_dark"]),
+        box("Bottom", (cx, 0.01, cz), (s, 0.02, s), C["wood_dark"], texture=WOOD_DARK, tiling=(1, 1)),
+        box("BottomSeamA", (cx, 0.0205, cz - 0.1), (s, 0.001, 0.005), "#2e1d10"),
+        box("BottomSeamB", (cx, 0.0205, cz + 0.1), (s, 0.001, 0.005), "#2e1d10"),
         box("SideBack", (cx, 0.09, cz + s / 2 - 0.02), (s, 0.18, 0.04), C["wood"], static=False),
+        # What is left standing of the corner posts, split off at odd heights.
+        box("PostStubA", (cx - s / 2 + 0.025, 0.13, cz + s / 2 - 0.025), (0.05, 0.26, 0.05), "#7a5232", static=False),
+        box("PostStubB", (cx - s / 2 + 0.025, 0.07, cz - s / 2 + 0.025), (0.05, 0.14, 0.05), "#7a5232", static=False),
+        box("PostStubC", (cx + s / 2 - 0.025, 0.1, cz + s / 2 - 0.025), (0.05, 0.2, 0.05), "#7a5232", static=False),
+        box("Splinter1", (cx + 0.2, 0.012, cz - 0.5), (0.18, 0.02, 0.03), C["wood"], rot=(0, 60, 0), static=False),
+        box("Splinter2", (cx + 0.62, 0.01, cz - 0.45), (0.12, 0.02, 0.025), "#7a5232", rot=(0, -35, 0), static=False),
+        sphere("LooseNail", (cx + 0.4, 0.006, cz - 0.32), (0.03, 0.008, 0.008), "#3a3a3c", static=False),
         box("Plank1", (cx + 0.45, 0.02, cz - 0.35), (0.6, 0.03, 0.1), C["wood"], rot=(0, 30, 0), static=False),
         box("Plank2", (cx + 0.55, 0.05, cz - 0.15), (0.5, 0.03, 0.1), C["wood"], rot=(0, -20, 0), static=False),
         box("Plank3", (cx + 0.3, 0.02, cz - 0.55), (0.55, 0.03, 0.09), C["wood_dark"], rot=(0, 75, 0), static=False),
