@@ -1,7 +1,8 @@
 // Props of the shipped Game scene that tell the player something by where they sit, measured in
 // world space: a thing that a hint says lies under a piece of furniture must be under it and
 // still show from the room, a worn ring must sit on its finger, the empty place of a row clue
-// must leave a gap as wide as the things in the row, and no pickup may lie buried in a solid.
+// must leave a gap as wide as the things in the row, no pickup may lie buried in a solid, and a
+// shut container keeps what is in it out of sight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,10 +15,12 @@
 
 #include "ShippedGame.h"
 #include "core/GameComponents.h"
+#include "navigation/CameraManager.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/objects/BoxCollider.h"
 #include "platform/objects/BoxRenderer.h"
+#include "platform/objects/Camera.h"
 #include "platform/objects/GameObject.h"
 #include "tap/TapItemGet.h"
 
@@ -149,6 +152,67 @@ TEST_F(PropPlacement, NoPickupLiesBuriedInASolid) {
             EXPECT_FALSE(std::abs(q.x) < inside && std::abs(q.y) < inside && std::abs(q.z) < inside)
                 << p->Path() << " lies inside " << s->Path();
         }
+    }
+}
+
+// Whether the segment a..b passes through the box `o` draws (its unit cube under its transform).
+bool Crosses(const GameObject& o, Vec3 a, Vec3 b) {
+    const Mat4 inv = o.transform().localToWorld().Inverse();
+    const Vec3 p = inv.MultiplyPoint(a), q = inv.MultiplyPoint(b);
+    const float from[3] = {p.x, p.y, p.z}, to[3] = {q.x, q.y, q.z};
+    float t0 = 0, t1 = 1;
+    for (int k = 0; k < 3; ++k) {
+        const float d = to[k] - from[k];
+        if (std::abs(d) < 1e-9f) {
+            if (std::abs(from[k]) > 0.5f) return false;
+            continue;
+        }
+        float lo = (-0.5f - from[k]) / d, hi = (0.5f - from[k]) / d;
+        if (lo > hi) std::swap(lo, hi);
+        t0 = std::max(t0, lo), t1 = std::min(t1, hi);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// In a new game, seen from a camera position: whether the middle of a pickup is hidden behind a
+// drawn box-shaped solid (anything active but its own parts) or in plain sight.
+TEST_F(PropPlacement, ShutContainersHideWhatIsInThemAndOpenPlacesShowIt) {
+    struct Case {
+        std::string position, pickup;
+        bool hidden;
+    };
+    const Case cases[] = {
+        // The side table's lower drawer opens with the chess lock; shut, its match box stays unseen.
+        {"LR5SideTable", kLiving + "/SideTable/LowerDrawer/MatchBako", true},
+        {"LR0Left", kLiving + "/FourLockCabinet/Glue", true},
+        {"LR0Center", kLiving + "/FourLockCabinet/Kei", false},
+        {"LivingRoom4", kLiving + "/Sofa/IronPipe", false},
+    };
+    engine->Frame(1.0f / 60);
+    std::vector<const GameObject*> solids;
+    engine->ForEachObject([&](GameObject& o) {
+        const auto* r = o.GetComponent<BoxRenderer>();
+        if (r && o.activeInHierarchy() && (r->shape == BoxShape::Box || r->shape == BoxShape::Rounded))
+            solids.push_back(&o);
+    });
+    for (const Case& c : cases) {
+        CameraManager::instance->ChangeCameraPosition(c.position);
+        engine->Frame(1.0f / 60);
+        const Vec3 eye = engine->MainCamera()->transform().position();
+        const GameObject* p = engine->Find(c.pickup);
+        ASSERT_NE(p, nullptr) << c.pickup;
+        const Vec3 mid = p->GetComponent<BoxCollider>()->WorldCenter();
+        std::string by;
+        for (const GameObject* s : solids)
+            if (!Within(*s, p) && Crosses(*s, eye, mid)) {
+                by = s->Path();
+                break;
+            }
+        if (c.hidden)
+            EXPECT_FALSE(by.empty()) << c.pickup << " shows from " << c.position;
+        else
+            EXPECT_TRUE(by.empty()) << c.pickup << " is hidden from " << c.position << " by " << by;
     }
 }
 
