@@ -51,10 +51,12 @@ TEST_F(PicturePreload, WorldPicturesOfASceneAndOfItsFile) {
         {"loaded scene", PictureCache::WorldPictures(engine_->scene()), kRoomWorld},
         {"scene file", PictureCache::WorldPicturesInSceneFile(file), kRoomWorld},
         {"missing file", PictureCache::WorldPicturesInSceneFile(file + ".none"), {}},
-        // The shipped title draws its room in four materials; its logo and buttons are UI.
+        // The shipped title draws its room in four materials with glows round its lamps and soft
+        // shadows under its furniture; its logo and buttons are UI.
         {"shipped title",
          PictureCache::WorldPicturesInSceneFile(engine_->SceneFile("Menu")),
-         {"materials/wallpaper.svg", "materials/wood.svg", "materials/carpet.svg", "materials/wood_dark.svg"}},
+         {"materials/wallpaper.svg", "materials/wood.svg", "materials/carpet.svg", "materials/wood_dark.svg",
+          "scene/glow.svg", "scene/contact_shadow.svg"}},
     };
     std::remove(file.c_str());
     for (const auto& c : cases) {

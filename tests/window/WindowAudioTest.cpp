@@ -26,18 +26,19 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     engine.SetAudio(&audio);
     EXPECT_TRUE(audio.KnowsClip("button"));
     EXPECT_FALSE(audio.KnowsClip("no_such_clip"));
-    // Opening makes nothing yet: no clip, no worker, no device (the first frame comes first).
+    // Until warmed up (the first frame comes first) nothing is made, not even a tune a scene
+    // plays at once: no worker, no device.
+    auto* bgm = engine.CreateObject("BGM")->AddComponent<AudioSource>();
+    bgm->clip = "bgm_title";
+    bgm->loop = true;
+    bgm->Play();  // waits: it starts once ready
     EXPECT_FALSE(audio.ClipRequested("button"));
     EXPECT_FALSE(audio.workerStarted());
     EXPECT_FALSE(audio.mixerOpen());
     audio.WarmUp();
+    EXPECT_TRUE(audio.workerStarted());
     EXPECT_TRUE(audio.ClipRequested("button"));
-    EXPECT_FALSE(audio.ClipRequested("bgm_title")) << "a tune waits until it is played";
-
-    auto* bgm = engine.CreateObject("BGM")->AddComponent<AudioSource>();
-    bgm->clip = "bgm_title";
-    bgm->loop = true;
-    bgm->Play();  // may still be synthesising: it starts once ready
+    EXPECT_FALSE(audio.ClipRequested("bgm_game")) << "a tune waits until it is played";
     // Generous: a loaded machine running sanitised code synthesises slowly.
     for (int i = 0; i < 6000 && !audio.AllClipsReady(); ++i) {
         SDL_Delay(10);

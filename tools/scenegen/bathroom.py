@@ -122,9 +122,15 @@ def bath_unit():
         box("LipE", (-17.37, 0.56, 12.24), (0.14, 0.03, 2.44), "#ffffff", shape="Rounded", bevel=0.012),
         box("LipS", (-17.88, 0.56, 11.08), (1.16, 0.03, 0.12), "#ffffff", shape="Rounded", bevel=0.012),
         box("LipN", (-17.88, 0.56, 13.4), (1.16, 0.03, 0.12), "#ffffff", shape="Rounded", bevel=0.012),
-        # A dark tile under the drain so that the chrome ring and the tile on it stand out.
-        box("DrainTile", (-17.86, 0.154, 12.9), (0.26, 0.003, 0.26), "#5b6770"),
+        # A dark round dish under the drain so that the chrome ring and the tile on it stand out,
+        # and the rubber plug lying beside it on its chain.
+        cylinder("DrainDish", (-17.86, 0.1535, 12.9), 0.26, 0.003, "#5b6770"),
         cylinder("Drain", (-17.86, 0.157, 12.9), 0.17, 0.006, "#c9d2d8"),
+        lathe("Plug", (-18.07, 0.172, 13.1), 0.08, 0.035, [(0, 0), (0.8, 0), (1, 1), (0, 1)], "#2b2b30"),
+        cylinder("PlugRing", (-18.07, 0.195, 13.1), 0.03, 0.012, C["metal"], axis="x"),
+        box("Chain", (-18.07, 0.158, 13.25), (0.005, 0.005, 0.21), C["metal"]),
+        box("ChainUp", (-18.07, 0.285, 13.354), (0.005, 0.25, 0.005), C["metal"]),
+        cylinder("Overflow", (-18.07, 0.42, 13.357), 0.07, 0.006, C["metal"], axis="z"),
         cylinder("DrainHole", (-17.86, 0.161, 12.9), 0.12, 0.004, "#2b3138"),
         box("DrainCross", (-17.86, 0.164, 12.9), (0.11, 0.003, 0.016), "#9aa5ad"),
         box("DrainCrossB", (-17.86, 0.164, 12.9), (0.016, 0.003, 0.11), "#9aa5ad"),

@@ -146,10 +146,10 @@ def kotatsu():
         box("Quilt", (0, 0.19, 0), (1.12, 0.34, 1.12), "#c0573e"),
         box("QuiltBand", (0, 0.3, 0), (1.14, 0.04, 1.14), "#8c3a2a"),
         box("Top", (0, 0.385, 0), (1.0, 0.04, 1.0), C["wood"], texture=WOOD),
-        box("Bowl", (0, 0.42, 0), (0.22, 0.04, 0.22), "#e8e0d0"),
+        lathe("Bowl", (0, 0.43, 0), 0.24, 0.05, [(0.5, 0), (1, 1), (0.9, 1), (0.45, 0.2), (0, 0.2)], "#e8e0d0"),
     ]
     for i, (ox, oz) in enumerate([(-0.04, -0.03), (0.05, 0.02), (-0.01, 0.06)]):
-        kids.append(box("Mandarin%d" % i, (ox, 0.465, oz), (0.06, 0.05, 0.06), C["orange"]))
+        kids.append(lathe("Mandarin%d" % i, (ox, 0.465, oz), 0.07, 0.055, BALL, C["orange"]))
     # Chair at each side: its back stands on the side away from the table.
     for side, heading, (ox, oz) in [("top", 0, (0, 0.84)), ("right", 90, (0.84, 0)),
                                     ("bottom", 180, (0, -0.84)), ("left", 270, (-0.84, 0))]:
@@ -374,6 +374,8 @@ def picture():
 # The group is turned to heading 270: local +x is screen right (+z), local -z faces the room.
 
 DRESSER = BEDROOM + "/Dresser"
+RING = [(1, 0), (1, 1), (0.78, 1), (0.78, 0), (1, 0)]            # a band: a short tube
+GEM = [(0, 0), (1, 0.45), (0.7, 1), (0, 1)]                       # a cut stone, point down
 DRAWER_ROWS = [1.1, 0.8, 0.5]     # on a tall plinth: lower rows would hide behind the item box
 DRAWER_COLS = [-0.28, 0.28]
 
@@ -403,15 +405,17 @@ def dresser():
                     box("InL", (-0.235, -0.06, 0), (0.02, 0.1, 0.44), inner, static=False),
                     box("InR", (0.235, -0.06, 0), (0.02, 0.1, 0.44), inner, static=False),
                 ]))
+    # A gold band standing in the cushion's slit, its stone at the top.
     ring = item_get("Ring", (0, 0.1, 0), (0.12, 0.08, 0.12), "Ring", "BR5DRingCase", active=False,
-                    look=[box("Band", (0, 0.0, 0), (0.07, 0.015, 0.07), C["brass"], static=False),
-                          box("Hole", (0, 0.004, 0), (0.045, 0.012, 0.045), "#8b1e3f", static=False),
-                          box("Gem", (0, 0.02, -0.03), (0.025, 0.025, 0.025), "#bfe8ff", static=False)])
+                    look=[lathe("Band", (0, 0.0, 0), 0.075, 0.016, RING, C["brass"], axis="z", static=False),
+                          lathe("Gem", (0, 0.045, 0), 0.03, 0.026, GEM, "#bfe8ff", static=False)])
     case = group("RingCase", (0, 1.3, 0.1), children=[
-        box("Base", (0, 0.04, 0), (0.2, 0.08, 0.2), "#8b1e3f"),
-        box("Cushion", (0, 0.082, 0), (0.17, 0.006, 0.17), "#5e1029"),
-        box("ClosedLid", (0, 0.1, 0), (0.21, 0.04, 0.21), "#a12a4d", static=False),
-        box("OpenLid", (0, 0.19, 0.115), (0.21, 0.2, 0.03), "#a12a4d", active=False, static=False),
+        box("Base", (0, 0.04, 0), (0.2, 0.08, 0.2), "#8b1e3f", shape="Rounded", bevel=0.012),
+        box("Cushion", (0, 0.082, 0), (0.17, 0.012, 0.17), "#5e1029", shape="Rounded", bevel=0.005),
+        box("Slit", (0, 0.0885, 0), (0.1, 0.002, 0.008), "#2e0614"),
+        box("ClosedLid", (0, 0.1, 0), (0.21, 0.04, 0.21), "#a12a4d", static=False, shape="Rounded", bevel=0.012),
+        box("OpenLid", (0, 0.19, 0.115), (0.21, 0.2, 0.03), "#a12a4d", active=False, static=False, shape="Rounded",
+            bevel=0.01),
         ring,
         tap_camera_move("ToRingCase", (0, 0.08, 0), (0.26, 0.2, 0.26), "BR5Dresser", "BR5DRingCase"),
     ])

@@ -154,3 +154,7 @@ def decor(room):
     if make is None:
         return None
     return group("Decoration", static=True, children=make())
+
+
+# The title scene's backdrop dresses its room with the same plant.
+plant = _plant

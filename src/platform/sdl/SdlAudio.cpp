@@ -61,20 +61,23 @@ bool SdlAudio::OpenMixer() {
 }
 
 void SdlAudio::WarmUp() {
-    if (!open_) return;
-    // The short effects first, so that a tap finds its sound; a tune costs far more and waits
-    // until a scene plays it.
+    if (!open_ || warm_) return;
+    warm_ = true;
+    // After what was asked for already (the tune the first scene plays), the short effects
+    // first, so that a tap finds its sound; a tune costs far more and waits until a scene plays it.
     std::vector<std::pair<std::string, SoundClip>> effects;
     for (const auto& [name, clip] : clips())
         if (!clip.loop) effects.emplace_back(name, clip);
     std::stable_sort(effects.begin(), effects.end(),
                      [](const auto& a, const auto& b) { return ClipLength(a.second) < ClipLength(b.second); });
     for (const auto& e : effects) Request(e.first, false);
+    if (!requested_.empty() && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
 }
 
 void SdlAudio::Request(const std::string& name, bool urgent) {
     if (!requested_.insert(name).second) return;
-    if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    // Before WarmUp the clip only waits in the queue: nothing is made before the first frame.
+    if (warm_ && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
     {
         std::lock_guard lock(mutex_);
         if (urgent)

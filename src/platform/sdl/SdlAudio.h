@@ -1,10 +1,10 @@
 #pragma once
 // Sound through SDL_mixer. Clips come from assets/sounds.json and are synthesised on a worker
-// thread: each clip when it is first played (a tune starts as soon as it is ready; an effect
-// asked for before it is ready is skipped), and the short effects, shortest first, once WarmUp
-// is called (the backend does after its first frame is shown). Closing stops the worker between
-// two notes, so quitting never waits for a tune. Without a sound device everything is accepted
-// and silent.
+// thread, which starts at WarmUp (the backend calls it once its first frame is shown): first
+// the clips played so far, then the short effects, shortest first; after that each clip when it
+// is first played (a tune starts as soon as it is ready; an effect asked for before it is ready
+// is skipped). Closing stops the worker between two notes, so quitting never waits for a tune.
+// Without a sound device everything is accepted and silent.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -39,7 +39,7 @@ public:
     bool mixerOpen() const { return mixerOpen_; }
     // Mixer channels sounding for the source right now (tests).
     int ChannelsPlaying(const AudioSource& source) const;
-    // Asks the worker for every effect not yet asked for, the shortest first.
+    // Starts the worker on the clips asked for so far and every effect, the shortest first.
     void WarmUp();
     // Every clip asked for so far is synthesised and handed to the mixer (the effects once
     // warmed up, any clip when it is first played).
@@ -71,6 +71,7 @@ private:
     bool subsystem_ = false;  // SDL's audio is started
     bool open_ = false;       // a device is there (or not yet known to be missing)
     bool mixerOpen_ = false;
+    bool warm_ = false;  // WarmUp was called: the worker may run
     std::map<std::string, Chunk> chunks_;
     std::vector<Ref<AudioSource>> pending_;  // asked for before their clip was ready
     std::set<std::string> requested_;        // main thread only
