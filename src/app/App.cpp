@@ -225,7 +225,7 @@ bool App::Init(const std::vector<std::string>& args) {
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>();
     } else {
-        backend = CreateWindowBackend(engine, o, placementPath, error);
+        backend = CreateWindowBackend(engine, o, placementPath, error, o.scene.empty() ? kSplashScene : o.scene);
         if (!backend) {
             std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
             return done(2);
@@ -267,7 +267,8 @@ bool App::Frame() {
     }
 #endif
     backend.Render(engine);
-    backend.Pace();
+    // A last frame is not waited out.
+    if (!engine.quitRequested() && !engine.fatalError()) backend.Pace();
     if (engine.quitRequested() || engine.fatalError()) {
         s.running = false;
         if (engine.fatalError()) {

@@ -7,6 +7,7 @@
 #include "platform/services/WindowPlacement.h"
 
 #ifdef FIVEROOMS_HAVE_WINDOW
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlBackend.h"
 #endif
 #ifdef FIVEROOMS_HAVE_WEB
@@ -14,10 +15,11 @@
 #endif
 
 std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o, const std::string& placementPath,
-                                             std::string& error) {
+                                             std::string& error, const std::string& firstScene) {
 #if defined(FIVEROOMS_HAVE_WEB)
     (void)o;
     (void)placementPath;
+    (void)firstScene;
     return CreateWebBackend(engine, error);
 #elif defined(FIVEROOMS_HAVE_WINDOW)
     SdlOptions so;
@@ -40,6 +42,7 @@ std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o
     so.fontPath = o.font.value_or("");
     so.assetsDir = engine.assetsDir();
     so.iconPath = engine.assetsDir() + "/pictures/icon/fiverooms-128.png";
+    if (!firstScene.empty()) so.preload = PictureCache::WorldPicturesInSceneFile(engine.SceneFile(firstScene));
     std::unique_ptr<Backend> backend = CreateSdlBackend(so, error);
     if (auto* sdl = dynamic_cast<SdlBackend*>(backend.get())) sdl->Attach(engine);
     return backend;
@@ -47,6 +50,7 @@ std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o
     (void)engine;
     (void)o;
     (void)placementPath;
+    (void)firstScene;
     error = "this build has no window front end (SDL2 was not found); run with --headless";
     return nullptr;
 #endif

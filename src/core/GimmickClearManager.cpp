@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ContinueManager.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/services/PreferenceStore.h"
@@ -20,4 +21,9 @@ void GimmickClearManager::Start() {
     }
     if (!restore(*this)) return;
     isClear = true;
+}
+
+void GimmickClearManager::SetClearAndSave() {
+    SetClear();
+    if (ContinueManager* p = ContinueManager::instance.get()) p->SaveGimmickClear(gimmickName, 1);
 }

@@ -22,6 +22,8 @@ public:
     static inline bool (*restore)(GimmickClearManager& entry) = nullptr;
 
     void SetClear() { isClear = true; }
+    // Marks the gimmick cleared and saves that at once, as every solved puzzle is.
+    void SetClearAndSave();
     bool GetIsClear() const { return isClear; }
     GimmickName::Type GetGimmickName() const { return gimmickName; }
 };

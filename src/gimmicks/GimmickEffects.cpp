@@ -1,6 +1,5 @@
 #include "gimmicks/GimmickEffects.h"
 
-#include "core/ContinueManager.h"
 #include "navigation/CameraManager.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -46,6 +45,5 @@ void SaveClear(GimmickClearManager* entry, std::string_view who, const GameObjec
         Log::Error(std::string(who) + " : no GimmickClearManager on " + where.name() + "; gimmick not saved");
         return;
     }
-    entry->SetClear();
-    if (ContinueManager* p = ContinueManager::instance.get()) p->SaveGimmickClear(entry->GetGimmickName(), 1);
+    entry->SetClearAndSave();
 }

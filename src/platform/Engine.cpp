@@ -64,14 +64,15 @@ void Engine::SetShare(std::unique_ptr<ShareSheet> share) { share_ = std::move(sh
 
 // --- scenes ----------------------------------------------------------------------------------
 
+std::string Engine::SceneFile(const std::string& name) const {
+    for (const auto& dir : options_.sceneDirs)
+        if (std::ifstream probe(dir + "/" + name + ".json"); probe) return dir + "/" + name + ".json";
+    return options_.assetsDir + "/scenes/" + name + ".json";
+}
+
 bool Engine::LoadSceneNow(const std::string& name) {
     assert(!inFrame_ && "scene loaded during a frame; request it and let the frame boundary load it");
-    std::string file = options_.assetsDir + "/scenes/" + name + ".json";
-    for (const auto& dir : options_.sceneDirs)
-        if (std::ifstream probe(dir + "/" + name + ".json"); probe) {
-            file = dir + "/" + name + ".json";
-            break;
-        }
+    const std::string file = SceneFile(name);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         loadErrors_ = {file + ": cannot open the scene file"};

@@ -61,6 +61,8 @@ public:
     void RequestSceneLoad(const std::string& name) { scene_.RequestLoad(name); }
     // Loads at once; for start-up and tests (never call it during a frame).
     bool LoadSceneNow(const std::string& name);
+    // The file a scene of that name is read from (the first scene folder that has it).
+    std::string SceneFile(const std::string& name) const;
     // Loads a scene from JSON text (tests); file is the name used in error messages.
     bool LoadSceneFromText(const std::string& name, const std::string& jsonText, const std::string& file);
     // The errors of the last failed load; empty after a good one.

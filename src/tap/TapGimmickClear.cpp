@@ -1,6 +1,5 @@
 #include "tap/TapGimmickClear.h"
 
-#include "core/ContinueManager.h"
 #include "core/ControlStopper.h"
 #include "platform/base/Log.h"
 
@@ -13,6 +12,5 @@ void TapGimmickClear::OnTap() {
         return;
     }
     if (g->GetIsClear()) return;
-    g->SetClear();
-    if (ContinueManager* p = ContinueManager::instance.get()) p->SaveGimmickClear(g->GetGimmickName(), 1);
+    g->SetClearAndSave();
 }

@@ -1,17 +1,17 @@
 // The shipped Game scene, loaded as the game loads it, checked for the faults that make the
 // apartment unplayable without any single script noticing: a lock whose answer no dial can show,
 // a gimmick with no registry entry or two, a registry entry pointing at an object without the
-// component its kind needs, a tap target naming a camera position that does not exist.
+// component its kind needs, a tap target naming a camera position that does not exist, a piece
+// of room dressing that catches taps or is drawn again every frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "ShippedGame.h"
 #include "core/GameComponents.h"
 #include "core/GimmickClearManager.h"
 #include "core/GimmickName.h"
@@ -25,6 +25,7 @@
 #include "navigation/DoorManager.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxCollider.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/QuadRenderer.h"
 #include "tap/TapCameraMove.h"
@@ -36,16 +37,8 @@ namespace {
 class GameSceneContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
         Log::Clear();
-        EngineOptions o;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
-        engine = std::make_unique<Engine>(o);
-        RegisterGameComponents(engine->registry());
-        std::ifstream in(std::string(FIVEROOMS_TEST_ASSETS) + "/scenes/Game.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_TRUE(engine->LoadSceneFromText("Game", text.str(), "Game.json")) << "Game.json does not load";
+        ASSERT_NO_FATAL_FAILURE(LoadShippedGame(engine));
         for (const auto& row : CameraPositionRows()) positions.insert(row.name);
     }
 
@@ -179,6 +172,30 @@ TEST_F(GameSceneContent, TheShowcaseIsADimGlassCaseUntilItsLockOpens) {
         ASSERT_NE(o, nullptr) << hidden;
         EXPECT_FALSE(o->activeSelf()) << hidden << " shows before the lock opens";
     }
+}
+
+// What dresses a room (the `Decoration` and `Dressing` groups: lamps, rugs, pictures without a
+// title, tiles) is there to be looked at: a collider on it would take the taps meant for the
+// furniture behind it, and anything not static would be drawn one by one every frame.
+TEST_F(GameSceneContent, RoomDressingCatchesNoTapAndIsBakedStatic) {
+    int pieces = 0;
+    std::set<std::string> rooms;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (!o.GetComponents<BoxRenderer>().empty() || !o.GetComponents<QuadRenderer>().empty()) {
+            ++pieces;
+            EXPECT_TRUE(o.isStatic) << o.Path() << " is dressing but not static";
+        }
+        EXPECT_TRUE(o.GetComponents<BoxCollider>().empty()) << o.Path() << " is dressing and catches taps";
+        for (const auto& c : o.children()) visit(*c);
+    };
+    engine->ForEachObject([&](GameObject& o) {
+        if ((o.name() == "Decoration" || o.name() == "Dressing") && o.parent() && o.parent()->parent()) {
+            rooms.insert(o.parent()->name());
+            visit(o);
+        }
+    });
+    EXPECT_GE(rooms.size(), 5u) << "every room is dressed";
+    EXPECT_GT(pieces, 100);
 }
 
 }  // namespace

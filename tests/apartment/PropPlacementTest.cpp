@@ -1,11 +1,12 @@
 // Props of the shipped Game scene that tell the player something by where they sit, measured in
 // world space: a thing that a hint says lies under a piece of furniture must be under it and
-// still show from the room, a worn ring must sit on its finger, and the empty place of a row
-// clue must leave a gap as wide as the things in the row.
+// still show from the room, a worn ring must sit on its finger, the empty place of a row clue
+// must leave a gap as wide as the things in the row, and no pickup may lie buried in a solid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,7 +16,10 @@
 #include "core/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/objects/BoxCollider.h"
+#include "platform/objects/BoxRenderer.h"
 #include "platform/objects/GameObject.h"
+#include "tap/TapItemGet.h"
 
 namespace {
 
@@ -115,6 +119,37 @@ TEST_F(PropPlacement, TheEmptyBookPlaceIsAGapAtLeastABookWide) {
     EXPECT_GE(widest, thickest) << "the empty place is narrower than a book";
     // And the other books stand close, so that only one gap reads as a missing book.
     EXPECT_LT(narrowest, thickest / 2);
+}
+
+bool Within(const GameObject& o, const GameObject* root) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p == root) return true;
+    return false;
+}
+
+// Dressing added round a pickup (a cabinet's back panel, a fridge's shelf, a crate's boards)
+// must not swallow it: the middle of every pickup's tap box lies outside every static drawn
+// box-shaped solid. Static solids never move or go away, so a pickup inside one is never seen;
+// a closed lid that opens is no static. (Round solids are left out: their cube is larger than
+// they are.)
+TEST_F(PropPlacement, NoPickupLiesBuriedInASolid) {
+    std::vector<const GameObject*> pickups, solids;
+    engine->ForEachObject([&](GameObject& o) {
+        if (o.GetComponent<TapItemGet>() && o.GetComponent<BoxCollider>()) pickups.push_back(&o);
+        const auto* r = o.GetComponent<BoxRenderer>();
+        if (r && o.isStatic && (r->shape == BoxShape::Box || r->shape == BoxShape::Rounded)) solids.push_back(&o);
+    });
+    ASSERT_GE(pickups.size(), 10u);
+    for (const GameObject* p : pickups) {
+        const Vec3 mid = p->GetComponent<BoxCollider>()->WorldCenter();
+        for (const GameObject* s : solids) {
+            if (Within(*s, p)) continue;
+            const Vec3 q = s->transform().localToWorld().Inverse().MultiplyPoint(mid);
+            const float inside = 0.5f - 1e-3f;
+            EXPECT_FALSE(std::abs(q.x) < inside && std::abs(q.y) < inside && std::abs(q.z) < inside)
+                << p->Path() << " lies inside " << s->Path();
+        }
+    }
 }
 
 }  // namespace

@@ -269,18 +269,24 @@ TEST_F(Prefs, DefaultPathFollowsXdgDataHome) {
 // What sits at the save path may not be a file at all. A FIFO once hung the start-up and
 // /dev/zero was read until memory ran out. Such a thing is reported as damaged and left alone:
 // it is neither moved (it may be a device) nor saved over.
-class PrefsNotAFile : public Prefs, public ::testing::WithParamInterface<const char*> {};
+class PrefsNotAFile : public Prefs, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Puts the kind of thing this case is about at `path`.
+    void PutAt(const std::string& path) {
+        const std::string kind = GetParam();
+        if (kind == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else if (kind == "device") {
+            std::filesystem::create_symlink("/dev/zero", path);
+        } else {
+            std::filesystem::create_directory(path);
+        }
+    }
+};
 
 TEST_P(PrefsNotAFile, IsReportedAndLeftUntouched) {
-    const std::string kind = GetParam();
     const std::string path = File();
-    if (kind == "fifo") {
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    } else if (kind == "device") {
-        std::filesystem::create_symlink("/dev/zero", path);
-    } else {
-        std::filesystem::create_directory(path);
-    }
+    ASSERT_NO_FATAL_FAILURE(PutAt(path));
     const auto before = std::filesystem::symlink_status(path).type();
     PreferenceStore s(path);
     EXPECT_EQ(s.size(), 0u);
@@ -305,19 +311,12 @@ TEST_P(PrefsNotAFile, IsReportedAndLeftUntouched) {
 // The same when such a thing takes the save's place while the game runs: a rename would replace
 // a FIFO with the save, or fail on a folder after writing beside it.
 TEST_P(PrefsNotAFile, AppearingAfterTheStartIsNeitherReplacedNorWrittenBeside) {
-    const std::string kind = GetParam();
     const std::string path = File();
     PreferenceStore s(path);
     s.SetInt("a", 1);
     ASSERT_TRUE(s.Save());
     std::filesystem::remove(path);
-    if (kind == "fifo") {
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    } else if (kind == "device") {
-        std::filesystem::create_symlink("/dev/zero", path);
-    } else {
-        std::filesystem::create_directory(path);
-    }
+    ASSERT_NO_FATAL_FAILURE(PutAt(path));
     const auto before = std::filesystem::symlink_status(path).type();
     int reports = 0;
     s.OnFirstSaveFailure([&](const std::string&) { ++reports; });

@@ -26,11 +26,19 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     engine.SetAudio(&audio);
     EXPECT_TRUE(audio.KnowsClip("button"));
     EXPECT_FALSE(audio.KnowsClip("no_such_clip"));
-
+    // Until warmed up (the first frame comes first) nothing is made, not even a tune a scene
+    // plays at once: no worker, no device.
     auto* bgm = engine.CreateObject("BGM")->AddComponent<AudioSource>();
     bgm->clip = "bgm_title";
     bgm->loop = true;
-    bgm->Play();  // may still be synthesising: it starts once ready
+    bgm->Play();  // waits: it starts once ready
+    EXPECT_FALSE(audio.ClipRequested("button"));
+    EXPECT_FALSE(audio.workerStarted());
+    EXPECT_FALSE(audio.mixerOpen());
+    audio.WarmUp();
+    EXPECT_TRUE(audio.workerStarted());
+    EXPECT_TRUE(audio.ClipRequested("button"));
+    EXPECT_FALSE(audio.ClipRequested("bgm_game")) << "a tune waits until it is played";
     // Generous: a loaded machine running sanitised code synthesises slowly.
     for (int i = 0; i < 6000 && !audio.AllClipsReady(); ++i) {
         SDL_Delay(10);
@@ -39,7 +47,8 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     ASSERT_TRUE(audio.AllClipsReady());
     audio.Pump();
     EXPECT_EQ(audio.ChannelsPlaying(*bgm), 1);
-    // Effects are made at start-up, a tune only once something plays it.
+    EXPECT_TRUE(audio.mixerOpen()) << "the device opens when the first clip plays";
+    // Effects are made once warmed up, a tune only once something plays it.
     EXPECT_TRUE(audio.ClipReady("button"));
     EXPECT_TRUE(audio.ClipReady("bgm_title"));
     EXPECT_FALSE(audio.ClipReady("bgm_game"));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "WindowFixture.h"
 #include "app/AppOptions.h"
 #include "app/WindowFactory.h"
 #include "platform/Engine.h"
@@ -12,13 +13,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
-
-SdlOptions Options() {
-    SdlOptions o;
-    o.assetsDir = FIVEROOMS_TEST_ASSETS;
-    o.audio = false;
-    return o;
-}
 
 TEST(WindowIcon, TheGameWindowCarriesTheGamesIcon) {
     // As the game opens its window: the icon is found in the assets it plays from.
@@ -56,7 +50,7 @@ TEST(WindowIcon, AnIconThatCannotBeReadLeavesAWindowWithoutOne) {
         SCOPED_TRACE(c.name);
         Log::SetEcho(false);
         Log::Clear();
-        SdlOptions so = Options();
+        SdlOptions so = windowtest::TestWindowOptions();
         so.iconPath = c.path;
         std::string error;
         auto backend = CreateSdlBackend(so, error);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowFixture.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/objects/BoxRenderer.h"
@@ -31,19 +32,12 @@ private:
     std::optional<std::string> saved_;
 };
 
-SdlOptions Options() {
-    SdlOptions o;
-    o.assetsDir = FIVEROOMS_TEST_ASSETS;
-    o.audio = false;
-    return o;
-}
-
 TEST(WindowStartup, NoDisplaySaysHowToRunHeadless) {
     Log::SetEcho(false);
     // Nothing asked for and no desktop: SDL would fall back to drawing nowhere.
     EnvOverride driver("SDL_VIDEODRIVER", nullptr), display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
     std::string error;
-    auto backend = CreateSdlBackend(Options(), error);
+    auto backend = CreateSdlBackend(windowtest::TestWindowOptions(), error);
     EXPECT_EQ(backend, nullptr);
     EXPECT_EQ(error, "no display: run with --headless, or set DISPLAY / use xvfb-run");
 }
@@ -53,7 +47,7 @@ TEST(WindowStartup, GlesContextDrawsTheSamePicture) {
     Log::SetEcho(false);
     EnvOverride driver("SDL_VIDEODRIVER",
                        std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
-    SdlOptions o = Options();
+    SdlOptions o = windowtest::TestWindowOptions();
     o.preferGles = true;
     std::string error;
     auto backend = CreateSdlBackend(o, error);
@@ -106,7 +100,7 @@ TEST(WindowStartup, UnusableFontNamesThePackage) {
     for (const auto& c : cases) {
         if (c.font.empty()) continue;  // no Latin-only font on this machine
         SCOPED_TRACE(c.font);
-        SdlOptions o = Options();
+        SdlOptions o = windowtest::TestWindowOptions();
         o.fontPath = c.font;
         std::string error;
         EXPECT_EQ(CreateSdlBackend(o, error), nullptr);

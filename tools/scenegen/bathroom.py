@@ -4,32 +4,68 @@ with its can lock below (RefrigeratorCans; hint card 3 inside once it lights up)
 """
 
 import answers as A
-from common import (BATHROOM, C, SE_SUCCESS, WOOD, box, cylinder, dial, dial_judge, gimmick_manager, group,
+from common import (BATH_TILES, BATHROOM, C, SE_SUCCESS, WOOD, WOOD_DARK, box, cylinder, dial, dial_judge, gimmick_manager, group,
                     hint_card, item_get, lathe, obj, quad, tap_camera_move, text3d)
 
 # Inner wall faces: west x -18.44, north z 13.44.
 FROSTED = "#b9d7e6"
 
 
+# A wash basin on the counter, a tumbler with toothbrushes and a soap dish beside the photo.
+BASIN = [(0.5, 0), (0.78, 0.3), (1, 1), (0.9, 1), (0.7, 0.4), (0, 0.32)]
+TUMBLER = [(0, 0), (0.8, 0), (1, 1), (0.9, 1), (0.72, 0.08), (0, 0.08)]
+
+
+def _snapshot():
+    """A holiday snapshot in a standing frame: a beach, the sea, two people under a sun. Faces -z."""
+    return [
+        box("Frame", (0, 0, 0.008), (0.3, 0.24, 0.016), C["wood_dark"], texture=WOOD_DARK, shape="Rounded",
+            bevel=0.006),
+        quad("Mount", (0, 0, -0.0005), (0.27, 0.21), "#f4efe2"),
+        quad("Sky", (0, 0.035, -0.001), (0.24, 0.11), "#8fc8ef"),
+        quad("Sea", (0, -0.03, -0.001), (0.24, 0.04), "#3c7fc0"),
+        quad("Sand", (0, -0.07, -0.001), (0.24, 0.04), "#ecd49a"),
+        quad("Sun", (0.08, 0.06, -0.0015), (0.04, 0.04), "#f7cf3a"),
+        quad("Cloud", (-0.05, 0.07, -0.0015), (0.06, 0.018), "#ffffff"),
+        quad("Sail", (-0.085, -0.015, -0.0015), (0.014, 0.03), "#ffffff"),
+        quad("BodyA", (-0.02, -0.055, -0.002), (0.03, 0.05), "#d8312b"),
+        quad("HeadA", (-0.02, -0.018, -0.002), (0.022, 0.024), "#f0c8a0"),
+        quad("BodyB", (0.025, -0.06, -0.002), (0.026, 0.04), "#2f5fd0"),
+        quad("HeadB", (0.025, -0.03, -0.002), (0.02, 0.022), "#f0c8a0"),
+    ]
+
+
 def photo_stand():
     """F0PhotoStand looks along -x and down 40 degrees from (-17.15, 1.55, 5)."""
     rot = (0, 270, 0)
-    return group("PhotoStand", children=[
-        box("Counter", (-18.17, 0.42, 5.0), (0.54, 0.84, 1.4), "#e7e1d6"),
-        box("CounterTop", (-18.16, 0.855, 5.0), (0.56, 0.03, 1.42), "#c7bfae"),
-        box("Soap", (-18.1, 0.9, 5.45), (0.1, 0.05, 0.07), "#f2a7c3"),
-        box("Cup", (-18.2, 0.93, 4.55), (0.08, 0.12, 0.08), "#7fc1d8"),
-        group("Photo", (-18.05, 0.99, 5.0), (-25, 270, 0), children=[
-            quad("Frame", (0, 0, 0.002), (0.26, 0.2), C["wood_dark"]),
-            quad("Sky", (0, 0.025, 0), (0.22, 0.11), "#8fc8ef"),
-            quad("Sea", (0, -0.045, -0.0005), (0.22, 0.05), "#3c7fc0"),
-            quad("Sun", (0.06, 0.05, -0.001), (0.035, 0.035), "#f7cf3a"),
-            quad("Boat", (-0.04, -0.03, -0.001), (0.05, 0.015), "#ffffff"),
-            quad("Sail", (-0.04, -0.005, -0.001), (0.012, 0.035), "#ffffff"),
-        ]),
-        box("Stand", (-18.09, 0.93, 5.0), (0.02, 0.1, 0.04), C["wood_dark"]),
+    front = -17.9
+    kids = [
+        box("Counter", (-18.17, 0.44, 5.0), (0.54, 0.8, 1.4), "#f1ede4"),
+        box("Plinth", (-18.19, 0.03, 5.0), (0.5, 0.06, 1.36), "#b9b2a4"),
+        box("CounterTop", (-18.16, 0.855, 5.0), (0.56, 0.03, 1.42), C["wood_light"], texture=WOOD, tiling=(1, 2),
+            shape="Rounded", bevel=0.008),
+    ]
+    # Two doors on the front, their handles by the middle.
+    for i, s in enumerate((-1, 1)):
+        kids.append(box("Door%d" % i, (front + 0.006, 0.46, 5.0 + s * 0.345), (0.012, 0.66, 0.67), "#fdfbf6"))
+        kids.append(box("Handle%d" % i, (front + 0.022, 0.62, 5.0 + s * 0.05), (0.02, 0.16, 0.025), C["metal"],
+                        shape="Rounded", bevel=0.008))
+    kids += [
+        lathe("Basin", (-18.14, 0.93, 5.46), 0.34, 0.12, BASIN, "#fbfbf8"),
+        cylinder("BasinDrain", (-18.14, 0.9115, 5.46), 0.04, 0.003, "#9aa5ad"),
+        cylinder("Tap", (-18.37, 0.97, 5.46), 0.035, 0.2, C["metal"]),
+        box("Spout", (-18.3, 1.06, 5.46), (0.14, 0.025, 0.03), C["metal"], shape="Rounded", bevel=0.01),
+        box("TapLever", (-18.4, 1.085, 5.46), (0.09, 0.015, 0.025), C["metal"], shape="Rounded", bevel=0.006),
+        box("SoapDish", (-18.12, 0.877, 4.72), (0.12, 0.014, 0.09), "#dfeaf0", shape="Rounded", bevel=0.006),
+        box("Soap", (-18.12, 0.897, 4.72), (0.09, 0.03, 0.06), "#f2a7c3", shape="Rounded", bevel=0.012),
+        lathe("Cup", (-18.22, 0.93, 4.5), 0.08, 0.12, TUMBLER, "#7fc1d8"),
+        box("BrushA", (-18.23, 1.0, 4.49), (0.012, 0.2, 0.012), "#f2f2ee", rot=(8, 0, 0)),
+        box("BrushB", (-18.21, 1.0, 4.52), (0.012, 0.2, 0.012), "#f0a03c", rot=(-6, 0, 6)),
+        group("Photo", (-18.05, 0.99, 5.0), (-25, 270, 0), children=_snapshot()),
+        box("Stand", (-18.11, 0.93, 5.0), (0.02, 0.12, 0.04), C["wood_dark"], rot=(0, 0, -25)),
         tap_camera_move("ToPhoto", (-18.05, 0.99, 5.0), (0.1, 0.25, 0.3), "BathRoom0", "F0PhotoStand", rot=rot),
-    ])
+    ]
+    return group("PhotoStand", children=kids)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -86,9 +122,15 @@ def bath_unit():
         box("LipE", (-17.37, 0.56, 12.24), (0.14, 0.03, 2.44), "#ffffff", shape="Rounded", bevel=0.012),
         box("LipS", (-17.88, 0.56, 11.08), (1.16, 0.03, 0.12), "#ffffff", shape="Rounded", bevel=0.012),
         box("LipN", (-17.88, 0.56, 13.4), (1.16, 0.03, 0.12), "#ffffff", shape="Rounded", bevel=0.012),
-        # A dark tile under the drain so that the chrome ring and the tile on it stand out.
-        box("DrainTile", (-17.86, 0.154, 12.9), (0.26, 0.003, 0.26), "#5b6770"),
+        # A dark round dish under the drain so that the chrome ring and the tile on it stand out,
+        # and the rubber plug lying beside it on its chain.
+        cylinder("DrainDish", (-17.86, 0.1535, 12.9), 0.26, 0.003, "#5b6770"),
         cylinder("Drain", (-17.86, 0.157, 12.9), 0.17, 0.006, "#c9d2d8"),
+        lathe("Plug", (-18.07, 0.172, 13.1), 0.08, 0.035, [(0, 0), (0.8, 0), (1, 1), (0, 1)], "#2b2b30"),
+        cylinder("PlugRing", (-18.07, 0.195, 13.1), 0.03, 0.012, C["metal"], axis="x"),
+        box("Chain", (-18.07, 0.158, 13.25), (0.005, 0.005, 0.21), C["metal"]),
+        box("ChainUp", (-18.07, 0.285, 13.354), (0.005, 0.25, 0.005), C["metal"]),
+        cylinder("Overflow", (-18.07, 0.42, 13.357), 0.07, 0.006, C["metal"], axis="z"),
         cylinder("DrainHole", (-17.86, 0.161, 12.9), 0.12, 0.004, "#2b3138"),
         box("DrainCross", (-17.86, 0.164, 12.9), (0.11, 0.003, 0.016), "#9aa5ad"),
         box("DrainCrossB", (-17.86, 0.164, 12.9), (0.016, 0.003, 0.11), "#9aa5ad"),
@@ -244,7 +286,35 @@ def dressing():
         cylinder("Rim", (-13.6, 3.385, 12.3), 0.56, 0.03, "#e6e2d8"),
         cylinder("Shade", (-13.6, 3.36, 12.3), 0.46, 0.04, "#fffbea", unlit=True),
     ])
-    return group("Dressing", static=True, children=[mat, rail, shelf, cabinet, light])
+    return group("Dressing", static=True, children=[mat, rail, shelf, cabinet, light] + _wall_tiles())
+
+
+# Tiles up to the height of the counter on the three walls the room's views face, with a white
+# trim along their top: a bathroom's walls, not a living room's wallpaper.
+TILE_H = 1.2
+TILE_REPEAT = 1.6      # metres one tile picture covers (eight tiles)
+
+
+def _wall_tiles():
+    x0, x1, z0, z1 = -18.44, -8.06, 3.56, 13.44
+    w, d = x1 - x0, z1 - z0
+    t = 0.012
+
+    def tiles(n):
+        return round(n / TILE_REPEAT, 4), round(TILE_H / TILE_REPEAT, 4)
+
+    kids = [
+        box("West", (x0 + t / 2, TILE_H / 2, (z0 + z1) / 2), (t, TILE_H, d), "#ffffff", texture=BATH_TILES,
+            tiling=tiles(d)),
+        box("North", ((x0 + x1) / 2, TILE_H / 2, z1 - t / 2), (w, TILE_H, t), "#ffffff", texture=BATH_TILES,
+            tiling=tiles(w)),
+        box("South", ((x0 + x1) / 2, TILE_H / 2, z0 + t / 2), (w, TILE_H, t), "#ffffff", texture=BATH_TILES,
+            tiling=tiles(w)),
+        box("TrimWest", (x0 + 0.015, TILE_H + 0.015, (z0 + z1) / 2), (0.03, 0.03, d), "#fbfbf8"),
+        box("TrimNorth", ((x0 + x1) / 2, TILE_H + 0.015, z1 - 0.015), (w, 0.03, 0.03), "#fbfbf8"),
+        box("TrimSouth", ((x0 + x1) / 2, TILE_H + 0.015, z0 + 0.015), (w, 0.03, 0.03), "#fbfbf8"),
+    ]
+    return [group("WallTiles", static=True, children=kids)]
 
 
 def build():

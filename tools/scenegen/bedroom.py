@@ -10,7 +10,7 @@ Everything is placed in world coordinates where its close-up looks (see the pose
 
 import answers as A
 from common import (BEDROOM, C, GLOW, WOOD, WOOD_DARK, box, collider, cylinder, dial, dial_judge, door_manager,
-                    gimmick_manager, group, hint_card, item_get, item_use, obj, quad, shade, sphere,
+                    gimmick_manager, group, hint_card, item_get, item_use, lathe, obj, quad, shade, sphere,
                     tap_camera_move, text3d)
 
 # ---------------------------------------------------------------------------------------------
@@ -109,6 +109,11 @@ def table_end():
         box("SideR", (w / 2 - 0.015, 0.73, 0), (0.03, 0.26, d), wood),
         box("Back", (0, 0.73, d / 2 - 0.015), (w, 0.26, 0.03), wood),
     ]
+    # Two doors on the lower part: it reads as a cabinet, not a block of wood.
+    for i, s in enumerate((-1, 1)):
+        body.append(box("LowerDoor%d" % i, (s * (w / 4 - 0.005), 0.31, -d / 2 - 0.006), (w / 2 - 0.05, 0.5, 0.012),
+                        shade(wood, 0.92), texture=WOOD))
+        body.append(cylinder("LowerKnob%d" % i, (s * 0.05, 0.42, -d / 2 - 0.018), 0.03, 0.022, C["brass"], axis="z"))
     tile = item_get("Pai_2", (0, 0.66, 0.02), (0.09, 0.05, 0.11), "Pai_2", "BR0TInside", active=False,
                     look=[quad("Tile", (0, 0.003, 0), (0.07, 0.09), sprite="items/Pai_2.svg", rot=(60, 0, 0),
                                static=False)])
@@ -116,6 +121,8 @@ def table_end():
         box("Front", (0, 0.73, -d / 2 + 0.015), (w - 0.06, 0.24, 0.03), shade(wood, 0.9), static=False),
         box("Knob", (0, 0.73, -d / 2 - 0.01), (0.1, 0.03, 0.03), C["brass"], static=False),
         box("Bottom", (0, 0.62, 0), (w - 0.08, 0.02, d - 0.06), C["wood_dark"], static=False),
+        # A green felt lining: the white tile shows on it at a glance.
+        box("Felt", (0, 0.6315, 0), (w - 0.12, 0.003, d - 0.1), "#2f5a3c", static=False),
         box("InSideL", (-w / 2 + 0.05, 0.68, 0), (0.02, 0.1, d - 0.06), C["wood_dark"], static=False),
         box("InSideR", (w / 2 - 0.05, 0.68, 0), (0.02, 0.1, d - 0.06), C["wood_dark"], static=False),
         tile,
@@ -139,10 +146,10 @@ def kotatsu():
         box("Quilt", (0, 0.19, 0), (1.12, 0.34, 1.12), "#c0573e"),
         box("QuiltBand", (0, 0.3, 0), (1.14, 0.04, 1.14), "#8c3a2a"),
         box("Top", (0, 0.385, 0), (1.0, 0.04, 1.0), C["wood"], texture=WOOD),
-        box("Bowl", (0, 0.42, 0), (0.22, 0.04, 0.22), "#e8e0d0"),
+        lathe("Bowl", (0, 0.43, 0), 0.24, 0.05, [(0.5, 0), (1, 1), (0.9, 1), (0.45, 0.2), (0, 0.2)], "#e8e0d0"),
     ]
     for i, (ox, oz) in enumerate([(-0.04, -0.03), (0.05, 0.02), (-0.01, 0.06)]):
-        kids.append(box("Mandarin%d" % i, (ox, 0.465, oz), (0.06, 0.05, 0.06), C["orange"]))
+        kids.append(lathe("Mandarin%d" % i, (ox, 0.465, oz), 0.07, 0.055, BALL, C["orange"]))
     # Chair at each side: its back stands on the side away from the table.
     for side, heading, (ox, oz) in [("top", 0, (0, 0.84)), ("right", 90, (0.84, 0)),
                                     ("bottom", 180, (0, -0.84)), ("left", 270, (-0.84, 0))]:
@@ -165,6 +172,7 @@ LOCKER = BEDROOM + "/Locker"
 LOCKER_X, LOCKER_Z = -10.25, -7.59      # centre of the carcass (front z -7.24, back -7.94)
 LOCKER_W, LOCKER_D, LOCKER_H = 1.6, 0.7, 2.7
 METAL = "#9eabb3"
+INSIDE = "#5f8088"                # the painted inside: the cream liner and the diagram stand out on it
 
 
 def _bottle_face(kind):
@@ -244,11 +252,22 @@ def locker():
     carcass = [
         box("SideL", (hw - 0.015, LOCKER_H / 2, 0), (0.03, LOCKER_H, LOCKER_D), METAL),
         box("SideR", (-hw + 0.015, LOCKER_H / 2, 0), (0.03, LOCKER_H, LOCKER_D), METAL),
-        box("Back", (0, LOCKER_H / 2, -hd + 0.015), (LOCKER_W, LOCKER_H, 0.03), "#c9d2d7"),
+        box("Back", (0, LOCKER_H / 2, -hd + 0.015), (LOCKER_W, LOCKER_H, 0.03), INSIDE),
+        # Painted inside: the lining of each side, so that the inside is not the grey of the outside.
+        box("LiningL", (hw - 0.033, 1.4, 0), (0.006, 2.55, LOCKER_D - 0.04), INSIDE),
+        box("LiningR", (-hw + 0.033, 1.4, 0), (0.006, 2.55, LOCKER_D - 0.04), INSIDE),
         box("Top", (0, LOCKER_H - 0.015, 0), (LOCKER_W, 0.03, LOCKER_D), METAL),
         box("Bottom", (0, 0.05, 0), (LOCKER_W, 0.1, LOCKER_D), shade(METAL, 0.8)),
-        box("Shelf", (0, 1.45, 0), (LOCKER_W - 0.06, 0.03, LOCKER_D - 0.04), "#b7c1c7"),
-        box("UpperShelf", (0, 2.12, 0), (LOCKER_W - 0.06, 0.03, LOCKER_D - 0.04), "#b7c1c7"),
+        box("Shelf", (0, 1.45, 0), (LOCKER_W - 0.07, 0.03, LOCKER_D - 0.04), C["wood_light"], texture=WOOD,
+            tiling=(2, 1)),
+        box("UpperShelf", (0, 2.12, 0), (LOCKER_W - 0.07, 0.03, LOCKER_D - 0.04), C["wood_light"], texture=WOOD,
+            tiling=(2, 1)),
+        # Below the shelf: a stack of folded blankets and a storage box; nothing a clue counts.
+        box("BlanketA", (0.38, 0.16, 0.0), (0.6, 0.12, 0.44), "#c0573e", shape="Rounded", bevel=0.04),
+        box("BlanketB", (0.36, 0.27, 0.01), (0.56, 0.1, 0.42), "#e9d9b6", shape="Rounded", bevel=0.035),
+        box("StorageBox", (-0.36, 0.29, 0.0), (0.56, 0.38, 0.44), "#b8956a"),
+        box("StorageLid", (-0.36, 0.49, 0.0), (0.58, 0.03, 0.46), "#a07f57"),
+        box("StorageHole", (-0.36, 0.36, 0.222), (0.14, 0.05, 0.004), "#5a4630"),
     ]
     # Ducks and pigeons mixed on the shelf, screen left to right (= +x to -x).
     n = A.DUCKS + A.PIGEONS
@@ -267,7 +286,14 @@ def locker():
     for i, kind in enumerate(order):
         pos = (((n - 1) / 2 - i) * pitch, FIGURE_Y, rows[i % 2])
         animals.append((_duck if kind == "duck" else _pigeon)("%s%d" % (kind.capitalize(), i), pos))
-    diagram = _five_box_diagram("DiagramA", (0.05, 2.3, -hd + 0.032), (0, 180, 0), A.LOCKER_DIGITS, 0.1, 0.015)
+    diagram = _five_box_diagram("DiagramA", (0.05, 2.3, -hd + 0.046), (0, 180, 0), A.LOCKER_DIGITS, 0.1, 0.015)
+    # Pinned on a cork board with a wooden edge.
+    board = group("CorkBoard", (0.05, 2.3, -hd + 0.03), children=[
+        box("Edge", (0, 0, -0.003), (0.76, 0.3, 0.012), C["wood_dark"], shape="Rounded", bevel=0.004),
+        box("Cork", (0, 0, 0.0), (0.72, 0.26, 0.012), "#d9b07a"),
+        cylinder("PinL", (0.285, 0.058, 0.02), 0.024, 0.02, C["red"], axis="z"),
+        cylinder("PinR", (-0.285, 0.058, 0.02), 0.024, 0.02, C["blue"], axis="z"),
+    ])
 
     # The door: hinge on the screen-left edge (+x); the leaf runs along local -x. It swings out
     # into the room, towards +z.
@@ -303,7 +329,7 @@ def locker():
         tap_camera_move("ToNumberPanel", (0.05, 2.3, -hd + 0.1), (0.7, 0.3, 0.1), "BR3Locker", "BR3LNumberPanelA",
                         door=LOCKER + "/Door", door_open=True),
     ]
-    return group("Locker", (LOCKER_X, 0, LOCKER_Z), children=carcass + animals + [diagram, door] + taps,
+    return group("Locker", (LOCKER_X, 0, LOCKER_Z), children=carcass + animals + [board, diagram, door] + taps,
                  note="inside: %d yellow toy ducks and %d grey pigeons (DuckAndPigeon), diagram A %s"
                       % (A.DUCKS, A.PIGEONS, A.LOCKER_DIGITS))
 
@@ -348,6 +374,8 @@ def picture():
 # The group is turned to heading 270: local +x is screen right (+z), local -z faces the room.
 
 DRESSER = BEDROOM + "/Dresser"
+RING = [(1, 0), (1, 1), (0.78, 1), (0.78, 0), (1, 0)]            # a band: a short tube
+GEM = [(0, 0), (1, 0.45), (0.7, 1), (0, 1)]                       # a cut stone, point down
 DRAWER_ROWS = [1.1, 0.8, 0.5]     # on a tall plinth: lower rows would hide behind the item box
 DRAWER_COLS = [-0.28, 0.28]
 
@@ -377,15 +405,17 @@ def dresser():
                     box("InL", (-0.235, -0.06, 0), (0.02, 0.1, 0.44), inner, static=False),
                     box("InR", (0.235, -0.06, 0), (0.02, 0.1, 0.44), inner, static=False),
                 ]))
+    # A gold band standing in the cushion's slit, its stone at the top.
     ring = item_get("Ring", (0, 0.1, 0), (0.12, 0.08, 0.12), "Ring", "BR5DRingCase", active=False,
-                    look=[box("Band", (0, 0.0, 0), (0.07, 0.015, 0.07), C["brass"], static=False),
-                          box("Hole", (0, 0.004, 0), (0.045, 0.012, 0.045), "#8b1e3f", static=False),
-                          box("Gem", (0, 0.02, -0.03), (0.025, 0.025, 0.025), "#bfe8ff", static=False)])
+                    look=[lathe("Band", (0, 0.0, 0), 0.075, 0.016, RING, C["brass"], axis="z", static=False),
+                          lathe("Gem", (0, 0.045, 0), 0.03, 0.026, GEM, "#bfe8ff", static=False)])
     case = group("RingCase", (0, 1.3, 0.1), children=[
-        box("Base", (0, 0.04, 0), (0.2, 0.08, 0.2), "#8b1e3f"),
-        box("Cushion", (0, 0.082, 0), (0.17, 0.006, 0.17), "#5e1029"),
-        box("ClosedLid", (0, 0.1, 0), (0.21, 0.04, 0.21), "#a12a4d", static=False),
-        box("OpenLid", (0, 0.19, 0.115), (0.21, 0.2, 0.03), "#a12a4d", active=False, static=False),
+        box("Base", (0, 0.04, 0), (0.2, 0.08, 0.2), "#8b1e3f", shape="Rounded", bevel=0.012),
+        box("Cushion", (0, 0.082, 0), (0.17, 0.012, 0.17), "#5e1029", shape="Rounded", bevel=0.005),
+        box("Slit", (0, 0.0885, 0), (0.1, 0.002, 0.008), "#2e0614"),
+        box("ClosedLid", (0, 0.1, 0), (0.21, 0.04, 0.21), "#a12a4d", static=False, shape="Rounded", bevel=0.012),
+        box("OpenLid", (0, 0.19, 0.115), (0.21, 0.2, 0.03), "#a12a4d", active=False, static=False, shape="Rounded",
+            bevel=0.01),
         ring,
         tap_camera_move("ToRingCase", (0, 0.08, 0), (0.26, 0.2, 0.26), "BR5Dresser", "BR5DRingCase"),
     ])
@@ -497,7 +527,8 @@ def _pillow():
 def bed():
     kids = [
         box("Frame", (-17.39, 0.2, 2.17), (1.1, 0.4, 2.54), C["wood"], texture=WOOD),
-        box("Mattress", (-17.39, 0.5, 2.17), (1.04, 0.2, 2.46), "#f7f4ec"),
+        # A pale blue fitted sheet: the white card under the pillow shows against it.
+        box("Mattress", (-17.39, 0.5, 2.17), (1.04, 0.2, 2.46), "#a9c9ee", shape="Rounded", bevel=0.03),
         box("Blanket", (-17.39, 0.62, 1.5), (1.08, 0.05, 1.36), "#5f7fb8"),
         box("BlanketFold", (-17.39, 0.655, 2.14), (1.08, 0.03, 0.16), "#7f9bd0"),
         box("Headboard", (-17.39, 0.65, 3.41), (1.1, 1.3, 0.06), C["wood_dark"], texture=WOOD_DARK),
@@ -549,7 +580,116 @@ def dressing():
         sphere("Bulb", (0, 1.5, 0), 0.09, "#fff6d8", unlit=True),
         quad("Halo", (wx - lx - 0.002, 1.6, 0), (1.1, 1.0), "#ffe6b0", sprite=GLOW, rot=(0, 270, 0)),
     ])
-    return group("Dressing", static=True, children=[landscape, lamp])
+    return group("Dressing", static=True, children=[landscape, lamp, _sideboard(), _scroll(), _zabuton(),
+                                                    _coat_hooks()])
+
+
+# A low sideboard under the titled picture (BedRoom4), with a table lamp and a vase of flowers on
+# it, a wall light either side of the picture and a round rug in front. All of it stays below the
+# picture and outside BR4Picture's frame; nothing on it has a title or is counted.
+SOUTH = -7.94
+VASE = [(0, 0), (0.6, 0), (0.95, 0.3), (1, 0.5), (0.55, 0.85), (0.5, 1), (0, 1)]
+LAMP_BASE = [(0, 0), (0.7, 0), (1, 0.35), (0.8, 0.8), (0.25, 0.9), (0.25, 1), (0, 1)]
+TABLE_SHADE = [(1, 0), (0.7, 1), (0.66, 1), (0.96, 0), (1, 0)]
+BALL = [(0, 0), (0.6, 0.08), (0.95, 0.3), (0.95, 0.7), (0.6, 0.92), (0, 1)]   # a small ball, few faces
+SCONCE = [(0.35, 0), (1, 0.75), (1, 1), (0.94, 1), (0.3, 0.05), (0.35, 0)]
+
+
+def _sideboard():
+    x, z, w, d, h = -13.5, SOUTH + 0.22, 1.3, 0.42, 0.74
+    front = z - d / 2
+    kids = [
+        box("Body", (x, 0.1 + (h - 0.12) / 2, z), (w, h - 0.12, d), C["wood"], texture=WOOD, tiling=(2, 1)),
+        box("Top", (x, h - 0.01, z), (w + 0.04, 0.04, d + 0.03), C["wood_dark"], texture=WOOD_DARK,
+            shape="Rounded", bevel=0.012),
+        box("Plinth", (x, 0.06, z + 0.01), (w - 0.08, 0.08, d - 0.04), C["wood_dark"]),
+    ]
+    for i, s in enumerate((-1, 1)):
+        kids.append(box("Door%d" % i, (x + s * w / 4, 0.41, front - 0.006), (w / 2 - 0.05, h - 0.26, 0.014),
+                        shade(C["wood"], 0.9), texture=WOOD))
+        kids.append(cylinder("Knob%d" % i, (x + s * 0.07, 0.47, front - 0.02), 0.035, 0.025, C["brass"], axis="z"))
+    lx, ly = x + 0.42, h + 0.01
+    kids += [
+        lathe("LampBase", (lx, ly + 0.12, z), 0.16, 0.24, LAMP_BASE, "#6f9fb8"),
+        box("LampShade", (lx, ly + 0.33, z), (0.3, 0.2, 0.3), "#fbeccb", shape="Lathe", profile=TABLE_SHADE,
+            unlit=True),
+        quad("LampHalo", (lx, ly + 0.38, SOUTH - 0.002 + 0.004), (0.9, 0.7), "#ffe6b0", sprite=GLOW, rot=(0, 180, 0)),
+        lathe("Vase", (x - 0.4, ly + 0.11, z), 0.14, 0.22, VASE, "#e9e3f2"),
+        lathe("Leaves", (x - 0.4, ly + 0.27, z), 0.2, 0.12, BALL, "#4f8a4a"),
+        lathe("FlowerA", (x - 0.45, ly + 0.33, z - 0.02), 0.075, 0.075, BALL, "#e86f8e"),
+        lathe("FlowerB", (x - 0.34, ly + 0.31, z - 0.03), 0.065, 0.065, BALL, "#f7cf3a"),
+    ]
+    for i, sx in enumerate((x - 0.78, x + 0.78)):
+        kids += [
+            box("SconcePlate%d" % i, (sx, 2.3, SOUTH + 0.008), (0.08, 0.14, 0.016), C["brass"], shape="Rounded",
+                bevel=0.006),
+            box("Sconce%d" % i, (sx, 2.33, SOUTH + 0.08), (0.16, 0.14, 0.16), "#fff3d6", shape="Lathe",
+                profile=SCONCE, unlit=True),
+            quad("SconceHalo%d" % i, (sx, 2.4, SOUTH + 0.004), (0.6, 0.7), "#ffe6b0", sprite=GLOW, rot=(0, 180, 0)),
+        ]
+    kids += [
+        cylinder("Rug", (x, 0.004, -6.75), 1.4, 0.008, "#d9c6a0"),
+        cylinder("RugBand", (x, 0.0085, -6.75), 1.2, 0.002, "#b8654f"),
+        cylinder("RugMiddle", (x, 0.0095, -6.75), 1.08, 0.002, "#e6d7b6"),
+    ]
+    return group("Sideboard", static=True, children=kids)
+
+
+# A hanging scroll of ink mountains on the north wall between the cabinet and the shogi board
+# (BedRoom0), and a floor cushion before the board on the player's side.
+NORTH_WALL = 3.44
+
+
+def _scroll():
+    x, top, bottom = -13.5, 2.2, 1.15
+    h, z = top - bottom, NORTH_WALL - 0.008
+    mid = (top + bottom) / 2
+    f = z - 0.004       # the silk's face towards the room
+    kids = [
+        box("Silk", (x, mid, z), (0.42, h, 0.008), "#56704f"),
+        quad("Paper", (x, mid + 0.04, f - 0.002), (0.32, h - 0.3), "#f3ecd8"),
+        quad("PeakA", (x + 0.05, mid + 0.02, f - 0.003), (0.16, 0.16), "#8b8f8c", rot=(0, 0, 45)),
+        quad("PeakB", (x - 0.06, mid - 0.04, f - 0.004), (0.13, 0.13), "#5f6563", rot=(0, 0, 45)),
+        quad("Mist", (x, mid - 0.11, f - 0.005), (0.3, 0.05), "#f3ecd8"),
+        quad("Moon", (x - 0.07, mid + 0.22, f - 0.003), (0.05, 0.05), "#c8553d"),
+        cylinder("RodTop", (x, top, z - 0.01), 0.025, 0.46, C["wood_dark"], axis="x"),
+        cylinder("RodBottom", (x, bottom, z - 0.012), 0.035, 0.5, C["wood_dark"], axis="x"),
+        box("Cord", (x, top + 0.09, z), (0.006, 0.18, 0.004), "#3a2a1a"),
+    ]
+    return group("Scroll", static=True, children=kids)
+
+
+def _zabuton():
+    return group("Zabuton", static=True, children=[
+        box("Cushion", (-12.6, 0.035, 2.5), (0.52, 0.07, 0.5), "#6b3f7a", shape="Rounded", bevel=0.03),
+        box("Tuft", (-12.6, 0.071, 2.5), (0.04, 0.006, 0.04), "#e8c36a"),
+    ])
+
+
+# Hooks with a hat and a bag on the west wall right of the small cabinet, a wicker basket below
+# them (BedRoom6), all clear of the cabinet's close-ups.
+HAT_CROWN = [(0, 0), (1, 0), (0.95, 0.7), (0.75, 1), (0, 1)]
+BASKET = [(0, 0), (0.85, 0), (1, 1), (0.93, 1), (0.8, 0.06), (0, 0.06)]
+
+
+def _coat_hooks():
+    wx, z = -17.94, -1.82
+    kids = [
+        box("Rail", (wx + 0.012, 1.72, z), (0.024, 0.08, 0.5), C["wood"], texture=WOOD),
+    ]
+    for i, dz in enumerate((-0.12, 0.12)):
+        kids.append(cylinder("Hook%d" % i, (wx + 0.05, 1.72, z + dz), 0.025, 0.06, C["brass"], axis="x"))
+    kids += [
+        # A straw hat on the left hook, a canvas bag on the right one.
+        cylinder("HatBrim", (wx + 0.08, 1.66, z - 0.12), 0.36, 0.012, "#e3c98a", rot=(0, 0, 80)),
+        lathe("HatCrown", (wx + 0.12, 1.66, z - 0.12), 0.24, 0.1, HAT_CROWN, "#d8b86e", rot=(0, 0, -80)),
+        cylinder("HatBand", (wx + 0.1, 1.66, z - 0.12), 0.232, 0.022, "#8c3a2a", axis="x"),
+        box("BagStrap", (wx + 0.06, 1.6, z + 0.12), (0.01, 0.24, 0.12), "#6f8fb8"),
+        box("Bag", (wx + 0.07, 1.36, z + 0.12), (0.06, 0.3, 0.24), "#8fb0d0", shape="Rounded", bevel=0.02),
+        lathe("Basket", (wx + 0.3, 0.17, z), 0.46, 0.34, BASKET, "#c79a5b"),
+        box("Blanket", (wx + 0.3, 0.33, z), (0.34, 0.06, 0.3), "#e9a98f", shape="Rounded", bevel=0.025),
+    ]
+    return group("CoatHooks", static=True, children=kids)
 
 
 def build():

@@ -288,7 +288,8 @@ def door_knob(name, face_pos, side, scale=1.0, color=None):
 def _shade(hex_color, f=0.82):
     h = hex_color.lstrip("#")
     r, g, b = (int(h[i:i + 2], 16) for i in (0, 2, 4))
-    return "#%02x%02x%02x" % (int(r * f), int(g * f), int(b * f))
+    # Lightened colours stop at white.
+    return "#%02x%02x%02x" % (min(255, int(r * f)), min(255, int(g * f)), min(255, int(b * f)))
 
 
 def shade(hex_color, f=0.82):

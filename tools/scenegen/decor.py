@@ -54,8 +54,9 @@ def _hallway():
 
 def _bedroom():
     # A window with curtains above the small cabinet at the bed's foot (x = -18 wall, BedRoom6).
-    # Its sill is above the cabinet's close-up, which looks down at the cabinet.
-    wx, wz, wy = -17.93, -2.5, 3.0
+    # Its sill is above the cabinet's close-up, which looks down at the cabinet; low enough that
+    # the room's view shows its panes.
+    wx, wz, wy = -17.93, -2.5, 2.62
     window = group("Window", static=True, children=[
         box("Frame", (wx, wy, wz), (0.03, 1.3, 1.3), "#f4f1ea"),
         quad("Sky", (wx + 0.02, wy, wz), (1.16, 1.16), SKY, rot=(0, 270, 0)),
@@ -153,3 +154,7 @@ def decor(room):
     if make is None:
         return None
     return group("Decoration", static=True, children=make())
+
+
+# The title scene's backdrop dresses its room with the same plant.
+plant = _plant

@@ -5,9 +5,9 @@
 """
 
 import answers as A
-from common import (BLUE_DOOR, C, EXIT_DOOR, GREEN_DOOR, HALLWAY, SE_SUCCESS, WOOD, WOOD_DARK,
+from common import (BLUE_DOOR, C, CARPET, EXIT_DOOR, GREEN_DOOR, HALLWAY, SE_SUCCESS, WOOD, WOOD_DARK,
                     box, collider, cylinder, dial, dial_judge, door_manager, gimmick_manager, group,
-                    hint_card, item_use, lathe, obj, quad, sphere, tap_camera_move, text3d, text_face)
+                    hint_card, item_use, lathe, obj, quad, shade, sphere, tap_camera_move, text3d, text_face)
 
 PIC = {"scissors": "scene/scissors.svg", "paper": "scene/paper.svg", "stone": "scene/stone.svg"}
 
@@ -65,23 +65,77 @@ def name_lock():
     return [plate, label, lock, tap]
 
 
+def exit_door_fittings():
+    """An apartment's front door, in the exit leaf's space (1.18 x 2.18, 6 cm thick, hinge at
+    local x 0, its hallway face at local z -0.03): the leaf's upper panel gets a paler field and
+    a peephole, below it a letter slot and a second panel, a kick plate at the foot, a deadbolt
+    over the knob."""
+    w, z = 1.18, -0.03
+    col = C["door_exit"]
+    dark, field, brass = shade(col, 0.82), shade(col, 1.12), C["brass"]
+    parts = [
+        box("PanelField", (w / 2, 1.35, z - 0.011), (0.74, 0.56, 0.002), field),
+        box("PanelLow", (w / 2, 0.47, z - 0.005), (w * 0.7, 0.5, 0.01), dark),
+        box("PanelLowField", (w / 2, 0.47, z - 0.011), (0.74, 0.42, 0.002), field),
+        cylinder("Peephole", (w / 2, 1.58, z - 0.016), 0.034, 0.012, brass, axis="z"),
+        cylinder("PeepholeLens", (w / 2, 1.58, z - 0.0225), 0.016, 0.001, "#1a1a20", axis="z"),
+        box("LetterSlot", (w / 2, 0.86, z - 0.008), (0.32, 0.07, 0.016), brass, shape="Rounded", bevel=0.005),
+        box("LetterSlotGap", (w / 2, 0.86, z - 0.0165), (0.26, 0.014, 0.001), "#1a1208"),
+        box("KickPlate", (w / 2, 0.1, z - 0.003), (w - 0.08, 0.16, 0.006), "#8a7340"),
+        cylinder("Deadbolt", (w - 0.1, 1.56, z - 0.008), 0.07, 0.016, brass, axis="z"),
+    ]
+    # Each part rides on the leaf and is drawn on its own: a few, where they tell most.
+    return [dict(p, static=False) if "static" in p else p for p in parts]
+
+
 def door_extras():
-    return {"BlueDoor": name_lock()}
+    return {"BlueDoor": name_lock(), "ExitDoor": exit_door_fittings()}
 
 
 def crate():
     """WoodBox: a nailed-shut crate in the corner by the exit; the axe breaks it (UseAxe) and
     hint card 2 lies inside."""
     cx, cy, cz, s = -2.62, 0.3, 12.9, 0.6
-    intact = group("Intact", children=[
+    # Boards on a frame: corner posts and rails a shade darker stand proud of the boards, a
+    # diagonal brace on each face the room sees, nail heads at the rails' ends.
+    post, frame, nail = 0.05, "#7a5232", "#3a3a3c"
+    h = s / 2
+    crate_parts = [
         box("Body", (cx, cy, cz), (s, s, s), C["wood"], texture=WOOD, tiling=(1, 1)),
-        box("BandTop", (cx, cy + 0.2, cz), (s + 0.01, 0.06, s + 0.01), C["wood_dark"]),
-        box("BandBottom", (cx, cy - 0.2, cz), (s + 0.01, 0.06, s + 0.01), C["wood_dark"]),
-        box("Lid", (cx, cy + s / 2 + 0.01, cz), (s + 0.02, 0.03, s + 0.02), C["wood_dark"], texture=WOOD_DARK),
-    ])
+        box("Lid", (cx, cy + h + 0.01, cz), (s + 0.02, 0.03, s + 0.02), C["wood_dark"], texture=WOOD_DARK),
+        box("LidSeamA", (cx, cy + h + 0.0255, cz - 0.1), (s + 0.021, 0.001, 0.006), "#2e1d10"),
+        box("LidSeamB", (cx, cy + h + 0.0255, cz + 0.1), (s + 0.021, 0.001, 0.006), "#2e1d10"),
+    ]
+    for k, (dx, dz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        crate_parts.append(box("Post%d" % k, (cx + dx * (h - post / 2 + 0.006), cy, cz + dz * (h - post / 2 + 0.006)),
+                               (post, s, post), frame, shape="Rounded", bevel=0.006))
+    for k, y in enumerate((cy - h + 0.035, cy + h - 0.035)):
+        crate_parts += [box("RailFront%d" % k, (cx, y, cz - h - 0.008), (s - 2 * post + 0.01, 0.06, 0.016), frame),
+                        box("RailSide%d" % k, (cx + h + 0.008, y, cz), (0.016, 0.06, s - 2 * post + 0.01), frame)]
+    brace = s - 2 * post
+    ang = 45
+    crate_parts += [box("BraceFront", (cx, cy, cz - h - 0.007), (brace * 1.3, 0.06, 0.014), frame, rot=(0, 0, ang)),
+                    box("BraceSide", (cx + h + 0.007, cy, cz), (0.014, 0.06, brace * 1.3), frame, rot=(ang, 0, 0))]
+    for k, (x, y, z) in enumerate([(cx - h + 0.03, cy + h - 0.035, cz - h - 0.017),
+                                   (cx + h - 0.03, cy + h - 0.035, cz - h - 0.017),
+                                   (cx - h + 0.03, cy - h + 0.035, cz - h - 0.017),
+                                   (cx + h - 0.03, cy - h + 0.035, cz - h - 0.017),
+                                   (cx + h + 0.017, cy + h - 0.035, cz + h - 0.03),
+                                   (cx + h + 0.017, cy + h - 0.035, cz - h + 0.03)]):
+        crate_parts.append(sphere("Nail%d" % k, (x, y, z), 0.014, nail))
+    intact = group("Intact", children=crate_parts)
     broken = group("Broken", active=False, children=[
-        box("Bottom", (cx, 0.01, cz), (s, 0.02, s), C["wood_dark"]),
+        box("Bottom", (cx, 0.01, cz), (s, 0.02, s), C["wood_dark"], texture=WOOD_DARK, tiling=(1, 1)),
+        box("BottomSeamA", (cx, 0.0205, cz - 0.1), (s, 0.001, 0.005), "#2e1d10"),
+        box("BottomSeamB", (cx, 0.0205, cz + 0.1), (s, 0.001, 0.005), "#2e1d10"),
         box("SideBack", (cx, 0.09, cz + s / 2 - 0.02), (s, 0.18, 0.04), C["wood"], static=False),
+        # What is left standing of the corner posts, split off at odd heights.
+        box("PostStubA", (cx - s / 2 + 0.025, 0.13, cz + s / 2 - 0.025), (0.05, 0.26, 0.05), "#7a5232", static=False),
+        box("PostStubB", (cx - s / 2 + 0.025, 0.07, cz - s / 2 + 0.025), (0.05, 0.14, 0.05), "#7a5232", static=False),
+        box("PostStubC", (cx + s / 2 - 0.025, 0.1, cz + s / 2 - 0.025), (0.05, 0.2, 0.05), "#7a5232", static=False),
+        box("Splinter1", (cx + 0.2, 0.012, cz - 0.5), (0.18, 0.02, 0.03), C["wood"], rot=(0, 60, 0), static=False),
+        box("Splinter2", (cx + 0.62, 0.01, cz - 0.45), (0.12, 0.02, 0.025), "#7a5232", rot=(0, -35, 0), static=False),
+        sphere("LooseNail", (cx + 0.4, 0.006, cz - 0.32), (0.03, 0.008, 0.008), "#3a3a3c", static=False),
         box("Plank1", (cx + 0.45, 0.02, cz - 0.35), (0.6, 0.03, 0.1), C["wood"], rot=(0, 30, 0), static=False),
         box("Plank2", (cx + 0.55, 0.05, cz - 0.15), (0.5, 0.03, 0.1), C["wood"], rot=(0, -20, 0), static=False),
         box("Plank3", (cx + 0.3, 0.02, cz - 0.55), (0.55, 0.03, 0.09), C["wood_dark"], rot=(0, 75, 0), static=False),
@@ -103,8 +157,12 @@ def pedestal():
     a tile in each (UsePai_1..3) completes FinalDoor, which opens the exit."""
     x, top, z = 0.61, 1.1, 13.45
     hz = 13.5   # the hollows sit where the close-up looks
-    kids = [box("Column", (x, (top - 0.06) / 2, z), (0.16, top - 0.06, 0.14), C["wood_dark"]),
-            box("Top", (x, top - 0.03, z), (0.3, 0.06, 0.24), "#3c2a1e")]
+    # A turned-looking stand: a square foot on the step, a rounded column, a collar under the top.
+    kids = [box("Column", (x, (top - 0.06) / 2, z), (0.16, top - 0.06, 0.14), C["wood_dark"], shape="Rounded",
+                bevel=0.012),
+            box("Foot", (x, 0.13, z), (0.22, 0.06, 0.2), "#3c2a1e", shape="Rounded", bevel=0.01),
+            box("Collar", (x, top - 0.075, z), (0.2, 0.03, 0.18), "#3c2a1e", shape="Rounded", bevel=0.008),
+            box("Top", (x, top - 0.03, z), (0.3, 0.06, 0.24), "#3c2a1e", shape="Rounded", bevel=0.006)]
     sprites = {1: "items/Pai_1.svg", 2: "items/Pai_2.svg", 3: "items/Pai_3.svg"}
     for n in (1, 2, 3):
         hx = x + (n - 2) * 0.05
@@ -161,7 +219,8 @@ def furniture():
     for k, (dx, y, dz, col) in enumerate([(0, 1.36, 0, "#e66b8a"), (0.04, 1.32, -0.05, "#f2d24b"),
                                           (-0.02, 1.31, 0.06, "#e66b8a")]):
         kids.append(sphere("Flower%d" % k, (1.25 + dx, y, 10.6 + dz), (0.07, 0.05, 0.07), col))
-    kids += [box("Mat", (0.1, 0.005, 12.6), (1.3, 0.01, 0.8), "#6d8a5a", shape="Rounded", bevel=0.004),
+    kids += [box("Mat", (0.1, 0.005, 12.6), (1.3, 0.01, 0.8), "#d8e6b8", texture=CARPET, tiling=(2, 1.2),
+                 shape="Rounded", bevel=0.004),
              box("MatBorder", (0.1, 0.004, 12.6), (1.38, 0.008, 0.88), "#4b6340"),
              box("Step", (0.1, 0.05, 13.35), (1.6, 0.1, 0.4), "#9c9288", shape="Rounded", bevel=0.01)]
     # The coat stand: a turned pole on a round foot, pegs at the top, a coat hanging from one.

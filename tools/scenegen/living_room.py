@@ -9,7 +9,7 @@ furniture under them (Books) and the refrigerator (PCMonitor, cans inside).
 import math
 
 import answers as A
-from common import (BOTTLE, C, CAN, CARPET, FLAME, GLOW, LIVING, MUG, PAWN, POT, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
+from common import (BOTTLE, C, CAN, CARPET, CONTACT_SHADOW, FLAME, GLOW, LIVING, MUG, PAWN, POT, RED_DOOR, SE_SUCCESS, WOOD, WOOD_DARK, box,
                     collider, color_face, cylinder, dial, dial_judge, door_manager, gimmick_manager,
                     group, hinged_door, item_get, item_use, lathe, obj, quad, shade, sphere,
                     tap_camera_move, text3d, text_face)
@@ -28,17 +28,23 @@ def colour_plate_faces(names, size=(0.08, 0.08)):
 
 
 def drawer(name, pos, size, color, pull, front_children=None, inside=None, components=None,
-           axis="z", note=None, handle=True):
+           axis="z", note=None, handle=True, lining=None, lining_texture=None):
     """An open-topped drawer box centred at `pos` (closed). `pull` is the offset of the open pose.
-    Its front is on the -z side (axis "z") or the +x side (axis "x"). DoorManager on it."""
+    Its front is on the -z side (axis "z") or the +x side (axis "x"). DoorManager on it.
+    Inside, a paler lining sheet lies on the bottom a little in from the walls, so that the dark
+    bottom shows as a shadowed rim round it."""
     w, h, d = size
     t = 0.015
+    lining = lining or shade(color, 0.92)
+    ly = -h / 2 + t + 0.002
     if axis == "z":
         parts = [box("Front", (0, 0, -d / 2 + t / 2), (w, h, t), color, static=False),
                  box("Back", (0, 0, d / 2 - t / 2), (w, h, t), shade(color, 0.7), static=False),
                  box("SideL", (-w / 2 + t / 2, 0, 0), (t, h, d), shade(color, 0.75), static=False),
                  box("SideR", (w / 2 - t / 2, 0, 0), (t, h, d), shade(color, 0.75), static=False),
-                 box("Bottom", (0, -h / 2 + t / 2, 0), (w, t, d), shade(color, 0.6), static=False)]
+                 box("Bottom", (0, -h / 2 + t / 2, 0), (w, t, d), shade(color, 0.45), static=False),
+                 box("Lining", (0, ly, 0), (w - 2 * t - 0.03, 0.004, d - 2 * t - 0.03), lining,
+                     texture=lining_texture, static=False)]
         if handle:
             parts.append(box("Handle", (0, h * 0.3, -d / 2 - 0.01), (w * 0.3, 0.02, 0.02), C["brass"], static=False))
     else:
@@ -46,7 +52,9 @@ def drawer(name, pos, size, color, pull, front_children=None, inside=None, compo
                  box("Back", (-d / 2 + t / 2, 0, 0), (t, h, w), shade(color, 0.7), static=False),
                  box("SideL", (0, 0, -w / 2 + t / 2), (d, h, t), shade(color, 0.75), static=False),
                  box("SideR", (0, 0, w / 2 - t / 2), (d, h, t), shade(color, 0.75), static=False),
-                 box("Bottom", (0, -h / 2 + t / 2, 0), (d, t, w), shade(color, 0.6), static=False)]
+                 box("Bottom", (0, -h / 2 + t / 2, 0), (d, t, w), shade(color, 0.45), static=False),
+                 box("Lining", (0, ly, 0), (d - 2 * t - 0.03, 0.004, w - 2 * t - 0.03), lining,
+                     texture=lining_texture, static=False)]
         if handle:
             parts.append(box("Handle", (d / 2 + 0.01, h * 0.3, 0), (0.02, 0.02, w * 0.3), C["brass"], static=False))
     after = (pos[0] + pull[0], pos[1] + pull[1], pos[2] + pull[2])
@@ -61,6 +69,29 @@ def drawer(name, pos, size, color, pull, front_children=None, inside=None, compo
 CAB_Z0, CAB_Z1, CAB_H = 2.8, 3.4, 0.8
 UPRIGHT_H = CAB_H - 0.045
 SECTIONS = {"L": -4.85, "C": -4.0, "R": -3.14}
+
+
+def compartment(name, x0, x1, col):
+    """The inside of one of the cabinet's side compartments, between x0 and x1: a paler panelled
+    back, a floor board with a lit front edge, and shade gathered in the corners (soft dark
+    patches centred on each inner edge, so that only their half inside the compartment shows)."""
+    z0, z1, y0, y1 = CAB_Z0, CAB_Z1 - 0.02, 0.055, UPRIGHT_H
+    xc, w, zc = (x0 + x1) / 2, x1 - x0, (CAB_Z0 + CAB_Z1 - 0.02) / 2
+    inner = shade(col, 1.08)
+    parts = [box("Back", (xc, (y0 + y1) / 2, z1 - 0.003), (w, y1 - y0, 0.006), inner),
+             box("FloorEdge", (xc, y0 - 0.004, z0 + 0.008), (w, 0.018, 0.016), shade(col, 1.15))]
+    for k in (1, 2, 3):
+        parts.append(box("Groove%d" % k, (x0 + w * k / 4, (y0 + y1) / 2, z1 - 0.0065), (0.006, y1 - y0, 0.001),
+                         shade(col, 0.8)))
+    dark = "#3a2818"
+    for key, pos, size, rot in [
+            ("Floor", (xc, y0 + 0.001, z1), (w, 0.14), (90, 0, 0)),           # along the back, on the floor
+            ("Back", (xc, y0, z1 - 0.009), (w, 0.22), (0, 0, 0)),            # along the floor, on the back
+            ("Top", (xc, y1, z1 - 0.009), (w, 0.24), (0, 0, 0)),             # under the cabinet's top
+            ("SideL", (x0 + 0.001, y0, zc), (0.6, 0.3), (0, 270, 0)),          # along the floor, on the sides
+            ("SideR", (x1 - 0.001, y0, zc), (0.6, 0.3), (0, 90, 0))]:
+        parts.append(quad("%sShade%s" % (name, key), pos, size, dark, sprite=CONTACT_SHADOW, rot=rot))
+    return [dict(p, name=name + p["name"]) if not p["name"].startswith(name) else p for p in parts]
 
 
 def four_lock_cabinet():
@@ -78,6 +109,7 @@ def four_lock_cabinet():
             box("Div2", (-3.57, UPRIGHT_H / 2, zc), (0.03, UPRIGHT_H, 0.6), col),
             box("ShelfL", (-4.86, 0.05, zc), (0.84, 0.01, 0.58), shade(col, 0.5)),
             box("ShelfR", (-3.14, 0.05, zc), (0.84, 0.01, 0.58), shade(col, 0.5))]
+    body += compartment("LeftInside", -5.285, -4.445, col) + compartment("RightInside", -3.555, -2.715, col)
 
     # Left door: Kotatsu, four colour dials round a square (top, right, bottom, left).
     kdials = []
@@ -135,7 +167,7 @@ def four_lock_cabinet():
                                 door=P + "/DuckPigeonLock", door_open=True)]
     djudge = dial_judge("OpenJudge", ["@self/Dial0", "@self/Dial1"], A.DUCK_PIGEON_ANSWER, "LR0Center")
     top = drawer("DuckPigeonLock", (-4.0, 0.59, dz), (0.8, 0.3, 0.6), col, (0, 0, -0.35),
-                 front_children=ddials + top_taps, inside=[hisha], handle=False,
+                 front_children=ddials + top_taps, inside=[hisha], handle=False, lining_texture=WOOD,
                  components=[djudge, gimmick_manager("DuckAndPigeon", "OpenJudge")],
                  note="answer: %d ducks, %d pigeons (the toy ducks and pigeon figures in the bedroom locker)"
                  % (A.DUCKS, A.PIGEONS))
@@ -162,7 +194,7 @@ def four_lock_cabinet():
                                    "LR0CBottomInside", door=P + "/ClockLock", door_open=True)]
     cjudge = dial_judge("OpenJudge", ["@self/Dial0", "@self/Dial1"], A.CLOCK_ANSWER, "LR0Center")
     bottom = drawer("ClockLock", (-4.0, 0.24, dz), (0.8, 0.32, 0.6), col, (0, 0, -0.55),
-                    front_children=cdials + bottom_taps, inside=[match], handle=False,
+                    front_children=cdials + bottom_taps, inside=[match], handle=False, lining_texture=WOOD,
                     components=[cjudge, gimmick_manager("Clock", "OpenJudge")],
                     note="answer: %d:%02d (the clock on the wall behind the sofa)" % (A.CLOCK_HOUR, A.CLOCK_MINUTE))
 
@@ -598,9 +630,21 @@ def desk():
     power_dial = dial("Dial0", (px + 0.26, py + 0.2, pz), "LR5DPC", faces, (0.07, 0.07, 0.02), rot=(0, 270, 0))
     pjudge = dial_judge("ChangeObjectJugde", ["@self/Dial0"], A.POWER_ANSWER, "LR5DMonitor",
                         active=[P + "/Graph"], delete=[P + "/ScreenOff"])
+    # The tower: a rounded case, a darker front bezel with a drive bay, two ports, a reset
+    # button and vent slots low down, a lighter trim strip up the side.
+    fx = px + 0.25
     pc = group("PC", children=[
-        box("Case", (px, py, pz), (0.5, 0.55, 0.2), "#35373c"),
-        box("Slot", (px + 0.251, py - 0.05, pz), (0.005, 0.02, 0.12), "#15161a"),
+        box("Case", (px, py, pz), (0.5, 0.55, 0.2), "#35373c", shape="Rounded", bevel=0.012),
+        box("Bezel", (fx + 0.002, py, pz), (0.004, 0.52, 0.176), "#26282c", shape="Rounded", bevel=0.002),
+        box("Bay", (fx + 0.0055, py + 0.08, pz), (0.003, 0.055, 0.15), "#3e4147"),
+        box("Slot", (fx + 0.0075, py + 0.075, pz), (0.001, 0.008, 0.11), "#0e0f11"),
+        box("Eject", (fx + 0.0075, py + 0.065, pz + 0.06), (0.002, 0.01, 0.018), "#5a5e66"),
+        box("PortA", (fx + 0.0045, py + 0.01, pz - 0.025), (0.002, 0.012, 0.03), "#0e0f11"),
+        box("PortB", (fx + 0.0045, py + 0.01, pz + 0.025), (0.002, 0.012, 0.03), "#0e0f11"),
+        cylinder("Reset", (fx + 0.005, py + 0.13, pz - 0.06), 0.014, 0.004, "#5a5e66", axis="x"),
+        box("SideTrim", (px, py, pz + 0.1005), (0.46, 0.51, 0.002), "#3d4046"),
+    ] + [box("Vent%d" % k, (fx + 0.0045, py - 0.1 - 0.028 * k, pz), (0.002, 0.01, 0.14), "#121315")
+         for k in range(5)] + [
         obj("PowerButton", components=[pjudge, gimmick_manager("ComputerPowerSupply", "ChangeObjectJugde")],
             children=[power_dial], note="answer: press the blue button (face on)"),
     ])
@@ -664,7 +708,7 @@ def side_table():
                                     rot=(FLAT, 0, 0), static=False),
                                box("Striker", (0, 0, 0.0405), (0.11, 0.026, 0.002), "#5a3b26", static=False)])
     lower = drawer("LowerDrawer", (-8.45, 0.3, z), (1.0, 0.36, 0.9), col, (0.45, 0, 0), inside=[match_box],
-                   axis="x", note="opened by Chess: the match box lies inside")
+                   axis="x", lining_texture=WOOD, note="opened by Chess: the match box lies inside")
     judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(16)], A.CHESS_ANSWER, "LR5SideTable",
                        doors=[P + "/LowerDrawer"])
     lock = obj("ChessLock", components=[door_manager(), judge, gimmick_manager("Chess", "OpenJudge")],
@@ -786,7 +830,7 @@ def wine_cabinet():
                    look=[box("Shaft", (0, 0, 0), (0.03, 0.014, 0.14), C["brass"], static=False),
                          box("Bit", (0.025, 0, 0.05), (0.03, 0.014, 0.04), C["brass"], static=False)])
     lower = drawer("LowerDrawer", (-8.7, 0.28, z), (1.3, 0.34, 0.58), col, (0.4, 0, 0), inside=[key], axis="x",
-                   note="opened by Books: the broken key half B lies inside")
+                   lining="#35513f", note="opened by Books: the broken key half B lies inside")
     judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.BOOKS_ANSWER, "LR7Cabinet",
                        doors=[P + "/LowerDrawer"])
     lock = obj("BooksLock", components=[door_manager(), judge, gimmick_manager("Books", "OpenJudge")],
@@ -800,6 +844,79 @@ def wine_cabinet():
     return group("WineCabinet", children=kids)
 
 
+FRIDGE_HANDLE = "#c3c9cf"
+
+
+def fridge_door_trim(width, height, side):
+    """A fridge door's own fittings in the door's space (see common.hinged_door): a long bar
+    handle up its free edge, a dark seam where it meets the other door, a grey gasket round its
+    inner face. Takes the place of the room doors' panels and knobs."""
+    s = side
+    edge = s * (width - 0.004)
+    return [box("Handle", (s * (width - 0.05), height * 0.42, -0.062), (0.03, 0.5, 0.026), FRIDGE_HANDLE,
+                static=False, shape="Rounded", bevel=0.012)] + [
+        box("HandlePost%d" % k, (s * (width - 0.05), height * 0.42 + dy, -0.035), (0.022, 0.022, 0.03),
+            shade(FRIDGE_HANDLE, 0.85), static=False) for k, dy in enumerate((-0.22, 0.22))] + [
+        box("Seam", (edge, height / 2, -0.0205), (0.008, height, 0.001), "#9aa3aa", static=False),
+        box("Gasket", (s * width / 2, height / 2, 0.021), (width - 0.02, height - 0.02, 0.002), "#aeb7bf",
+            static=False),
+        box("InnerPanel", (s * width / 2, height / 2, 0.0225), (width - 0.07, height - 0.07, 0.001), "#f2f6f8",
+            static=False),
+    ]
+
+
+def without_fittings(door):
+    """A hinged door without the room doors' panels and knobs (a fridge has its own)."""
+    door["children"] = [c for c in door["children"] if c["name"] not in ("Panel", "PanelBack", "Knob", "KnobBack")]
+    return door
+
+
+def can_top(name, can, diameter, height):
+    """The silver lid of a standing can, as a sibling of the can's lathe."""
+    x, y, z = can["position"]
+    return cylinder(name, (x, y + height / 2 + 0.001, z), diameter * 0.8, 0.003, "#c9cdd2", static=False)
+
+
+def fridge_inside(x0, x1, z0, z1, y0, y1):
+    """The cool white cavity behind the doors: a liner, a lamp at the top, two glass shelves with
+    white front trims, a crisper drawer, a milk carton and a jar."""
+    xc, zc, w = (x0 + x1) / 2, (z0 + z1) / 2, z1 - z0
+    liner = "#e4eef3"
+    parts = [box("Liner", (x0 + 0.005, (y0 + y1) / 2, zc), (0.01, y1 - y0, w), liner),
+             box("LinerTop", (xc, y1 - 0.005, zc), (x1 - x0 - 0.06, 0.01, w), liner),
+             box("Lamp", (x0 + 0.25, y1 - 0.015, zc), (0.16, 0.012, 0.3), "#fffbe8", unlit=True, shape="Rounded",
+                 bevel=0.005),
+             quad("LampGlow", (x0 + 0.3, y1 - 0.022, zc), (0.9, 0.9), "#f2fbff", sprite=GLOW, rot=(-90, 0, 0)),
+             box("Crisper", (xc - 0.05, y0 + 0.11, zc), (x1 - x0 - 0.2, 0.2, w - 0.04), "#d2e4ec", shape="Rounded",
+                 bevel=0.01),
+             box("CrisperFront", (x1 - 0.15, y0 + 0.13, zc), (0.006, 0.12, w - 0.2), "#eef6fa")]
+    # The shelves stop short of the doors' pockets.
+    for k, y in enumerate((y0 + 0.55, y0 + 1.05)):
+        parts += [box("Shelf%d" % k, ((x0 + x1 - 0.2) / 2, y, zc), (x1 - x0 - 0.2, 0.012, w), "#cfe3ea"),
+                  box("ShelfTrim%d" % k, (x1 - 0.21, y, zc), (0.02, 0.03, w), "#f6f9fb", shape="Rounded",
+                      bevel=0.006)]
+    shelf = y0 + 0.556
+    parts += [box("Milk", (x0 + 0.3, shelf + 0.12, zc - 0.25), (0.1, 0.24, 0.1), "#ffffff"),
+              box("MilkTop", (x0 + 0.3, shelf + 0.265, zc - 0.25), (0.1, 0.05, 0.05), "#ffffff", rot=(45, 0, 0)),
+              box("MilkBand", (x0 + 0.3505, shelf + 0.14, zc - 0.25), (0.001, 0.06, 0.1), "#4f8fc0"),
+              lathe("Jar", (x0 + 0.35, shelf + 0.06, zc + 0.2), 0.1, 0.12, [(0, 0), (0.9, 0), (1, 0.15), (1, 0.8),
+                                                                           (0.8, 1), (0, 1)], "#c8503c"),
+              cylinder("JarLid", (x0 + 0.35, shelf + 0.125, zc + 0.2), 0.085, 0.02, "#e8d070")]
+    return parts
+
+
+def fridge_plinth(fx1, fz0, fz1):
+    """A dark vent grille low on the front and two levelling feet."""
+    zc = (fz0 + fz1) / 2
+    parts = [box("Grille", (fx1 - 0.015, 0.038, zc), (0.008, 0.05, fz1 - fz0 - 0.16), "#4a5056")]
+    for k in range(3):
+        parts.append(box("GrilleSlot%d" % k, (fx1 - 0.0105, 0.024 + 0.014 * k, zc), (0.001, 0.006, fz1 - fz0 - 0.2),
+                         "#23272b"))
+    for k, z in enumerate((fz0 + 0.06, fz1 - 0.06)):
+        parts.append(cylinder("Foot%d" % k, (fx1, 0.012, z), 0.05, 0.024, "#3a3e42"))
+    return parts
+
+
 def fridge():
     P = LIVING + "/Fridge"
     col = "#eef1f3"
@@ -809,12 +926,10 @@ def fridge():
             box("BodyTop", (xc, fh - 0.03, zc), (fx1 - fx0, 0.06, fz1 - fz0), col),
             box("BodySide1", (xc, fh / 2, fz0 + 0.02), (fx1 - fx0, fh, 0.04), col),
             box("BodySide2", (xc, fh / 2, fz1 - 0.02), (fx1 - fx0, fh, 0.04), col),
-            box("Inside", (xc + 0.1, 1.3, zc), (0.9, 1.5, 1.1), "#dfe8ee"),
-            box("Shelf", (xc + 0.1, 1.2, zc), (0.95, 0.02, 1.1), "#c8d6e0"),
-            box("Milk", (xc + 0.3, 1.33, zc - 0.2), (0.1, 0.24, 0.1), "#ffffff"),
             # The rail between the drawer and the doors, and a plinth down to the floor: no gaps.
             box("Divider", (xc, 0.51, zc), (fx1 - fx0, 0.08, fz1 - fz0), shade(col, 0.9)),
             box("Plinth", (xc - 0.02, 0.035, zc), (fx1 - fx0 - 0.04, 0.07, fz1 - fz0), shade(col, 0.7))]
+    kids += fridge_inside(fx0 + 0.06, fx1, fz0 + 0.04, fz1 - 0.04, 0.55, fh - 0.06) + fridge_plinth(fx1, fz0, fz1)
     door_h = fh - 0.55
     # Left door: the bar-length lock on its front, two red cans in its pocket (inner side, +z).
     bars = []
@@ -834,6 +949,7 @@ def fridge():
     for i in range(A.CANS[0][2]):
         left_inner.append(lathe("RedCan%d" % i, (0.2 + 0.15 * i, 1.23, 0.08), 0.07, 0.13, CAN, C[A.CANS[0][0]],
                                 static=False))
+        left_inner.append(can_top("RedLid%d" % i, left_inner[-1], 0.07, 0.13))
     left_taps = [tap_camera_move("ToLock", (0.315, 1.35, -0.06), (0.4, 0.4, 0.04), "LR7Refrigerator", "LR7RGimmick",
                                  door=P + "/Door", door_open=False),
                  tap_camera_move("ToPocket", (0.3, 1.2, 0.1), (0.55, 0.3, 0.15), "LR7Refrigerator", "LR7RLeft",
@@ -841,25 +957,41 @@ def fridge():
     pjudge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(4)], A.PCMONITOR_ANSWER, "LR7Refrigerator",
                         doors=[P + "/RightDoor", P + "/Bottom"])
     left = hinged_door("Door", (fx1, 0.55, fz0 + 0.01), 0.59, door_h, col, heading=270, swing=90, thickness=0.04,
-                       extra_children=bars + bar_deco + left_inner + left_taps,
+                       extra_children=bars + bar_deco + left_inner + left_taps + fridge_door_trim(0.59, door_h, 1),
                        components=[pjudge, gimmick_manager("PCMonitor", "OpenJudge")],
                        note="answer: bars %s (the graph on the computer)" % ", ".join(
                            "%s %d" % (c, n) for c, n in zip(A.BAR_COLORS, A.BAR_LENGTHS)))
+    without_fittings(left)
     right_inner = [box("Pocket", (-0.3, 1.15, 0.08), (0.5, 0.03, 0.12), "#c8d6e0", static=False),
                    box("PocketLip", (-0.3, 1.2, 0.14), (0.5, 0.09, 0.01), "#b7c9d6", static=False)]
     for i in range(A.CANS[2][2]):
         right_inner.append(lathe("BlueCan%d" % i, (-0.3 + 0.15 * i, 1.23, 0.08), 0.07, 0.13, CAN,
                                  C[A.CANS[2][0]], static=False))
+        right_inner.append(can_top("BlueLid%d" % i, right_inner[-1], 0.07, 0.13))
+    # A water dispenser on the right door's front: a dark recess, a tray and a lever.
+    right_inner += [box("Dispenser", (-0.3, 0.85, -0.021), (0.22, 0.3, 0.004), "#3a4046", static=False,
+                        shape="Rounded", bevel=0.002),
+                    box("DispenserLever", (-0.3, 0.9, -0.03), (0.06, 0.1, 0.014), "#8d959c", static=False,
+                        shape="Rounded", bevel=0.005),
+                    box("DispenserTray", (-0.3, 0.72, -0.032), (0.18, 0.02, 0.022), "#8d959c", static=False,
+                        shape="Rounded", bevel=0.006)]
     right_taps = [tap_camera_move("ToPocket", (-0.3, 1.2, 0.1), (0.55, 0.3, 0.15), "LR7Refrigerator", "LR7RRight",
                                   door=P + "/RightDoor", door_open=True)]
     right = hinged_door("RightDoor", (fx1, 0.55, fz1 - 0.01), 0.59, door_h, col, heading=270, swing=-90,
-                        thickness=0.04, knob_side=-1, extra_children=right_inner + right_taps)
+                        thickness=0.04, knob_side=-1, extra_children=right_inner + right_taps + fridge_door_trim(0.59, door_h, -1))
+    without_fittings(right)
     cans = []
     for i in range(A.CANS[1][2]):
         r, c = divmod(i, 2)
         cans.append(lathe("GreenCan%d" % i, (0.3 - r * 0.16, -0.08, -0.1 + c * 0.2), 0.09, 0.14, CAN,
                           C[A.CANS[1][0]], static=False))
-    bottom = drawer("Bottom", (xc, 0.27, zc), (1.1, 0.4, 1.1), col, (0.6, 0, 0), inside=cans, axis="x")
+    cans += [can_top("GreenLid%d" % i, c, 0.09, 0.14) for i, c in enumerate(cans)]
+    grip = [box("Grip", (0.55 + 0.03, 0.13, 0), (0.025, 0.03, 0.7), FRIDGE_HANDLE, static=False, shape="Rounded",
+                bevel=0.012)] + [
+        box("GripPost%d" % k, (0.55 + 0.012, 0.13, z), (0.024, 0.02, 0.02), shade(FRIDGE_HANDLE, 0.85), static=False)
+        for k, z in enumerate((-0.32, 0.32))]
+    bottom = drawer("Bottom", (xc, 0.27, zc), (1.1, 0.4, 1.1), col, (0.6, 0, 0), inside=cans, axis="x",
+                    front_children=grip, handle=False, lining="#dfeef4")
     # The pulled-out drawer sits low in the LR7Refrigerator view; the tap is the fridge's lower part.
     to_bottom = tap_camera_move("ToBottom", (-7.75, 0.7, 3.05), (0.1, 0.4, 0.6), "LR7Refrigerator", "LR7RBottom",
                                 door=P + "/Bottom", door_open=True)

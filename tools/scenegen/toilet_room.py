@@ -17,6 +17,7 @@ NORTH = 7.94
 CEIL = 2.5
 TX = -5.1          # the toilet's centre line, a little left of ToiletRoom2's so the holder fits
 PORCELAIN = "#fbfbf8"
+CHROME = "#d3d8dd"
 ROLL_D, ROLL_L = 0.13, 0.115
 # The seat: a flat ring round the bowl.
 SEAT = [(1, 0), (1, 1), (0.64, 1), (0.64, 0), (1, 0)]
@@ -141,11 +142,21 @@ def toilet():
         # A toilet mat in front of the bowl.
         box("Mat", (TX, 0.006, NORTH - 0.95), (0.6, 0.012, 0.42), "#9cc0a8", shape="Rounded", bevel=0.005),
         # The holder: a wall plate, an arm, the rod and a hood over the roll.
-        box("HolderPlate", (HOLDER[0], HOLDER[1] + 0.03, NORTH - 0.006), (0.18, 0.1, 0.012), C["metal"],
+        # The holder: a chrome wall plate with an arm at each end of the rod and a small wooden
+        # shelf over the roll, a little succulent on it.
+        box("HolderPlate", (HOLDER[0], HOLDER[1] + 0.03, NORTH - 0.006), (0.2, 0.1, 0.012), CHROME,
             shape="Rounded", bevel=0.004),
-        box("HolderHood", (HOLDER[0], HOLDER[1] + 0.078, NORTH - 0.075), (0.18, 0.008, 0.15), C["metal"],
-            rot=(-8, 0, 0), shape="Rounded", bevel=0.003),
-        cylinder("HolderRod", HOLDER, 0.014, 0.15, "#8d9298", axis="x"),
+        box("HolderArmL", (HOLDER[0] - 0.088, HOLDER[1] + 0.02, NORTH - 0.07), (0.012, 0.08, 0.13), CHROME,
+            shape="Rounded", bevel=0.005),
+        box("HolderArmR", (HOLDER[0] + 0.088, HOLDER[1] + 0.02, NORTH - 0.07), (0.012, 0.08, 0.13), CHROME,
+            shape="Rounded", bevel=0.005),
+        box("HolderHood", (HOLDER[0], HOLDER[1] + 0.072, NORTH - 0.08), (0.21, 0.016, 0.16), C["wood"],
+            texture=WOOD, rot=(-6, 0, 0), shape="Rounded", bevel=0.004),
+        cylinder("HolderRod", HOLDER, 0.014, 0.17, "#8d9298", axis="x"),
+        lathe("HolderPot", (HOLDER[0] + 0.05, HOLDER[1] + 0.105, NORTH - 0.07), 0.05, 0.045,
+              [(0, 0), (0.75, 0), (1, 1), (0, 1)], "#e9e4da"),
+        lathe("HolderPlant", (HOLDER[0] + 0.05, HOLDER[1] + 0.135, NORTH - 0.07), 0.06, 0.04,
+              [(0, 0), (0.7, 0.1), (1, 0.45), (0.6, 0.9), (0, 1)], "#6f9f57"),
         group("HolderRoll", HOLDER, active=False, children=_roll(
             "x", sheet=((0, -0.06, -0.058), (0.1, 0.12, 0.003)))),
         item_use("UseToiletPaper", HOLDER, (0.2, 0.18, 0.12), "UseToiletPaper", "ToiletPaper",

@@ -39,6 +39,7 @@
     X(PFNGLCLIENTWAITSYNCPROC, glClientWaitSync)                   \
     X(PFNGLDELETESYNCPROC, glDeleteSync)                           \
     X(PFNGLDRAWELEMENTSPROC, glDrawElements)                       \
+    X(PFNGLDRAWRANGEELEMENTSPROC, glDrawRangeElements)             \
     X(PFNGLGENBUFFERSPROC, glGenBuffers)                           \
     X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                     \
     X(PFNGLBINDBUFFERPROC, glBindBuffer)                           \

@@ -207,6 +207,26 @@ struct GlRenderer::Geometry {
     std::vector<std::uint32_t> indices;
 };
 
+// A part of the static geometry: its renderers, one buffer holding a run of triangles per
+// picture (opaque runs first), and the occlusion baked for it, kept between its rebuilds.
+struct GlRenderer::Part {
+    std::uint64_t cell = 0;
+    std::vector<int> members;  // into staticRenderers_
+    Bounds bounds;
+    std::vector<int> near;        // occluders_ that can shade it
+    std::uint64_t signature = 0;  // what its geometry is made from
+    bool built = false;
+    Mesh mesh;
+    struct Run {
+        unsigned tex;
+        bool cutout;
+        int first, count;      // indices
+        std::uint32_t lo, hi;  // the vertices they use
+    };
+    std::vector<Run> runs;
+    std::unique_ptr<OcclusionField> occlusion;
+};
+
 namespace {
 
 Vec3 Transform3(const float nm[9], Vec3 v) {
@@ -311,11 +331,7 @@ void GlRenderer::DeleteGlObjects() {
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
     }
     DropShapes();
-    for (Mesh& m : staticMeshes_) {
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ebo);
-        glDeleteVertexArrays(1, &m.vao);
-    }
+    for (Part& p : parts_) DropPart(p);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (white_) glDeleteTextures(1, &white_);
@@ -330,7 +346,7 @@ void GlRenderer::ContextLost() {
     pictureTextures_.clear();
     pictureDrawnSizes_.clear();
     cube_ = {}, quad_ = {};
-    staticMeshes_.clear();
+    for (Part& p : parts_) p.mesh = {}, p.built = false;  // their occlusion stays: it is no GL
     staticDirty_ = true;
     uiVao_ = uiVbo_ = white_ = uiProgram_ = 0;
     frameFence_ = nullptr;
@@ -618,24 +634,9 @@ void GlRenderer::CollectWorld(Engine& engine) {
     background_ =
         cam->backgroundColor == defaults.backgroundColor ? engine.settings().clearColor : cam->backgroundColor;
 
-    // The world is left-handed; GL looks down -z. Mirroring z in the view flips handedness here
-    // and nowhere else.
     const Vec3 camPos = cam->transform().position();
-    const Mat4 camWorld = Mat4::TRS(camPos, cam->transform().rotation(), {1, 1, 1});
-    Mat4 mirror;
-    mirror.m[10] = -1;
-    const Mat4 view = mirror * camWorld.Inverse();
     const float aspect = static_cast<float>(viewport_[2]) / static_cast<float>(viewport_[3]);
-    const float f = 1.0f / std::tan(cam->fieldOfView * kDegToRad * 0.5f);
-    const float n = std::max(1e-4f, cam->nearClipPlane), fa = std::max(n * 2, cam->farClipPlane);
-    Mat4 proj;
-    proj.m[0] = f / aspect;
-    proj.m[5] = f;
-    proj.m[10] = (fa + n) / (n - fa);
-    proj.m[11] = -1;
-    proj.m[14] = 2 * fa * n / (n - fa);
-    proj.m[15] = 0;
-    const Mat4 vp = proj * view;
+    const Mat4 vp = WorldViewProjection(*cam, aspect);
     std::memcpy(viewProj_, vp.m, sizeof viewProj_);
     const bool cameraMoved =
         !hadCamera || std::memcmp(viewProj_, sourcesViewProj_, sizeof viewProj_) != 0 || !(camPos == sourcesCamPos_);
@@ -787,30 +788,24 @@ void GlRenderer::CollectWorld(Engine& engine) {
     }
 }
 
-void GlRenderer::RebuildStatic() {
+void GlRenderer::DropPart(Part& part) {
+    if (part.mesh.vbo) glDeleteBuffers(1, &part.mesh.vbo);
+    if (part.mesh.ebo) glDeleteBuffers(1, &part.mesh.ebo);
+    if (part.mesh.vao) glDeleteVertexArrays(1, &part.mesh.vao);
+    part.mesh = {};
+    part.built = false;
+}
+
+void GlRenderer::PlanStatic() {
     staticDirty_ = false;
     ++stats_.staticRebuilds;
-    // One buffer per picture and kind: opaque boxes, or cut-outs (quads, see-through pictures).
-    std::map<std::pair<unsigned, bool>, Geometry> groups;
-    std::vector<std::pair<unsigned, bool>> order;
-    int objects = 0;
-    auto target = [&](unsigned tex, bool cutout) -> Geometry& {
-        const auto key = std::make_pair(tex, cutout);
-        if (!groups.count(key)) order.push_back(key);
-        return groups[key];
-    };
     // Every opaque static box hides the sky from what is near it: its unit cube under its world
     // matrix; a round solid as the box of its own volume (a bush's cube would roof the pot it
-    // stands in); see-through pictures hide nothing.
-    std::vector<Mat4> occluders;
-    std::vector<bool> round;
-    std::vector<int> occluderOf(staticRenderers_.size(), -1);
+    // stands in); see-through pictures hide nothing (known once their picture is).
+    occluders_.assign(staticRenderers_.size(), Occluder{});
     for (std::size_t i = 0; i < staticRenderers_.size(); ++i) {
         auto* box = dynamic_cast<BoxRenderer*>(staticRenderers_[i].get());
         if (!box) continue;
-        const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
-        if (t && t->translucent) continue;
-        occluderOf[i] = static_cast<int>(occluders.size());
         Vec3 fill{1, 1, 1};
         if (box->shape == BoxShape::Sphere) {
             fill = {0.806f, 0.806f, 0.806f};  // the cube as big as the ball
@@ -819,13 +814,97 @@ void GlRenderer::RebuildStatic() {
             for (const Vec2& p : box->profile) widest = std::max(widest, p.x);
             fill = {0.886f * widest, 1, 0.886f * widest};  // the square as big as the disc
         }
-        occluders.push_back(box->transform().localToWorld() * Mat4::TRS({}, {}, fill));
-        round.push_back(box->shape != BoxShape::Box && box->shape != BoxShape::Rounded);
+        Occluder& o = occluders_[i];
+        o.box = box->transform().localToWorld() * Mat4::TRS({}, {}, fill);
+        o.bounds = CubeBounds(o.box);
+        o.round = box->shape != BoxShape::Box && box->shape != BoxShape::Rounded;
+        o.hash = 1469598103934665603ull;
+        HashValue(o.hash, o.box.m);
+        HashValue(o.hash, o.round);
+        HashBytes(o.hash, box->texture.path.data(), box->texture.path.size());
     }
-    occlusion_.Begin(occluders, round);
+    // Everything a renderer's geometry is made from.
+    auto lookHash = [](std::uint64_t& h, const Component& c) {
+        HashValue(h, &c);
+        HashValue(h, c.transform().localToWorld().m);
+        if (auto* b = dynamic_cast<const BoxRenderer*>(&c)) {
+            HashValue(h, b->color), HashValue(h, b->tiling), HashValue(h, b->unlit), HashValue(h, b->shape);
+            HashValue(h, b->bevel);
+            HashBytes(h, b->texture.path.data(), b->texture.path.size());
+            HashBytes(h, b->profile.data(), b->profile.size() * sizeof(Vec2));
+        } else if (auto* q = dynamic_cast<const QuadRenderer*>(&c)) {
+            HashValue(h, q->color), HashValue(h, q->unlit);
+            HashBytes(h, q->sprite.path.data(), q->sprite.path.size());
+        }
+    };
+    std::vector<int> partOf;
+    std::vector<StaticPart> plan = PlanStaticParts(staticRenderers_, partOf);
+    std::unordered_map<std::uint64_t, std::size_t> before;
+    for (std::size_t k = 0; k < parts_.size(); ++k) before[parts_[k].cell] = k;
+    // A face is shaded by the boxes within twice the radius along its normal.
+    const float reach = 2 * OcclusionField::Settings{}.radius + 0.05f;
+    std::vector<Part> next(plan.size());
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        Part& p = next[k];
+        p.cell = plan[k].cell;
+        p.members = std::move(plan[k].members);
+        p.bounds = plan[k].bounds;
+        for (std::size_t j = 0; j < occluders_.size(); ++j)
+            if (p.bounds.Meets(occluders_[j].bounds, reach)) p.near.push_back(static_cast<int>(j));
+        p.signature = 1469598103934665603ull;
+        for (int i : p.members) lookHash(p.signature, *staticRenderers_[static_cast<std::size_t>(i)].get());
+        for (int j : p.near) HashValue(p.signature, occluders_[static_cast<std::size_t>(j)].hash);
+        if (auto it = before.find(p.cell); it != before.end()) {
+            // The same cell keeps its buffers and its occlusion; its geometry only if nothing changed.
+            Part& old = parts_[it->second];
+            p.occlusion = std::move(old.occlusion);
+            p.mesh = old.mesh;
+            p.runs = std::move(old.runs);
+            p.built = old.built && old.signature == p.signature;
+            old.mesh = {};
+            old.built = false;
+        }
+        if (!p.occlusion) p.occlusion = std::make_unique<OcclusionField>();
+    }
+    for (Part& old : parts_) DropPart(old);
+    parts_ = std::move(next);
+    int objects = 0;
+    for (const int k : partOf) objects += k >= 0;
+    stats_.staticObjects = objects;
+    stats_.staticParts = static_cast<int>(parts_.size());
+}
+
+void GlRenderer::BuildPart(Part& part) {
+    ++stats_.staticPartsBuilt;
+    // One run per picture and kind: opaque boxes, or cut-outs (quads, see-through pictures).
+    std::map<std::pair<unsigned, bool>, Geometry> groups;
+    std::vector<std::pair<unsigned, bool>> order;
+    auto target = [&](unsigned tex, bool cutout) -> Geometry& {
+        const auto key = std::make_pair(tex, cutout);
+        if (!groups.count(key)) order.push_back(key);
+        return groups[key];
+    };
+    std::vector<Mat4> boxes;
+    std::vector<bool> round;
+    std::unordered_map<int, int> local;  // occluders_ index -> this bake's
+    for (int j : part.near) {
+        auto* box = dynamic_cast<BoxRenderer*>(staticRenderers_[static_cast<std::size_t>(j)].get());
+        if (!box) continue;
+        const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
+        if (t && t->translucent) continue;
+        local[j] = static_cast<int>(boxes.size());
+        boxes.push_back(occluders_[static_cast<std::size_t>(j)].box);
+        round.push_back(occluders_[static_cast<std::size_t>(j)].round);
+    }
+    auto self = [&](int i) {
+        auto it = local.find(i);
+        return it == local.end() ? -1 : it->second;
+    };
+    OcclusionField& occlusion = *part.occlusion;
+    occlusion.Begin(boxes, round);
     std::vector<Vec3> points, normals;
-    for (std::size_t i = 0; i < staticRenderers_.size(); ++i) {
-        Component* c = staticRenderers_[i].get();
+    for (int i : part.members) {
+        Component* c = staticRenderers_[static_cast<std::size_t>(i)].get();
         if (!c) continue;
         Mat4 model = c->transform().localToWorld();
         float nm[9];
@@ -843,42 +922,73 @@ void GlRenderer::RebuildStatic() {
                         normals.push_back(Normalized(Transform3(nm, v.normal)));
                     }
                     const bool isRound = box->shape != BoxShape::Rounded;
-                    seen = &occlusion_.ShadePoints(points, normals, occluderOf[i], isRound);
+                    seen = &occlusion.ShadePoints(points, normals, self(i), isRound);
                 }
                 AppendShape(out, *shape, model, nm, box->tiling, box->color, box->unlit, seen);
             } else {
                 NormalMatrix(model, nm);
                 for (const Face& f : kFaces)
                     AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit,
-                               box->unlit ? nullptr : &occlusion_.Shade(WorldFace(f, false, model, nm), occluderOf[i]));
+                               box->unlit ? nullptr : &occlusion.Shade(WorldFace(f, false, model, nm), self(i)));
             }
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
             NormalMatrix(model, nm);
             const GlTexture* t = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
             AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color,
                        quad->unlit,
-                       quad->unlit ? nullptr : &occlusion_.Shade(WorldFace(kFaces[0], true, model, nm), -1));
+                       quad->unlit ? nullptr : &occlusion.Shade(WorldFace(kFaces[0], true, model, nm), -1));
         }
-        ++objects;
     }
-    occlusion_.End();
-    // Opaque groups first: they are drawn before everything blended.
+    occlusion.End();
+    // Opaque runs first: they are drawn before everything blended.
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    // Keep buffers that can be refilled; drop the rest.
-    while (staticMeshes_.size() > order.size()) {
-        glDeleteBuffers(1, &staticMeshes_.back().vbo);
-        glDeleteBuffers(1, &staticMeshes_.back().ebo);
-        glDeleteVertexArrays(1, &staticMeshes_.back().vao);
-        staticMeshes_.pop_back();
+    Geometry all;
+    part.runs.clear();
+    for (const auto& key : order) {
+        Geometry& g = groups[key];
+        const auto base = static_cast<std::uint32_t>(all.vertices.size() / kWorldFloats);
+        const auto count = static_cast<std::uint32_t>(g.vertices.size() / kWorldFloats);
+        if (!count || g.indices.empty()) continue;
+        part.runs.push_back({key.first, key.second, static_cast<int>(all.indices.size()),
+                             static_cast<int>(g.indices.size()), base, base + count - 1});
+        all.vertices.insert(all.vertices.end(), g.vertices.begin(), g.vertices.end());
+        for (std::uint32_t i : g.indices) all.indices.push_back(base + i);
+        g = {};  // copied: the peak holds the part once, not twice
     }
-    staticMeshes_.resize(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        UploadMesh(staticMeshes_[i], groups[order[i]]);
-        staticMeshes_[i].tex = order[i].first;
-        staticMeshes_[i].cutout = order[i].second;
+    UploadMesh(part.mesh, all);
+    part.built = true;
+}
+
+void GlRenderer::PrepareStatic() {
+    visibleParts_.clear();
+    if (haveCamera_) {
+        Mat4 vp;
+        std::memcpy(vp.m, viewProj_, sizeof vp.m);
+        const Frustum frustum(vp);
+        for (std::size_t k = 0; k < parts_.size(); ++k)
+            if (frustum.Reaches(parts_[k].bounds)) visibleParts_.push_back(static_cast<int>(k));
+        // Nearest first, so that what stands behind fails the depth test before it is shaded.
+        std::vector<float> distance(parts_.size());
+        for (int k : visibleParts_)
+            distance[static_cast<std::size_t>(k)] =
+                Distance(parts_[static_cast<std::size_t>(k)].bounds.Centre(), sourcesCamPos_);
+        std::stable_sort(visibleParts_.begin(), visibleParts_.end(), [&](int a, int b) {
+            return distance[static_cast<std::size_t>(a)] < distance[static_cast<std::size_t>(b)];
+        });
     }
-    stats_.staticObjects = objects;
-    stats_.staticBatches = static_cast<int>(staticMeshes_.size());
+    bool building = false;
+    for (int k : visibleParts_)
+        if (Part& p = parts_[static_cast<std::size_t>(k)]; !p.built) BuildPart(p), building = true;
+    if (!building) BuildPendingPart();
+    int batches = 0;
+    for (const Part& p : parts_) batches += static_cast<int>(p.runs.size());
+    stats_.staticBatches = batches;
+    stats_.staticPartsDrawn = static_cast<int>(visibleParts_.size());
+}
+
+void GlRenderer::BuildPendingPart() {
+    for (Part& p : parts_)
+        if (!p.built) return BuildPart(p);
 }
 
 void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c,
@@ -1159,12 +1269,20 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
         glUniform2f(p.uvScale, 1, 1);
         glUniform4f(p.tint, 1, 1, 1, 1);
         glUniform1f(p.unlit, 0);
-        for (const Mesh& m : staticMeshes_) {
-            if (!m.count || m.cutout != cutout) continue;
-            glBindTexture(GL_TEXTURE_2D, m.tex);
-            glBindVertexArray(m.vao);
-            glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
-            ++stats_.drawCalls;
+        // Opaque parts nearest first; blended ones farthest first.
+        for (std::size_t n = 0; n < visibleParts_.size(); ++n) {
+            const Part& part =
+                parts_[static_cast<std::size_t>(visibleParts_[cutout ? visibleParts_.size() - 1 - n : n])];
+            if (!part.built) continue;
+            bool bound = false;
+            for (const Part::Run& r : part.runs) {
+                if (r.cutout != cutout) continue;
+                if (!bound) glBindVertexArray(part.mesh.vao), bound = true;
+                glBindTexture(GL_TEXTURE_2D, r.tex);
+                glDrawRangeElements(GL_TRIANGLES, r.lo, r.hi, r.count, GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(static_cast<std::size_t>(r.first) * sizeof(std::uint32_t)));
+                ++stats_.drawCalls;
+            }
         }
     };
     auto drawItem = [&](const WorldProgram& p, const WorldItem& it) {
@@ -1280,12 +1398,15 @@ bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
         HashValue(hash, engine.settings());
     }
     HashValue(hash, listHash_);
-    if (!force && hash == lastHash_ && !staticDirty_) {
+    const bool replanned = staticDirty_;
+    if (staticDirty_) PlanStatic();
+    if (!force && hash == lastHash_ && !replanned) {
+        BuildPendingPart();
         ++stats_.framesSkipped;
         return false;
     }
     lastHash_ = hash;
-    if (staticDirty_) RebuildStatic();
+    PrepareStatic();
 
     stats_.drawCalls = 0;
     stats_.dynamicObjects = static_cast<int>(items_.size());

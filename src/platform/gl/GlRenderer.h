@@ -1,9 +1,11 @@
 #pragma once
 // Draws a frame with OpenGL (3.3 core or GLES 3.0): the main camera's view of the world (boxes,
 // quads, world texts; one directional light plus ambient), black outside its viewport, then
-// every canvas in sorting order. Static objects are merged into one vertex buffer per picture,
-// rebuilt when the scene's structure or a static renderer's look changes, and carry baked
-// ambient occlusion (AmbientOcclusion.h); everything else is drawn one call per object. A frame identical to the last
+// every canvas in sorting order. Static objects are merged into parts of space (StaticParts.h),
+// each one vertex buffer with a run of triangles per picture and its own baked ambient occlusion
+// (AmbientOcclusion.h); a view draws the parts that reach it, nearest first. A change of the
+// static set rebuilds only the parts it touches, each when it first comes into view or, a part a
+// frame, before; everything else is drawn one call per object. A frame identical to the last
 // one drawn is skipped. Text and pictures come from the backend through a TextRasterizer and a PictureSource; only
 // GLES 3.0 / WebGL 2 features are used, so the window and the browser draw with this same code.
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "platform/gl/AmbientOcclusion.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/PictureSource.h"
+#include "platform/gl/StaticParts.h"
 #include "platform/gl/TextRaster.h"
 #include "platform/objects/Math.h"
 #include "platform/objects/Ref.h"
@@ -45,8 +48,11 @@ public:
 
     struct Stats {
         int drawCalls = 0;
-        int staticBatches = 0;
+        int staticBatches = 0;  // runs of one picture, over every part
         int staticObjects = 0;
+        int staticParts = 0;
+        int staticPartsDrawn = 0;        // in the last frame drawn
+        long long staticPartsBuilt = 0;  // geometry and occlusion made, over the renderer's life
         int dynamicObjects = 0;
         int uiQuads = 0;
         long long framesDrawn = 0;
@@ -65,9 +71,6 @@ public:
     // again when that grows by more than a quarter.
     const GlTexture& Picture(const std::string& path, bool minified = true, int drawnWidth = 0, int drawnHeight = 0);
     std::size_t pictureCount() const { return pictureTextures_.size(); }
-
-    // The baked occlusion of the static geometry, kept between rebuilds.
-    const OcclusionField& occlusion() const { return occlusion_; }
 
     // Width in pixels of a line of UI text at a pixel size (tests, layout checks).
     int MeasureText(const std::string& text, int pixelSize);
@@ -114,7 +117,15 @@ private:
     void WatchUi(GameObject& o);
     void PutUiLook(std::string& out, const UiWatch& w) const;
     bool UiUnchanged(Engine& engine, int w, int h);
-    void RebuildStatic();
+    struct Part;
+    void PlanStatic();
+    void BuildPart(Part& part);
+    // Builds the parts in view that are not yet built and, when those were all ready, one more.
+    void PrepareStatic();
+    // Builds the first part not yet built, in view or not: entering a scene draws the first
+    // view's parts only and makes the rest over the frames after it.
+    void BuildPendingPart();
+    void DropPart(Part& part);
     void DrawWorld(Engine& engine, int w, int h);
     void DrawUi(int w, int h);
     void AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c, unsigned tex,
@@ -152,12 +163,21 @@ private:
     unsigned white_ = 0;
     struct __GLsync* frameFence_ = nullptr;  // the last frame shown
 
-    // Static geometry merged per picture.
-    std::vector<Mesh> staticMeshes_;
+    // Static geometry merged per part of space.
+    std::vector<Part> parts_;
     std::vector<Ref<Component>> staticRenderers_;
+    // Every opaque static box as the occlusion sees it, one per static renderer (empty bounds:
+    // none); see-through pictures are left out when a part is built.
+    struct Occluder {
+        Mat4 box;
+        Bounds bounds;
+        bool round = false;
+        std::uint64_t hash = 0;  // the box and its picture
+    };
+    std::vector<Occluder> occluders_;
+    std::vector<int> visibleParts_;      // this frame's, nearest first
     std::uint64_t staticSignature_ = 0;  // counts changes of the static set
     bool staticDirty_ = true;
-    OcclusionField occlusion_;
 
     struct WorldSource;
     std::vector<WorldSource> worldSources_;

@@ -8,6 +8,7 @@
 //                   (for what must follow where others moved things this frame);
 //   OnDestroy()     when it is destroyed (deferred to the end of the frame).
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/objects/Ref.h"
@@ -22,9 +23,11 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The base Update and LateUpdate note that the type has none, so that the frame passes stop
+    // visiting it (see NoteType); an override never calls them.
+    virtual void Update() { noUpdate_ = true; }
     virtual void OnPointerOver() {}
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDestroy() {}
 
     GameObject* gameObject() const { return owner_; }
@@ -36,6 +39,16 @@ public:
     void StartCoroutine(Routine routine);
 
     bool enabled = true;
+
+    // Tells the frame passes, before it starts, which of Update and LateUpdate a T has, so that
+    // they never visit it for the others. Where the type is not known, a component is visited
+    // until the base version has run once.
+    template <typename T>
+    void NoteType() {
+        // Named through Component only when T declares neither; a private override is not nameable here.
+        noUpdate_ = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+        noLateUpdate_ = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+    }
 
     Lifetime& LifetimeOf() { return life_; }
     // Registered type name ("CameraManager"); empty for unregistered engine helpers.
@@ -56,9 +69,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool pendingDestroy_ = false;
+    bool noUpdate_ = false, noLateUpdate_ = false;
     long long sequence_ = 0;
     // Whether every object up to the root is active and not being destroyed, as of the scene's
-    // structure version runVersion_ (the frame passes ask it for every component every frame).
+    // structure version runVersion_ (the frame passes ask it for every component they visit).
     mutable unsigned long long runVersion_ = ~0ull;
     mutable bool runHierarchy_ = false;
 };

@@ -41,6 +41,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->template NoteType<T>();
         AddComponent(std::move(c));
         return raw;
     }
@@ -86,4 +87,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     Lifetime life_;
+    // Active up to the root and not on its way out, as of the scene's structure version
+    // runVersion_; children ask their parent's, so a changed tree is climbed once, not per component.
+    mutable unsigned long long runVersion_ = ~0ull;
+    mutable bool runHierarchy_ = false;
 };

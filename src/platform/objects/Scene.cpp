@@ -19,15 +19,18 @@ Scene::~Scene() {
 
 // A destroyed parent takes its children with it at the frame's end, so they stop running when
 // it does.
+bool Scene::HierarchyRuns(const GameObject* o) const {
+    if (o->runVersion_ != structureVersion_) {
+        o->runHierarchy_ = o->activeSelf() && !o->pendingDestroy() && (!o->parent() || HierarchyRuns(o->parent()));
+        o->runVersion_ = structureVersion_;
+    }
+    return o->runHierarchy_;
+}
+
 bool Scene::Runnable(const Component* c) const {
     if (!c || !c->enabled) return false;
     if (c->runVersion_ != structureVersion_) {
-        c->runHierarchy_ = true;
-        for (const GameObject* o = c->gameObject(); o; o = o->parent())
-            if (!o->activeSelf() || o->pendingDestroy()) {
-                c->runHierarchy_ = false;
-                break;
-            }
+        c->runHierarchy_ = HierarchyRuns(c->gameObject());
         c->runVersion_ = structureVersion_;
     }
     return c->runHierarchy_;
@@ -49,6 +52,9 @@ const std::vector<Component*>& Scene::Typed(std::type_index type, bool (*is)(con
 void Scene::Clear() {
     NoteStructureChange();
     unstarted_.clear();
+    startCandidates_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     routines_.clear();
     roots_.clear();
     persistent_.clear();
@@ -162,7 +168,6 @@ void Scene::RegisterComponent(Component* c, bool awakeNow) {
         c->typeName_ = std::move(name);
         c->executionOrder_ = order;
     }
-    components_.emplace_back(c);
     unstarted_.emplace_back(c);
     NoteStructureChange();
     if (awakeNow) {
@@ -214,36 +219,70 @@ void Scene::AdoptRoots(std::vector<std::unique_ptr<GameObject>> roots) {
 // --- passes ----------------------------------------------------------------------------------
 
 void Scene::StartPass() {
-    std::vector<Component*> due;
-    for (auto& r : unstarted_)
-        if (Component* c = r.get(); c && c->awoken_ && !c->started_ && Runnable(c)) due.push_back(c);
-    std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
+    if (startVersion_ != structureVersion_) {
+        std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r || r->started_; });
+        startCandidates_.clear();
+        for (auto& r : unstarted_)
+            if (HierarchyRuns(r->gameObject())) startCandidates_.push_back(r);
+        startVersion_ = structureVersion_;
+    }
+    due_.clear();
+    for (auto& r : startCandidates_)
+        if (Component* c = r.get(); c && c->awoken_ && !c->started_ && Runnable(c)) due_.push_back(c);
+    if (due_.empty()) return;
+    std::stable_sort(due_.begin(), due_.end(), [](const Component* a, const Component* b) {
         return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
                                                         : a->sequence_ < b->sequence_;
     });
-    std::vector<Ref<Component>> refs(due.begin(), due.end());
+    std::vector<Ref<Component>> refs(due_.begin(), due_.end());
+    due_.clear();
     // An earlier Start may have deactivated or destroyed a later one's object.
     for (auto& r : refs)
         if (Component* c = r.get(); c && !c->started_ && Runnable(c)) {
             c->started_ = true;
             c->Start();
         }
-    std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r || r->started_; });
+    // The started join the update lists in creation order, which is the order those run in.
+    const auto bySequence = [](const Ref<Component>& a, const Ref<Component>& b) {
+        return a.get()->sequence_ < b.get()->sequence_;
+    };
+    for (const bool late : {false, true}) {
+        auto* list = late ? &lateUpdaters_ : &updaters_;
+        std::erase_if(*list, [](const Ref<Component>& r) { return !r; });
+        const auto old = static_cast<std::ptrdiff_t>(list->size());
+        for (auto& r : refs)
+            if (r && r->started_ && !(late ? r->noLateUpdate_ : r->noUpdate_)) list->push_back(r);
+        std::sort(list->begin() + old, list->end(), bySequence);
+        std::inplace_merge(list->begin(), list->begin() + old, list->end(), bySequence);
+    }
+    const auto gone = [](const Ref<Component>& r) { return !r || r->started_; };
+    std::erase_if(startCandidates_, gone);
+    std::erase_if(unstarted_, gone);
 }
 
 void Scene::UpdatePass() {
-    // Index loop: components added during the pass are appended and wait for their Start.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c && c->started_ && Runnable(c)) c->Update();
+    // Index loop, though the list only grows in the start pass.
+    bool drop = false;
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i].get();
+        if (c && c->started_ && Runnable(c)) {
+            c->Update();
+            drop |= c->noUpdate_;
+        }
     }
+    if (drop) std::erase_if(updaters_, [](const Ref<Component>& r) { return !r || r->noUpdate_; });
 }
 
 void Scene::LateUpdatePass() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c && c->started_ && Runnable(c)) c->LateUpdate();
+    bool drop = false;
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Component* c = lateUpdaters_[i].get();
+        if (c && c->started_ && Runnable(c)) {
+            c->LateUpdate();
+            drop |= c->noLateUpdate_;
+        }
     }
+    if (drop) std::erase_if(lateUpdaters_, [](const Ref<Component>& r) { return !r || r->noLateUpdate_; });
 }
 
 void Scene::PointerOverPass(GameObject* over) {
@@ -324,6 +363,9 @@ void Scene::Compact() {
     // Components only go with a structure change; an unchanged frame need not look at them all.
     if (compactedAt_ == structureVersion_) return;
     compactedAt_ = structureVersion_;
-    std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
-    std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r; });
+    const auto dead = [](const Ref<Component>& r) { return !r; };
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
+    std::erase_if(unstarted_, dead);
+    std::erase_if(startCandidates_, dead);
 }

@@ -116,6 +116,7 @@ public:
 
 private:
     void DestroyNow(GameObject* object);
+    bool HierarchyRuns(const GameObject* o) const;
     const std::vector<Component*>& Typed(std::type_index type, bool (*is)(const Component*)) const;
     struct TypedList {
         unsigned long long version = ~0ull;
@@ -123,6 +124,14 @@ private:
     };
     mutable std::unordered_map<std::type_index, TypedList> typed_;
     std::vector<Ref<Component>> unstarted_;  // awaiting their start step, creation order
+    // The unstarted ones whose objects are active up to the root as of startVersion_: only they
+    // can become due without a structure change (by being enabled).
+    std::vector<Ref<Component>> startCandidates_;
+    unsigned long long startVersion_ = ~0ull;
+    std::vector<Component*> due_;  // the start pass's scratch, kept to spare an allocation a frame
+    // Components whose Update / LateUpdate may do something, creation order; one leaves its list
+    // once its type turns out to have none, or when it is gone.
+    std::vector<Ref<Component>> updaters_, lateUpdaters_;
 
     static inline Scene* current_ = nullptr;
 
@@ -131,7 +140,6 @@ private:
     SceneSettings settings_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> persistent_;
-    std::vector<Ref<Component>> components_;  // creation order
     long long nextSequence_ = 0;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

@@ -84,7 +84,11 @@ public:
         auto info = std::make_unique<ComponentInfo>();
         info->name = name;
         info->executionOrder = executionOrder;
-        info->create = [] { return std::make_unique<T>(); };
+        info->create = [] {
+            auto c = std::make_unique<T>();
+            c->template NoteType<T>();
+            return c;
+        };
         info->isA = [](const Component* c) { return typeid(*c) == typeid(T); };
         ComponentInfo& ref = *info;
         byType_[std::type_index(typeid(T))] = info.get();

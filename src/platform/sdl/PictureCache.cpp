@@ -8,10 +8,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/objects/BoxRenderer.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/QuadRenderer.h"
+#include "platform/objects/Scene.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SvgText.h"
 
@@ -55,13 +60,60 @@ std::vector<std::string> PictureCache::ListPictures(const std::string& dir) {
     return out;
 }
 
+std::vector<std::string> PictureCache::WorldPictures(const Scene& scene) {
+    std::vector<std::string> out;
+    std::unordered_set<std::string> seen;
+    auto note = [&](const Sprite& s) {
+        if (!s.empty() && seen.insert(s.path).second) out.push_back(s.path);
+    };
+    scene.ForEachObject([&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (auto* box = dynamic_cast<const BoxRenderer*>(c.get())) note(box->texture);
+            if (auto* quad = dynamic_cast<const QuadRenderer*>(c.get())) note(quad->sprite);
+        }
+    });
+    return out;
+}
+
+std::vector<std::string> PictureCache::WorldPicturesInSceneFile(const std::string& sceneFile) {
+    std::ifstream in(sceneFile, std::ios::binary);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    std::vector<std::string> out;
+    std::unordered_set<std::string> seen;
+    // Components are {"type": ..., fields}; they sit in objects' lists at any depth.
+    auto walk = [&](const auto& self, const nlohmann::json& j) -> void {
+        if (j.is_array()) {
+            for (const auto& e : j) self(self, e);
+            return;
+        }
+        if (!j.is_object()) return;
+        const auto type = j.find("type");
+        if (type != j.end() && type->is_string()) {
+            const char* field = *type == "BoxRenderer" ? "texture" : *type == "QuadRenderer" ? "sprite" : nullptr;
+            const auto path = field ? j.find(field) : j.end();
+            if (path != j.end() && path->is_string() && !path->get_ref<const std::string&>().empty() &&
+                seen.insert(path->get<std::string>()).second)
+                out.push_back(path->get<std::string>());
+        }
+        for (const auto& [key, value] : j.items())
+            if (value.is_structured()) self(self, value);
+    };
+    if (!json.is_discarded()) walk(walk, json);
+    return out;
+}
+
 void PictureCache::Preload(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
     {
         std::lock_guard lock(mutex_);
         for (const std::string& p : paths)
-            if (!inFlight_.count(p) && !done_.count(p)) {
+            if (!inFlight_.count(p) && !done_.count(p) && !given_.count(p)) {
                 queue_.push_back(p);
                 inFlight_[p] = true;
+                preloaded_.push_back(p);
             }
     }
     // Two workers keep ahead of the first frames; each more costs a thread's arena and stack
@@ -75,6 +127,11 @@ void PictureCache::Preload(const std::vector<std::string>& paths) {
 void PictureCache::WaitForWorkers() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return inFlight_.empty(); });
+}
+
+int PictureCache::workerRasters() const {
+    std::lock_guard lock(mutex_);
+    return workerRasters_;
 }
 
 void PictureCache::Work() {
@@ -93,6 +150,7 @@ void PictureCache::Work() {
         }
         done_[path] = std::move(r);
         inFlight_.erase(path);
+        ++workerRasters_;
         changed_.notify_all();
     }
 }
@@ -169,6 +227,7 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
     bool found = false;
     {
         std::unique_lock lock(mutex_);
+        if (drawnWidth <= 0 && drawnHeight <= 0) given_.insert(path);
         if (inFlight_.count(path)) {
             // Being rasterised: take it from the front of the queue or wait for its worker.
             if (auto q = std::find(queue_.begin(), queue_.end(), path); q != queue_.end()) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/gl/PictureSource.h"
@@ -15,6 +16,7 @@
 
 struct SDL_Surface;
 class FontLibrary;
+class Scene;
 
 class PictureCache : public PictureSource {
 public:
@@ -30,12 +32,23 @@ public:
               int drawnHeight = 0) override;
 
     // Starts rasterising the pictures on worker threads, so that the first frame finds them
-    // ready (their texts and the upload still happen on the GL thread, at first use).
+    // ready (their texts and the upload still happen on the GL thread, at first use). A picture
+    // already taken at its own size is not made again: the renderer keeps its texture.
     void Preload(const std::vector<std::string>& paths);
     // Returns once the workers have nothing queued or in hand (tests).
     void WaitForWorkers();
-    // Every picture file under the folder (relative paths), for Preload.
+    // Pictures rasterised by the workers so far, and every picture queued for them, in order
+    // (tests).
+    int workerRasters() const;
+    const std::vector<std::string>& preloaded() const { return preloaded_; }
+    // Every picture file under the folder (relative paths).
     static std::vector<std::string> ListPictures(const std::string& picturesDir);
+    // The pictures a scene draws in its world (box textures, quad sprites), once each: they
+    // are made at their own size, so workers can make them before the first frame.
+    // UI pictures are left out: they are made at the size they are drawn, known only then.
+    static std::vector<std::string> WorldPictures(const Scene& scene);
+    // The same from a scene file, before it is loaded; none when it cannot be read.
+    static std::vector<std::string> WorldPicturesInSceneFile(const std::string& sceneFile);
 
     // A picture rasterised without its SVG texts: safe on any thread.
     struct Raster {
@@ -63,11 +76,14 @@ private:
     FontLibrary& fonts_;
     std::string dir_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::string> queue_;                   // waiting for a worker
     std::unordered_map<std::string, bool> inFlight_;  // queued or being rasterised
     std::unordered_map<std::string, Raster> done_;    // rasterised, not yet uploaded
+    std::unordered_set<std::string> given_;           // taken at their own size
+    int workerRasters_ = 0;
+    std::vector<std::string> preloaded_;  // the GL thread's own: only Preload writes it
     bool stop_ = false;
     std::vector<std::thread> workers_;
 };

@@ -12,6 +12,7 @@
 
 namespace {
 constexpr int kMixChannels = 24;
+constexpr int kRate = 22050;
 }  // namespace
 
 SdlAudio::~SdlAudio() {
@@ -21,13 +22,13 @@ SdlAudio::~SdlAudio() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
-    if (open_) {
+    if (mixerOpen_) {
         Mix_HaltChannel(-1);
         for (auto& [name, c] : chunks_)
             if (c.chunk) Mix_FreeChunk(c.chunk);
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::Open(const std::string& soundsFile) {
@@ -36,31 +37,47 @@ void SdlAudio::Open(const std::string& soundsFile) {
         Log::Info(std::string("Sound : no sound device (") + SDL_GetError() + "); playing silently");
         return;
     }
-    // Mono at 22 kHz: soft synthesised tones need no more, and the tunes stay small in memory.
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
-        Log::Info(std::string("Sound : no sound device (") + Mix_GetError() + "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate_, &format, &channels_);
-    channels_ = std::max(1, channels_);
-    Mix_AllocateChannels(kMixChannels);
+    subsystem_ = true;
     open_ = true;
+}
 
-    // Effects are synthesised off the main thread right away, the short ones first, so that a
-    // tap finds its sound; a tune costs far more and waits until a scene plays it.
+bool SdlAudio::OpenMixer() {
+    if (mixerOpen_) return true;
+    if (!open_) return false;
+    // Opened at the first sound, not at start-up: a start that plays nothing yet neither waits
+    // for the device nor, when it quits, for the device to play out its buffers.
+    // Mono at 22 kHz exactly (SDL converts for the hardware): soft synthesised tones need no
+    // more, the tunes stay small, and clips can be made before the device is open.
+    // 512 frames (23 ms): a tap is heard at once, and closing, which lets the device play out
+    // about three buffers, is quick.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
+        Log::Info(std::string("Sound : no sound device (") + Mix_GetError() + "); playing silently");
+        open_ = false;
+        return false;
+    }
+    Mix_AllocateChannels(kMixChannels);
+    mixerOpen_ = true;
+    return true;
+}
+
+void SdlAudio::WarmUp() {
+    if (!open_ || warm_) return;
+    warm_ = true;
+    // After what was asked for already (the tune the first scene plays), the short effects
+    // first, so that a tap finds its sound; a tune costs far more and waits until a scene plays it.
     std::vector<std::pair<std::string, SoundClip>> effects;
     for (const auto& [name, clip] : clips())
         if (!clip.loop) effects.emplace_back(name, clip);
     std::stable_sort(effects.begin(), effects.end(),
                      [](const auto& a, const auto& b) { return ClipLength(a.second) < ClipLength(b.second); });
     for (const auto& e : effects) Request(e.first, false);
-    worker_ = std::thread([this] { Work(); });
+    if (!requested_.empty() && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
 }
 
 void SdlAudio::Request(const std::string& name, bool urgent) {
     if (!requested_.insert(name).second) return;
+    // Before WarmUp the clip only waits in the queue: nothing is made before the first frame.
+    if (warm_ && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
     {
         std::lock_guard lock(mutex_);
         if (urgent)
@@ -82,21 +99,16 @@ void SdlAudio::Work() {
             queue_.pop_front();
         }
         // The clips are not changed after Open, so reading them here needs no lock.
-        auto pcm = Synthesize(clips().at(name), rate_, &stop_);
+        auto pcm = Synthesize(clips().at(name), kRate, &stop_);
         std::lock_guard lock(mutex_);
         if (stop_) return;
         ready_.emplace_back(name, std::move(pcm));
     }
 }
 
-void SdlAudio::MakeChunk(const std::string& name, const std::vector<short>& mono) {
-    Chunk& c = chunks_[name];
-    c.pcm.resize(mono.size() * static_cast<std::size_t>(channels_) * sizeof(short));
-    auto* out = reinterpret_cast<short*>(c.pcm.data());
-    for (std::size_t i = 0; i < mono.size(); ++i)
-        for (int ch = 0; ch < channels_; ++ch)
-            out[i * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] = mono[i];
-    c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
+void SdlAudio::MakeChunk(const std::string& name, std::vector<short>&& mono) {
+    // The mixer's chunk is made when the clip first plays (the device may not be open yet).
+    chunks_[name].pcm = std::move(mono);
 }
 
 void SdlAudio::Pump() {
@@ -107,14 +119,14 @@ void SdlAudio::Pump() {
         ready.swap(ready_);
     }
     if (ready.empty()) return;
-    for (const auto& [name, pcm] : ready) MakeChunk(name, pcm);
+    for (auto& [name, pcm] : ready) MakeChunk(name, std::move(pcm));
     std::vector<Ref<AudioSource>> waiting;
     waiting.swap(pending_);
     for (const Ref<AudioSource>& ref : waiting) {
         AudioSource* s = ref.get();
         if (!s || !s->isPlaying()) continue;
         auto it = chunks_.find(s->clip);
-        if (it != chunks_.end() && it->second.chunk)
+        if (it != chunks_.end())
             Start(*s, it->second);
         else
             pending_.push_back(ref);
@@ -122,6 +134,11 @@ void SdlAudio::Pump() {
 }
 
 void SdlAudio::Start(AudioSource& source, Chunk& chunk) {
+    if (!OpenMixer()) return;
+    if (!chunk.chunk)
+        chunk.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk.pcm.data()),
+                                        static_cast<Uint32>(chunk.pcm.size() * sizeof(short)));
+    if (!chunk.chunk) return;
     // A looping source plays once at a time; effects may overlap (quick taps).
     if (source.loop) Stop(source);
     const int ch = Mix_PlayChannel(-1, chunk.chunk, source.loop ? -1 : 0);
@@ -134,7 +151,7 @@ void SdlAudio::Start(AudioSource& source, Chunk& chunk) {
 void SdlAudio::Play(AudioSource& source) {
     if (!open_) return;
     auto it = chunks_.find(source.clip);
-    if (it != chunks_.end() && it->second.chunk) return Start(source, it->second);
+    if (it != chunks_.end()) return Start(source, it->second);
     if (FindClip(source.clip)) {
         Request(source.clip, true);
         if (source.loop) pending_.emplace_back(&source);  // still being synthesised

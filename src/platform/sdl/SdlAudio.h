@@ -1,9 +1,10 @@
 #pragma once
 // Sound through SDL_mixer. Clips come from assets/sounds.json and are synthesised on a worker
-// thread: the short effects at start-up, shortest first, and each tune only when it is first
-// played (a tune starts as soon as it is ready; an effect asked for in the first few
-// milliseconds is skipped). Closing stops the worker between two notes, so quitting never waits
-// for a tune. Without a sound device everything is accepted and silent.
+// thread, which starts at WarmUp (the backend calls it once its first frame is shown): first
+// the clips played so far, then the short effects, shortest first; after that each clip when it
+// is first played (a tune starts as soon as it is ready; an effect asked for before it is ready
+// is skipped). Closing stops the worker between two notes, so quitting never waits for a tune.
+// Without a sound device everything is accepted and silent.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -28,16 +29,25 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Reads the clip definitions and opens the default device. Never fails the game: problems
-    // become one information line (no device) or one error line (bad definitions).
+    // Reads the clip definitions and starts SDL's sound; the device itself is opened when the
+    // first clip plays. Never fails the game: problems become one information line (no device)
+    // or one error line (bad definitions).
     void Open(const std::string& soundsFile);
+    // Sound can be heard: the device is open, or will be at the first sound.
     bool deviceOpen() const { return open_; }
+    // The device is open (something has played).
+    bool mixerOpen() const { return mixerOpen_; }
     // Mixer channels sounding for the source right now (tests).
     int ChannelsPlaying(const AudioSource& source) const;
-    // Every clip asked for so far is synthesised and handed to the mixer (the effects are asked
-    // for at start-up, a tune when it is first played).
+    // Starts the worker on the clips asked for so far and every effect, the shortest first.
+    void WarmUp();
+    // Every clip asked for so far is synthesised and handed to the mixer (the effects once
+    // warmed up, any clip when it is first played).
     bool AllClipsReady() const { return chunks_.size() == requested_.size(); }
     bool ClipReady(const std::string& name) const { return chunks_.count(name) > 0; }
+    bool ClipRequested(const std::string& name) const { return requested_.count(name) > 0; }
+    // The worker thread has been started (it is, at the first clip asked for).
+    bool workerStarted() const { return worker_.joinable(); }
     // Hands finished tunes to the mixer; called once a frame from the main thread.
     void Pump();
 
@@ -48,17 +58,20 @@ public:
 
 private:
     struct Chunk {
-        std::vector<unsigned char> pcm;
-        Mix_Chunk* chunk = nullptr;
+        std::vector<short> pcm;      // mono, as the device plays it
+        Mix_Chunk* chunk = nullptr;  // made at the first play
     };
-    void MakeChunk(const std::string& name, const std::vector<short>& mono);
+    void MakeChunk(const std::string& name, std::vector<short>&& mono);
+    bool OpenMixer();
     // Puts a clip at the front of the worker's queue unless it was asked for before.
     void Request(const std::string& name, bool urgent);
     void Work();
     void Start(AudioSource& source, Chunk& chunk);
 
-    bool open_ = false;
-    int rate_ = 44100, channels_ = 2;
+    bool subsystem_ = false;  // SDL's audio is started
+    bool open_ = false;       // a device is there (or not yet known to be missing)
+    bool mixerOpen_ = false;
+    bool warm_ = false;  // WarmUp was called: the worker may run
     std::map<std::string, Chunk> chunks_;
     std::vector<Ref<AudioSource>> pending_;  // asked for before their clip was ready
     std::set<std::string> requested_;        // main thread only

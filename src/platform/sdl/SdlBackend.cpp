@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +44,11 @@ struct SdlBackend::Impl {
     bool imageInit = false;
     std::string firstFrameScene;  // FIVEROOMS_FIRST_FRAME: report this scene's first frame and quit
     bool quitAfterFirstFrame = false;
-    bool vsync = false;        // the driver accepted a swap interval
-    bool swapped = false;      // the last Render showed a new frame
-    WindowPlacement windowed;  // the last size and place outside fullscreen
+    std::string preloadedScene;  // the scene whose world pictures were last handed to the workers
+    bool shownOnce = false;      // a first frame is on screen: background work may start
+    bool vsync = false;          // the driver accepted a swap interval
+    bool swapped = false;        // the last Render showed a new frame
+    WindowPlacement windowed;    // the last size and place outside fullscreen
 
     void NoteWindowed() {
         if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
@@ -102,6 +107,16 @@ bool SoftwareRasteriser(const char* renderer) {
     for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
         if (r.find(name) != std::string::npos) return true;
     return false;
+}
+
+// Mesa's switch for its software rasteriser (any value but a false one): the driver will be
+// llvmpipe or softpipe, so there is no point in trying a multisampled window first.
+bool SoftwareRequested() {
+    const char* v = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (!v || !*v) return false;
+    for (const char* no : {"0", "n", "no", "f", "false"})
+        if (SDL_strcasecmp(v, no) == 0) return false;
+    return true;
 }
 
 bool CreateEsContext(SDL_Window* window, SDL_GLContext& ctx, bool& gles) {
@@ -181,6 +196,12 @@ SdlBackend::~SdlBackend() {
 }
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string& error) {
+#ifdef __GLIBC__
+    // Before any thread starts: glibc gives each thread that allocates (the GL driver's
+    // rasteriser threads, the picture and sound workers) an arena of its own, which keeps its
+    // freed memory; two are plenty for threads that allocate little.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     SdlBackend::Impl& m = *backend->impl_;
     m.options = options;
@@ -198,7 +219,9 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     m.fonts = std::make_unique<FontLibrary>();
     m.pictures = std::make_unique<PictureCache>(*m.fonts, options.assetsDir + "/pictures");
     m.renderer = std::make_unique<GlRenderer>(*m.fonts, *m.pictures);
-    m.pictures->Preload(PictureCache::ListPictures(options.assetsDir + "/pictures"));
+    // Only what the first scene draws in its world; every later scene hands its own over when
+    // it starts (Render), and UI pictures are made at their drawn size when first drawn.
+    m.pictures->Preload(options.preload);
 
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     // A touch is the pointer: SDL turns touches into mouse events, so fingers are not read twice.
@@ -233,7 +256,8 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     int x = options.x.value_or(SDL_WINDOWPOS_CENTERED), y = options.y.value_or(SDL_WINDOWPOS_CENTERED);
     if (options.fitToDisplay) PlaceOnDisplay(options, width, height, x, y);
     // Multisampled edges where the driver offers them; a driver that refuses gets a plain window.
-    for (const int samples : {std::max(0, options.samples), 0}) {
+    const int wanted = SoftwareRequested() ? 0 : std::max(0, options.samples);
+    for (const int samples : {wanted, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         m.window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
@@ -390,10 +414,22 @@ void SdlBackend::Render(Engine& engine) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m.window, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised
+    if (engine.ActiveSceneName() != m.preloadedScene) {
+        // A new scene: its world pictures go to the workers now, and the first frame takes each
+        // from them (or makes it itself), so the frame is drawn complete, never with a hole.
+        m.preloadedScene = engine.ActiveSceneName();
+        m.pictures->Preload(PictureCache::WorldPictures(engine.scene()));
+    }
     if (m.renderer->Draw(engine, w, h, m.forceDraw)) {
         SDL_GL_SwapWindow(m.window);
         m.renderer->LimitFramesInFlight();
         m.swapped = true;
+        if (!m.shownOnce) {
+            // The effects are made only now, off the main thread, so the first frame does not
+            // share the machine with them.
+            m.shownOnce = true;
+            m.audio->WarmUp();
+        }
         // Start-up timing (scripts/bench-window): the wall clock when a scene first shows.
         if (!m.firstFrameScene.empty() && engine.ActiveSceneName() == m.firstFrameScene) {
             unsigned char px[4];
@@ -490,6 +526,7 @@ int SdlBackend::iconWidth() const { return impl_->iconWidth; }
 int SdlBackend::iconHeight() const { return impl_->iconHeight; }
 
 std::string SdlBackend::rendererName() const { return impl_->rendererName + (impl_->gles ? " (GLES)" : ""); }
+PictureCache& SdlBackend::pictures() { return *impl_->pictures; }
 bool SdlBackend::audioOpen() const { return impl_->audio && impl_->audio->deviceOpen(); }
 int SdlBackend::lastDrawCalls() const { return impl_->renderer->stats().drawCalls; }
 long long SdlBackend::framesDrawn() const { return impl_->renderer->stats().framesDrawn; }

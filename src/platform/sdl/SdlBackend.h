@@ -11,6 +11,8 @@
 #include "platform/Backend.h"
 #include "platform/services/WindowPlacement.h"
 
+class PictureCache;
+
 struct SdlOptions {
     int width = 540;  // window size in pixels (ignored when fullscreen)
     int height = 960;
@@ -22,7 +24,10 @@ struct SdlOptions {
     std::string iconPath;              // a PNG for the task bar and title bar; empty: none
     std::string fontPath;              // empty: the Japanese font fontconfig finds for :lang=ja
     std::string assetsDir = "assets";  // pictures/ and sounds.json are read from here
-    bool audio = true;                 // false: no sound device is opened (benchmarks, tests)
+    // Pictures the first scene draws in its world (PictureCache::WorldPicturesInSceneFile):
+    // made on worker threads while the window and the GL driver start.
+    std::vector<std::string> preload;
+    bool audio = true;  // false: no sound device is opened (benchmarks, tests)
     bool vsync = true;
     bool preferGles = false;  // try a GLES 3.0 context first (tests of the GLES shaders)
     int samples = 4;          // multisampled edges where a GPU offers them (not software GL); 0: none
@@ -64,6 +69,8 @@ public:
     // Samples per pixel of the window's framebuffer (0: not multisampled).
     int samples() const;
     bool audioOpen() const;
+    // Where the pictures come from (tests: which were made ahead).
+    PictureCache& pictures();
     // Size in pixels of the picture given to the window as its icon (_NET_WM_ICON on X11, what
     // the task bar shows); 0 x 0 when it has none.
     int iconWidth() const;

@@ -1,0 +1,117 @@
+// Which pictures are made ahead on the worker threads: the world pictures of a scene as it
+// starts (UI pictures wait until their drawn size is known), never one the renderer already
+// has; and a scene's first frame is drawn whole whether or not its pictures were ready.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/PictureCache.h"
+
+namespace {
+
+const std::string kPictures = std::string(FIVEROOMS_TEST_ASSETS) + "/pictures";
+
+// A floor of wood with a carpet on it (a child), a plain box, a card (a quad), a second wood
+// box and a button on a canvas. The wood is named twice and must be made once; the button is a
+// UI picture and waits for its drawn size.
+const char* kRoom = R"({"settings": {"clearColor": [0, 0, 1, 1]}, "objects": [
+  {"name": "Main Camera", "position": [0, 0, -3], "components": [{"type": "Camera"}]},
+  {"name": "Floor", "scale": [4, 4, 0.1], "components": [{"type": "BoxRenderer", "texture": "materials/wood.svg"}],
+   "children": [{"name": "Rug", "components": [{"type": "BoxRenderer", "texture": "materials/carpet.svg"}]},
+                {"name": "Plain", "components": [{"type": "BoxRenderer"}]}]},
+  {"name": "Card", "components": [{"type": "QuadRenderer", "sprite": "scene/paper.svg"}]},
+  {"name": "Shelf", "components": [{"type": "BoxRenderer", "texture": "materials/wood.svg"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Button", "components": [{"type": "RectTransform", "size": [200, 60]},
+                                      {"type": "Image", "sprite": "ui/button.svg"}]}]}
+]})";
+const std::vector<std::string> kRoomWorld = {"materials/wood.svg", "materials/carpet.svg", "scene/paper.svg"};
+
+class PicturePreload : public windowtest::WindowFixture {};
+
+TEST_F(PicturePreload, WorldPicturesOfASceneAndOfItsFile) {
+    ASSERT_TRUE(engine_->LoadSceneFromText("Room", kRoom, "room.json"));
+    const std::string file = (std::filesystem::temp_directory_path() / "fr_preload_room.json").string();
+    {
+        std::ofstream out(file);
+        out << kRoom;
+    }
+    const struct {
+        const char* name;
+        std::vector<std::string> pictures;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"loaded scene", PictureCache::WorldPictures(engine_->scene()), kRoomWorld},
+        {"scene file", PictureCache::WorldPicturesInSceneFile(file), kRoomWorld},
+        {"missing file", PictureCache::WorldPicturesInSceneFile(file + ".none"), {}},
+        // The shipped title draws its room in four materials with glows round its lamps and soft
+        // shadows under its furniture; its logo and buttons are UI.
+        {"shipped title",
+         PictureCache::WorldPicturesInSceneFile(engine_->SceneFile("Menu")),
+         {"materials/wallpaper.svg", "materials/wood.svg", "materials/carpet.svg", "materials/wood_dark.svg",
+          "scene/glow.svg", "scene/contact_shadow.svg"}},
+    };
+    std::remove(file.c_str());
+    for (const auto& c : cases) {
+        std::vector<std::string> got = c.pictures, want = c.expected;
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << c.name;
+    }
+}
+
+TEST(PictureCachePreload, APictureAlreadyTakenIsNotMadeAgain) {
+    FontLibrary fonts;
+    PictureCache cache(fonts, kPictures);
+    RgbaImage image;
+    std::string error;
+    ASSERT_TRUE(cache.Load("materials/wood.svg", image, error)) << error;
+    // A UI picture taken at a drawn size may still be wanted at its own size in the world.
+    ASSERT_TRUE(cache.Load("ui/button.svg", image, error, 100, 30)) << error;
+    cache.Preload({"materials/wood.svg", "ui/button.svg", "scene/paper.svg"});
+    cache.WaitForWorkers();
+    EXPECT_EQ(cache.preloaded(), (std::vector<std::string>{"ui/button.svg", "scene/paper.svg"}));
+    EXPECT_EQ(cache.workerRasters(), 2);
+    // Taking a preloaded picture uses the worker's raster.
+    ASSERT_TRUE(cache.Load("scene/paper.svg", image, error)) << error;
+    EXPECT_EQ(image.width, 256);
+    cache.Preload({"scene/paper.svg"});
+    cache.WaitForWorkers();
+    EXPECT_EQ(cache.workerRasters(), 2);
+}
+
+// The first frame of a scene whose pictures nobody made ahead still shows them: the renderer
+// makes what the workers do not have, and the frame is never drawn with a hole.
+TEST_F(PicturePreload, FirstFrameOfASceneHasItsPicturesAndHandsTheRestToTheWorkers) {
+    const char* scene = R"({"settings": {"clearColor": [0, 0, 1, 1]}, "objects": [
+      {"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "Wall", "position": [0, 0, 3], "scale": [4, 4, 0.1],
+       "components": [{"type": "BoxRenderer", "texture": "materials/carpet.svg", "unlit": true}]},
+      {"name": "Far", "position": [0, 0, 50], "components": [{"type": "BoxRenderer", "texture": "materials/tatami.svg"}]}
+    ]})";
+    ASSERT_TRUE(engine_->LoadSceneFromText("Carpeted", scene, "carpeted.json"));
+    engine_->Frame(1.0f / 60);
+    sdl().Render(*engine_);
+    const std::vector<std::string>& asked = sdl().pictures().preloaded();
+    for (const char* p : {"materials/carpet.svg", "materials/tatami.svg"})
+        EXPECT_NE(std::find(asked.begin(), asked.end(), p), asked.end()) << p << " was not handed to the workers";
+    ReadBack();
+    // Plain white would be the box without its picture; the carpet is a deep red weave.
+    int carpet = 0, total = 0;
+    for (int y = h_ / 3; y < 2 * h_ / 3; y += 7)
+        for (int x = w_ / 3; x < 2 * w_ / 3; x += 7) {
+            const windowtest::Rgb c = At(x, y);
+            carpet += c.r > c.g + 40 && c.r > c.b + 40;
+            ++total;
+        }
+    EXPECT_GT(carpet, total / 2) << "the wall is drawn without its picture";
+}
+
+}  // namespace
