@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "core/ControlStopper.h"
 #include "inventory/ItemBox.h"
@@ -31,8 +32,17 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The first active object of that name in the active scene, depth first in file order.
+// The first active object of that name in the active scene, depth first in file order. Asked
+// for a few names every frame: each answer is kept until the scene's structure changes.
 GameObject* FindByName(const std::string& name) {
+    struct Kept {
+        unsigned long long version = ~0ull;
+        Ref<GameObject> found;
+    };
+    static std::unordered_map<std::string, Kept> kept;
+    Kept& k = kept[name];
+    const unsigned long long version = Engine::Get().structureVersion();
+    if (k.version == version) return k.found.get();
     GameObject* found = nullptr;
     for (const auto& root : Engine::Get().Roots()) {
         std::vector<GameObject*> stack{root.get()};
@@ -45,6 +55,8 @@ GameObject* FindByName(const std::string& name) {
         }
         if (found) break;
     }
+    k.version = version;
+    k.found = found;
     return found;
 }
 

@@ -81,6 +81,15 @@ TEST_F(KeyboardPlayTest, KeysPressWhatTheyStandForUnlessTheLockHoldsTaps) {
     };
     const Case cases[] = {
         {"Left turns", nullptr, Key::Left, false, [](auto& t) { EXPECT_EQ(t.Position(), "Hallway7"); }},
+        {"Left once the arrows are back",
+         [](auto& t) {
+             t.engine->Find("/Canvas/Navigation")->SetActive(false);
+             t.Frames(2);
+             t.engine->Find("/Canvas/Navigation")->SetActive(true);
+         },
+         Key::Left, false, [](auto& t) { EXPECT_EQ(t.Position(), "Hallway7"); }},
+        {"Left while the arrows are hidden", [](auto& t) { t.engine->Find("/Canvas/Navigation")->SetActive(false); },
+         Key::Left, false, [](auto& t) { EXPECT_EQ(t.Position(), "Hallway0"); }},
         {"Right turns", [](auto&) { CameraManager::instance->ChangeCameraPosition("Hallway7"); }, Key::Right, false,
          [](auto& t) { EXPECT_EQ(t.Position(), "Hallway0"); }},
         {"Left under the lock", nullptr, Key::Left, true, [](auto& t) { EXPECT_EQ(t.Position(), "Hallway0"); }},

@@ -148,3 +148,47 @@ TEST_F(FramePass, UpdatesFollowCreationOrderWhateverFrameEachStartedIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether an object is active up to the root, asked once before each change (so that any kept
+// answer is there to go stale) and once after.
+struct ActiveCase {
+    const char* name;
+    std::function<void(GameObject& root, GameObject& mid, GameObject& leaf, GameObject& off)> change;
+    bool after;
+};
+
+TEST_F(FramePass, ActiveInHierarchyFollowsEveryChangeAbove) {
+    const ActiveCase cases[] = {
+        {"root off", [](GameObject& r, GameObject&, GameObject&, GameObject&) { r.SetActive(false); }, false},
+        {"middle off", [](GameObject&, GameObject& m, GameObject&, GameObject&) { m.SetActive(false); }, false},
+        {"leaf off", [](GameObject&, GameObject&, GameObject& l, GameObject&) { l.SetActive(false); }, false},
+        {"moved under an inactive object",
+         [](GameObject&, GameObject& m, GameObject& l, GameObject& off) { off.AddChild(m.DetachChild(&l)); }, false},
+        {"root off and on",
+         [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+             r.SetActive(false);
+             r.SetActive(true);
+         },
+         true},
+    };
+    for (const ActiveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* root = engine.CreateObject("Root");
+        GameObject* mid = engine.CreateObject("Mid", root);
+        GameObject* leaf = engine.CreateObject("Leaf", mid);
+        GameObject* off = engine.CreateObject("Off");
+        off->SetActive(false);
+        EXPECT_TRUE(leaf->activeInHierarchy());
+        c.change(*root, *mid, *leaf, *off);
+        EXPECT_EQ(leaf->activeInHierarchy(), c.after);
+        engine.Frame(1.0f / 60);
+        EXPECT_EQ(leaf->activeInHierarchy(), c.after);
+        engine.Destroy(root);
+        engine.Destroy(off);
+        engine.Frame(1.0f / 60);
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -56,7 +57,9 @@ TEST(StaticParts, EveryRendererIsInOnePartWhoseBoundsHoldWhatItDraws) {
     Engine engine{EngineOptions{}};
     std::vector<Ref<Component>> renderers;
     auto add = [&](Vec3 at, Vec3 size, Vec3 euler, bool quad) {
-        GameObject* o = engine.CreateObject("R" + std::to_string(renderers.size()));
+        std::string name = "R";
+        name += std::to_string(renderers.size());
+        GameObject* o = engine.CreateObject(name);
         o->transform().SetLocalPosition(at);
         o->transform().SetLocalEulerAngles(euler);
         o->transform().SetLocalScale(size);

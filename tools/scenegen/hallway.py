@@ -5,9 +5,9 @@
 """
 
 import answers as A
-from common import (BLUE_DOOR, C, EXIT_DOOR, GREEN_DOOR, HALLWAY, SE_SUCCESS, WOOD, WOOD_DARK,
+from common import (BLUE_DOOR, C, CARPET, EXIT_DOOR, GREEN_DOOR, HALLWAY, SE_SUCCESS, WOOD, WOOD_DARK,
                     box, collider, cylinder, dial, dial_judge, door_manager, gimmick_manager, group,
-                    hint_card, item_use, lathe, obj, quad, sphere, tap_camera_move, text3d, text_face)
+                    hint_card, item_use, lathe, obj, quad, shade, sphere, tap_camera_move, text3d, text_face)
 
 PIC = {"scissors": "scene/scissors.svg", "paper": "scene/paper.svg", "stone": "scene/stone.svg"}
 
@@ -65,8 +65,31 @@ def name_lock():
     return [plate, label, lock, tap]
 
 
+def exit_door_fittings():
+    """An apartment's front door, in the exit leaf's space (1.18 x 2.18, 6 cm thick, hinge at
+    local x 0, its hallway face at local z -0.03): the leaf's upper panel gets a paler field and
+    a peephole, below it a letter slot and a second panel, a kick plate at the foot, a deadbolt
+    over the knob."""
+    w, z = 1.18, -0.03
+    col = C["door_exit"]
+    dark, field, brass = shade(col, 0.82), shade(col, 1.12), C["brass"]
+    parts = [
+        box("PanelField", (w / 2, 1.35, z - 0.011), (0.74, 0.56, 0.002), field),
+        box("PanelLow", (w / 2, 0.47, z - 0.005), (w * 0.7, 0.5, 0.01), dark),
+        box("PanelLowField", (w / 2, 0.47, z - 0.011), (0.74, 0.42, 0.002), field),
+        cylinder("Peephole", (w / 2, 1.58, z - 0.016), 0.034, 0.012, brass, axis="z"),
+        cylinder("PeepholeLens", (w / 2, 1.58, z - 0.0225), 0.016, 0.001, "#1a1a20", axis="z"),
+        box("LetterSlot", (w / 2, 0.86, z - 0.008), (0.32, 0.07, 0.016), brass, shape="Rounded", bevel=0.005),
+        box("LetterSlotGap", (w / 2, 0.86, z - 0.0165), (0.26, 0.014, 0.001), "#1a1208"),
+        box("KickPlate", (w / 2, 0.1, z - 0.003), (w - 0.08, 0.16, 0.006), "#8a7340"),
+        cylinder("Deadbolt", (w - 0.1, 1.56, z - 0.008), 0.07, 0.016, brass, axis="z"),
+    ]
+    # Each part rides on the leaf and is drawn on its own: a few, where they tell most.
+    return [dict(p, static=False) if "static" in p else p for p in parts]
+
+
 def door_extras():
-    return {"BlueDoor": name_lock()}
+    return {"BlueDoor": name_lock(), "ExitDoor": exit_door_fittings()}
 
 
 def crate():
@@ -134,8 +157,12 @@ def pedestal():
     a tile in each (UsePai_1..3) completes FinalDoor, which opens the exit."""
     x, top, z = 0.61, 1.1, 13.45
     hz = 13.5   # the hollows sit where the close-up looks
-    kids = [box("Column", (x, (top - 0.06) / 2, z), (0.16, top - 0.06, 0.14), C["wood_dark"]),
-            box("Top", (x, top - 0.03, z), (0.3, 0.06, 0.24), "#3c2a1e")]
+    # A turned-looking stand: a square foot on the step, a rounded column, a collar under the top.
+    kids = [box("Column", (x, (top - 0.06) / 2, z), (0.16, top - 0.06, 0.14), C["wood_dark"], shape="Rounded",
+                bevel=0.012),
+            box("Foot", (x, 0.13, z), (0.22, 0.06, 0.2), "#3c2a1e", shape="Rounded", bevel=0.01),
+            box("Collar", (x, top - 0.075, z), (0.2, 0.03, 0.18), "#3c2a1e", shape="Rounded", bevel=0.008),
+            box("Top", (x, top - 0.03, z), (0.3, 0.06, 0.24), "#3c2a1e", shape="Rounded", bevel=0.006)]
     sprites = {1: "items/Pai_1.svg", 2: "items/Pai_2.svg", 3: "items/Pai_3.svg"}
     for n in (1, 2, 3):
         hx = x + (n - 2) * 0.05
@@ -192,7 +219,8 @@ def furniture():
     for k, (dx, y, dz, col) in enumerate([(0, 1.36, 0, "#e66b8a"), (0.04, 1.32, -0.05, "#f2d24b"),
                                           (-0.02, 1.31, 0.06, "#e66b8a")]):
         kids.append(sphere("Flower%d" % k, (1.25 + dx, y, 10.6 + dz), (0.07, 0.05, 0.07), col))
-    kids += [box("Mat", (0.1, 0.005, 12.6), (1.3, 0.01, 0.8), "#6d8a5a", shape="Rounded", bevel=0.004),
+    kids += [box("Mat", (0.1, 0.005, 12.6), (1.3, 0.01, 0.8), "#d8e6b8", texture=CARPET, tiling=(2, 1.2),
+                 shape="Rounded", bevel=0.004),
              box("MatBorder", (0.1, 0.004, 12.6), (1.38, 0.008, 0.88), "#4b6340"),
              box("Step", (0.1, 0.05, 13.35), (1.6, 0.1, 0.4), "#9c9288", shape="Rounded", bevel=0.01)]
     # The coat stand: a turned pole on a round foot, pegs at the top, a coat hanging from one.

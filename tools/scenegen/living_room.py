@@ -32,11 +32,10 @@ def drawer(name, pos, size, color, pull, front_children=None, inside=None, compo
     """An open-topped drawer box centred at `pos` (closed). `pull` is the offset of the open pose.
     Its front is on the -z side (axis "z") or the +x side (axis "x"). DoorManager on it.
     Inside, a paler lining sheet lies on the bottom a little in from the walls, so that the dark
-    bottom shows as a shadowed rim round it; and the walls' top edges catch the light."""
+    bottom shows as a shadowed rim round it."""
     w, h, d = size
     t = 0.015
     lining = lining or shade(color, 0.92)
-    rim = shade(color, 1.12)
     ly = -h / 2 + t + 0.002
     if axis == "z":
         parts = [box("Front", (0, 0, -d / 2 + t / 2), (w, h, t), color, static=False),
@@ -45,9 +44,7 @@ def drawer(name, pos, size, color, pull, front_children=None, inside=None, compo
                  box("SideR", (w / 2 - t / 2, 0, 0), (t, h, d), shade(color, 0.75), static=False),
                  box("Bottom", (0, -h / 2 + t / 2, 0), (w, t, d), shade(color, 0.45), static=False),
                  box("Lining", (0, ly, 0), (w - 2 * t - 0.03, 0.004, d - 2 * t - 0.03), lining,
-                     texture=lining_texture, static=False),
-                 box("RimL", (-w / 2 + t / 2, h / 2 + 0.001, 0), (t + 0.002, 0.002, d), rim, static=False),
-                 box("RimR", (w / 2 - t / 2, h / 2 + 0.001, 0), (t + 0.002, 0.002, d), rim, static=False)]
+                     texture=lining_texture, static=False)]
         if handle:
             parts.append(box("Handle", (0, h * 0.3, -d / 2 - 0.01), (w * 0.3, 0.02, 0.02), C["brass"], static=False))
     else:
@@ -57,9 +54,7 @@ def drawer(name, pos, size, color, pull, front_children=None, inside=None, compo
                  box("SideR", (0, 0, w / 2 - t / 2), (d, h, t), shade(color, 0.75), static=False),
                  box("Bottom", (0, -h / 2 + t / 2, 0), (d, t, w), shade(color, 0.45), static=False),
                  box("Lining", (0, ly, 0), (d - 2 * t - 0.03, 0.004, w - 2 * t - 0.03), lining,
-                     texture=lining_texture, static=False),
-                 box("RimL", (0, h / 2 + 0.001, -w / 2 + t / 2), (d, 0.002, t + 0.002), rim, static=False),
-                 box("RimR", (0, h / 2 + 0.001, w / 2 - t / 2), (d, 0.002, t + 0.002), rim, static=False)]
+                     texture=lining_texture, static=False)]
         if handle:
             parts.append(box("Handle", (d / 2 + 0.01, h * 0.3, 0), (0.02, 0.02, w * 0.3), C["brass"], static=False))
     after = (pos[0] + pull[0], pos[1] + pull[1], pos[2] + pull[2])
@@ -835,7 +830,7 @@ def wine_cabinet():
                    look=[box("Shaft", (0, 0, 0), (0.03, 0.014, 0.14), C["brass"], static=False),
                          box("Bit", (0.025, 0, 0.05), (0.03, 0.014, 0.04), C["brass"], static=False)])
     lower = drawer("LowerDrawer", (-8.7, 0.28, z), (1.3, 0.34, 0.58), col, (0.4, 0, 0), inside=[key], axis="x",
-                   lining_texture=WOOD, note="opened by Books: the broken key half B lies inside")
+                   lining="#35513f", note="opened by Books: the broken key half B lies inside")
     judge = dial_judge("OpenJudge", ["@self/Dial%d" % i for i in range(5)], A.BOOKS_ANSWER, "LR7Cabinet",
                        doors=[P + "/LowerDrawer"])
     lock = obj("BooksLock", components=[door_manager(), judge, gimmick_manager("Books", "OpenJudge")],

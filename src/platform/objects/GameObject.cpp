@@ -16,9 +16,24 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    // Asked for every object of a walk, every frame: kept until the scene's structure changes,
+    // which every change of an active flag or a parent is.
+    const Scene* scene = Scene::TryGet();
+    if (!scene) {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (!o->active_) return false;
+        return true;
+    }
+    if (activeVersion_ != scene->structureVersion()) {
+        activeHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy());
+        activeVersion_ = scene->structureVersion();
+    }
+    return activeHierarchy_;
+}
+
+void GameObject::SetName(std::string n) {
+    name_ = std::move(n);
+    if (Scene* e = Scene::TryGet()) e->NoteStructureChange();  // lookups by name keep their answers until then
 }
 
 void GameObject::SetActive(bool active) {

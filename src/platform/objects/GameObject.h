@@ -19,7 +19,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
+    void SetName(std::string n);
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
@@ -91,4 +91,6 @@ private:
     // runVersion_; children ask their parent's, so a changed tree is climbed once, not per component.
     mutable unsigned long long runVersion_ = ~0ull;
     mutable bool runHierarchy_ = false;
+    mutable unsigned long long activeVersion_ = ~0ull;  // activeInHierarchy's, likewise
+    mutable bool activeHierarchy_ = false;
 };

@@ -78,7 +78,7 @@ public:
     // Enabled, and every object up to the root active and not on its way out.
     bool Runnable(const Component* c) const;
 
-    // Changes whenever objects are activated, deactivated, created, moved under another
+    // Changes whenever objects are activated, deactivated, created, renamed, moved under another
     // parent or destroyed, and whenever components are added; never the same in two scenes,
     // so that what was kept from one is not taken for the next.
     unsigned long long structureVersion() const { return structureVersion_; }
