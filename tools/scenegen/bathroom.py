@@ -4,8 +4,8 @@ with its can lock below (RefrigeratorCans; hint card 3 inside once it lights up)
 """
 
 import answers as A
-from common import (BATH_TILES, BATHROOM, C, SE_SUCCESS, WOOD, WOOD_DARK, box, cylinder, dial, dial_judge, gimmick_manager, group,
-                    hint_card, item_get, lathe, obj, quad, tap_camera_move, text3d)
+from common import (BATH_TILES, BATHROOM, C, SE_SUCCESS, WOOD, box, cylinder, dial, dial_judge,
+                    gimmick_manager, group, hint_card, item_get, lathe, obj, quad, shade, tap_camera_move, text3d)
 
 # Inner wall faces: west x -18.44, north z 13.44.
 FROSTED = "#b9d7e6"
@@ -19,7 +19,7 @@ TUMBLER = [(0, 0), (0.8, 0), (1, 1), (0.9, 1), (0.72, 0.08), (0, 0.08)]
 def _snapshot():
     """A holiday snapshot in a standing frame: a beach, the sea, two people under a sun. Faces -z."""
     return [
-        box("Frame", (0, 0, 0.008), (0.3, 0.24, 0.016), C["wood_dark"], texture=WOOD_DARK, shape="Rounded",
+        box("Frame", (0, 0, 0.008), (0.3, 0.24, 0.016), C["wood_dark"], texture=WOOD, shape="Rounded",
             bevel=0.006),
         quad("Mount", (0, 0, -0.0005), (0.27, 0.21), "#f4efe2"),
         quad("Sky", (0, 0.035, -0.001), (0.24, 0.11), "#8fc8ef"),
@@ -116,8 +116,8 @@ def bath_unit():
         box("RimN", (-17.88, 0.35, 13.4), (1.12, 0.4, 0.08), "#f7f7f4"),
         # Enamel inside, a rounded lip on the rim and a shadowed band along the inner walls, so
         # that from above it reads as a tub and not a flat blue floor.
-        box("Inner", (-17.88, 0.151, 12.24), (0.92, 0.002, 2.24), "#e4eef0"),
-        box("InnerShade", (-17.88, 0.152, 12.24), (0.82, 0.002, 2.12), "#f3f8f8"),
+        box("Inner", (-17.88, 0.151, 12.24), (0.92, 0.002, 2.24), "#c9e3e8"),
+        box("InnerShade", (-17.88, 0.152, 12.24), (0.82, 0.002, 2.12), "#dcedf0"),
         box("LipW", (-18.39, 0.56, 12.24), (0.14, 0.03, 2.44), "#ffffff", shape="Rounded", bevel=0.012),
         box("LipE", (-17.37, 0.56, 12.24), (0.14, 0.03, 2.44), "#ffffff", shape="Rounded", bevel=0.012),
         box("LipS", (-17.88, 0.56, 11.08), (1.16, 0.03, 0.12), "#ffffff", shape="Rounded", bevel=0.012),
@@ -241,6 +241,7 @@ def showcase():
 # on the floor, the rest hangs on walls beside the counter, under the window and beside the
 # showcase. The bottles are pump bottles, nothing like the wine bottles a clue counts.
 
+BUCKET = [(0, 0), (0.88, 0), (1, 1), (0.9, 1), (0.8, 0.08), (0, 0.08)]    # open, a floor inside
 PUMP = [(0, 0), (1, 0), (1, 0.8), (0.85, 0.9), (0.35, 0.93), (0.35, 1), (0, 1)]
 
 
@@ -286,7 +287,16 @@ def dressing():
         cylinder("Rim", (-13.6, 3.385, 12.3), 0.56, 0.03, "#e6e2d8"),
         cylinder("Shade", (-13.6, 3.36, 12.3), 0.46, 0.04, "#fffbea", unlit=True),
     ])
-    return group("Dressing", static=True, children=[mat, rail, shelf, cabinet, light] + _wall_tiles())
+    # A wooden stool and a wash bucket by the partition before the tub (BathRoom1).
+    wood = C["wood_light"]
+    stool = group("Stool", static=True, children=[
+        box("Seat", (-17.5, 0.25, 9.62), (0.36, 0.04, 0.26), wood, texture=WOOD, shape="Rounded", bevel=0.012),
+        box("LegL", (-17.65, 0.115, 9.62), (0.03, 0.23, 0.24), shade(wood, 0.85), texture=WOOD),
+        box("LegR", (-17.35, 0.115, 9.62), (0.03, 0.23, 0.24), shade(wood, 0.85), texture=WOOD),
+        lathe("Bucket", (-17.5, 0.34, 9.62), 0.26, 0.14, BUCKET, wood, texture=WOOD),
+        cylinder("Hoop", (-17.5, 0.36, 9.62), 0.262, 0.02, "#8a6a45"),
+    ])
+    return group("Dressing", static=True, children=[mat, rail, shelf, cabinet, light, stool] + _wall_tiles())
 
 
 # Tiles up to the height of the counter on the three walls the room's views face, with a white

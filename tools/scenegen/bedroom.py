@@ -472,6 +472,8 @@ def side_table():
     top = obj("TopDrawer", (0, 0.71, 0), components=[door_manager((0, 0.71, 0), (0, 0, 0), (0, 0.71, -0.28),
                                                                     (0, 0, 0))],
               children=drawer_parts(0.3) + [
+                  # A wine-red felt lining: the pale gold piece shows on it.
+                  box("Felt", (0, -0.1085, 0), (w - 0.14, 0.003, d - 0.07), "#7a2a35", static=False),
                   quad("KeyPlate", (0, 0.03, -d / 2 - 0.002), (0.06, 0.09), C["brass"], static=False),
                   quad("KeyHole", (0, 0.035, -d / 2 - 0.004), (0.014, 0.035), C["ink"], static=False),
                   quad("KeyHoleRound", (0, 0.052, -d / 2 - 0.004), (0.024, 0.02), C["ink"], static=False),

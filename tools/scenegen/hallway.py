@@ -41,6 +41,7 @@ def hand_panels():
                   note="answer: %s (the hallway picture: %s)" % (
                       ", ".join(A.HAND_FACES[i] for i in A.RPS_ANSWER), ", ".join(A.RPS_PICTURE)))
     plate = [box("Plate", (-1.28, 2.02, z + 0.005), (0.68, 0.42, 0.01), "#5a4632"),
+             box("PlateFrame", (-1.28, 2.02, z + 0.004), (0.72, 0.46, 0.008), C["brass"], shape="Rounded", bevel=0.004),
              text3d("Title", (-1.28, 2.18, z + 0.02), "じゃんけん", 0.04, "#fff3d6", rot=(0, 180, 0))]
     tap = tap_camera_move("ToPanels", (-1.28, 2.0, z + 0.06), (0.72, 0.5, 0.08), "Hallway4", "GimmickToLivingDoor")
     return group("GreenDoorPanel", children=plate + [gimmick, tap])

@@ -585,10 +585,16 @@ def desk():
     P = LIVING + "/Desk"
     top_y = 1.0
     col = "#e8e2d6"
-    kids = [box("Top", (-8.45, top_y - 0.02, -6.9), (1.1, 0.04, 2.2), col),
+    kids = [box("Top", (-8.45, top_y - 0.02, -6.9), (1.1, 0.04, 2.2), col, shape="Rounded", bevel=0.01),
             box("LegA", (-8.45, (top_y - 0.04) / 2, -7.95), (1.0, top_y - 0.04, 0.04), shade(col, 0.8)),
             box("Unit", (-8.2, 0.3, -6.3), (0.6, 0.5, 0.6), shade(col, 0.9)),
-            box("UnitLine", (DESK_FRONT - 0.005, 0.3, -6.3), (0.01, 0.01, 0.5), "#9a948a"),
+            box("UnitLine", (DESK_FRONT + 0.001, 0.3, -6.3), (0.002, 0.01, 0.5), "#9a948a"),
+            # Two drawers' bar pulls, and a recessed plinth that takes the unit down to the floor.
+            box("UnitPullA", (DESK_FRONT + 0.01, 0.44, -6.3), (0.016, 0.02, 0.2), "#9a9ea4", shape="Rounded",
+                bevel=0.007),
+            box("UnitPullB", (DESK_FRONT + 0.01, 0.19, -6.3), (0.016, 0.02, 0.2), "#9a9ea4", shape="Rounded",
+                bevel=0.007),
+            box("UnitPlinth", (-8.21, 0.025, -6.3), (0.56, 0.05, 0.56), "#8a857c"),
             box("UnitFrame", (-8.2, 0.77, -6.3 - 0.29), (0.6, 0.42, 0.02), shade(col, 0.9)),
             box("UnitFrame2", (-8.2, 0.77, -6.3 + 0.29), (0.6, 0.42, 0.02), shade(col, 0.9))]
     # Monitor facing +x (the room); its screen shows the graph once the PC is on.
@@ -685,7 +691,11 @@ def side_table():
             box("SideB", (-8.45, 0.3, z + 0.56), (1.0, 0.6, 0.02), shade(col, 0.8)),
             box("Back", (-8.97, 0.3, z), (0.02, 0.6, 1.1), shade(col, 0.7)),
             box("UpperFront", (DESK_FRONT - 0.005, 0.78, z), (0.01, 0.33, 1.05), col),
-            box("UpperHandle", (DESK_FRONT - 0.02, 0.82, z), (0.02, 0.02, 0.3), C["brass"])]
+            box("UpperHandle", (DESK_FRONT + 0.01, 0.82, z), (0.02, 0.022, 0.3), C["brass"], shape="Rounded",
+                bevel=0.008),
+            # A rail across the front over the lower drawer: shut, it hides what lies inside; pulled
+            # out, the drawer passes under it and its contents show from the close-up.
+            box("Rail", (-7.95, 0.56, z), (0.02, 0.08, 1.08), shade(col, 0.85))]
     # The grid lock on top: 4 x 4 cells, rows top to bottom of the LR5STOthello view (screen-up
     # is -x, screen-right is +z).
     cell, gx = 0.11, -8.11
@@ -811,11 +821,13 @@ def wine_cabinet():
     col = "#a8744a"
     z, top = 0.87, 1.0
     front = -8.4
-    kids = [box("Top", (-8.69, top - 0.02, z), (0.62, 0.04, 1.38), C["wood_dark"], texture=WOOD_DARK),
+    kids = [box("Top", (-8.69, top - 0.02, z), (0.62, 0.04, 1.38), C["wood_dark"], texture=WOOD_DARK, shape="Rounded",
+                bevel=0.008),
             box("Upper", (-8.7, 0.73, z), (0.6, 0.5, 1.35), col),
-            box("UpperLine", (front - 0.005, 0.73, z), (0.01, 0.01, 1.2), shade(col, 0.6)),
-            box("Knob1", (front - 0.02, 0.85, z - 0.3), (0.02, 0.04, 0.04), C["brass"]),
-            box("Knob2", (front - 0.02, 0.85, z + 0.3), (0.02, 0.04, 0.04), C["brass"]),
+            # Two doors meeting in the middle, a round knob near each one's free edge.
+            box("UpperSeam", (front + 0.001, 0.73, z), (0.002, 0.46, 0.006), shade(col, 0.6)),
+            cylinder("Knob1", (front + 0.015, 0.85, z - 0.1), 0.04, 0.03, C["brass"], axis="x"),
+            cylinder("Knob2", (front + 0.015, 0.85, z + 0.1), 0.04, 0.03, C["brass"], axis="x"),
             box("Back", (-8.98, 0.25, z), (0.02, 0.5, 1.35), shade(col, 0.6)),
             box("Foot", (-8.7, 0.04, z), (0.6, 0.08, 1.35), shade(col, 0.5))]
     # Books lock on the top: five colour dials (screen-right is +z when looking down along -x).

@@ -217,7 +217,22 @@ def dressing():
         lathe("Body", (0, 0.16, 0), 0.24, 0.32, [(0, 0), (0.88, 0), (1, 1), (0, 1)], "#e6e2d8"),
         cylinder("Lid", (0, 0.33, 0), 0.25, 0.025, "#c9c3b6"),
     ])
-    return group("Dressing", static=True, children=[picture, towel, lamp, ceiling, landscape, bin_])
+    # Either side of the bathroom door (ToiletRoom0): a small shelf with an air freshener and a
+    # pot on the right, the toilet brush in its stand on the left.
+    shelf = group("DoorShelf", (WEST, 1.42, 5.8), children=[
+        box("Board", (0.07, 0, 0), (0.14, 0.025, 0.34), C["wood"], texture=WOOD),
+        box("Bracket", (0.02, -0.05, 0), (0.04, 0.08, 0.02), C["metal"]),
+        lathe("Freshener", (0.07, 0.09, -0.08), 0.07, 0.15, [(0, 0), (1, 0), (1, 0.8), (0.55, 1), (0, 1)], "#9fd3c7"),
+        cylinder("Cap", (0.07, 0.175, -0.08), 0.04, 0.02, "#f4f4f0"),
+        lathe("Pot", (0.07, 0.05, 0.08), 0.08, 0.07, [(0, 0), (0.75, 0), (1, 1), (0, 1)], "#c8734a"),
+        lathe("Plant", (0.07, 0.115, 0.08), 0.1, 0.07, [(0, 0), (0.7, 0.1), (1, 0.45), (0.6, 0.9), (0, 1)], "#4d9a4a"),
+    ])
+    brush = group("Brush", (WEST + 0.12, 0, 4.22), children=[
+        lathe("Stand", (0, 0.1, 0), 0.11, 0.2, [(0, 0), (0.8, 0), (1, 0.9), (0.95, 1), (0, 1)], "#e6e2d8"),
+        cylinder("Handle", (0, 0.3, 0), 0.018, 0.22, "#f4f4f0"),
+        cylinder("Knob", (0, 0.42, 0), 0.03, 0.025, "#9cc0a8"),
+    ])
+    return group("Dressing", static=True, children=[picture, towel, lamp, ceiling, landscape, bin_, shelf, brush])
 
 
 def door_extras():
