@@ -48,6 +48,8 @@ struct SdlBackend::Impl {
     bool shownOnce = false;      // a first frame is on screen: background work may start
     bool vsync = false;          // the driver accepted a swap interval
     bool swapped = false;        // the last Render showed a new frame
+    int stillFrames = 0;         // frames in a row that showed nothing new
+    long long partsBuilt = 0;    // the renderer's count of static parts built, at the last pace
     WindowPlacement windowed;    // the last size and place outside fullscreen
 
     void NoteWindowed() {
@@ -446,8 +448,16 @@ void SdlBackend::Render(Engine& engine) {
     m.forceDraw = false;
 }
 
+double SdlBackend::PaceInterval(int stillFrames, double frameInterval) {
+    return stillFrames >= kStillFramesBeforeIdle ? std::max(frameInterval, kIdleInterval) : frameInterval;
+}
+
 void SdlBackend::Pace() {
     Impl& m = *impl_;
+    // A frame that built a part of the static scene did work the idle frames are there for.
+    const long long built = m.renderer ? m.renderer->stats().staticPartsBuilt : 0;
+    m.stillFrames = m.swapped || built != m.partsBuilt ? 0 : m.stillFrames + 1;
+    m.partsBuilt = built;
     // With vsync the swap already waited; otherwise (or for an unchanged frame that was not
     // swapped) sleep out the rest of the display's frame instead of spinning.
     const double now = Now();
@@ -456,11 +466,18 @@ void SdlBackend::Pace() {
         m.lastPace = now;
         return;
     }
-    const double next = m.lastPace + m.frameInterval;
+    // A scene that has shown nothing new for a while is looked at less often, and any event
+    // (a key, the pointer, the window) ends the wait at once.
+    const double interval = PaceInterval(m.stillFrames, m.frameInterval);
+    const double next = m.lastPace + interval;
     // Whole milliseconds, never a spin: waking up to a millisecond early is made up for by
     // the next deadline, which stays on the display's cadence.
-    if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000.0));
-    m.lastPace = std::max(next, Now() - m.frameInterval);
+    if (now < next && SDL_WaitEventTimeout(nullptr, static_cast<int>((next - now) * 1000.0)) == 1) {
+        m.stillFrames = 0;
+        m.lastPace = Now();
+        return;
+    }
+    m.lastPace = std::max(next, Now() - interval);
 }
 
 void SdlBackend::DrawAndWait(Engine& engine) {

@@ -54,6 +54,12 @@ public:
     double Now() const override;
     void Pace() override;
 
+    // How long a frame lasts after stillFrames frames in a row that showed nothing new: the
+    // display's frame, or once the scene has sat still for a while the idle one.
+    static constexpr int kStillFramesBeforeIdle = 30;
+    static constexpr double kIdleInterval = 1.0 / 20;
+    static double PaceInterval(int stillFrames, double frameInterval);
+
     // Draws the current frame and returns its pixels, RGBA, top row first (tests).
     bool ReadPixels(Engine& engine, std::vector<std::uint8_t>& rgba, int& width, int& height);
     // Draws the frame even if unchanged, shows it and waits until the GL driver is done
