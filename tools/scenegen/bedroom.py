@@ -110,6 +110,7 @@ def table_end():
         box("Back", (0, 0.73, d / 2 - 0.015), (w, 0.26, 0.03), wood),
     ]
     # Two doors on the lower part: it reads as a cabinet, not a block of wood.
+    body.append(box("LowerSeam", (0, 0.31, -d / 2 - 0.003), (0.036, 0.5, 0.006), shade(wood, 0.45)))
     for i, s in enumerate((-1, 1)):
         body.append(box("LowerDoor%d" % i, (s * (w / 4 - 0.005), 0.31, -d / 2 - 0.006), (w / 2 - 0.05, 0.5, 0.012),
                         shade(wood, 0.92), texture=WOOD))

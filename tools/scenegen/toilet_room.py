@@ -45,6 +45,15 @@ HIGH_ROLL = (WEST + 0.15, SHELF_Y + 0.015 + ROLL_D / 2, 7.42)
 FALLEN_ROLL = (WEST + 0.24, CAB_H + 0.04 + ROLL_L / 2, 7.4)
 
 
+def _bracket(name, z):
+    iron = "#4f555c"
+    return [
+        box(name + "Plate", (WEST + 0.01, SHELF_Y - 0.08, z), (0.02, 0.15, 0.025), iron),
+        box(name + "Arm", (WEST + 0.11, SHELF_Y - 0.025, z), (0.2, 0.02, 0.025), iron),
+        box(name + "Strut", (WEST + 0.07, SHELF_Y - 0.08, z), (0.15, 0.016, 0.02), iron, rot=(0, 0, 40)),
+    ]
+
+
 def high_place():
     """T1HighPlace looks up at the roll on the shelf from the room's middle."""
     cz, cx = (CAB_Z0 + CAB_Z1) / 2, WEST + CAB_D / 2
@@ -74,8 +83,8 @@ def high_place():
     shelf = [
         box("Shelf", (WEST + 0.15, SHELF_Y, 7.15), (0.3, 0.03, 1.5), C["wood"], texture=WOOD,
             shape="Rounded", bevel=0.008),
-        box("BracketA", (WEST + 0.1, SHELF_Y - 0.08, 6.55), (0.2, 0.13, 0.025), C["metal"]),
-        box("BracketB", (WEST + 0.1, SHELF_Y - 0.08, 7.75), (0.2, 0.13, 0.025), C["metal"]),
+        # Iron brackets: a plate on the wall, an arm under the shelf and a strut between them.
+        *_bracket("BracketA", 6.55), *_bracket("BracketB", 7.75),
         # Folded towels stacked at the far end, well away from the roll.
         box("TowelA", (WEST + 0.15, SHELF_Y + 0.05, 6.75), (0.24, 0.07, 0.3), "#8fc1d8", shape="Rounded", bevel=0.03),
         box("TowelB", (WEST + 0.15, SHELF_Y + 0.12, 6.75), (0.23, 0.07, 0.29), "#f3f0e6", shape="Rounded", bevel=0.03),
@@ -236,12 +245,16 @@ def dressing():
 
 
 def door_extras():
-    """A name plate on the bathroom door's toilet-room face (the leaf runs along the hinge's +x,
-    its -z face towards this room), above the panel."""
-    return {"BathDoor": [group("Sign", (0.49, 1.84, -0.044), children=[
-        box("Plate", (0, 0, 0.004), (0.26, 0.14, 0.008), C["wood"], shape="Rounded", bevel=0.004, static=False),
-        text3d("Text", (0, 0, -0.001), "浴室", 0.08, "#fbf6ea", bold=True, static=False),
-    ])]}
+    """On the bathroom door's toilet-room face (the leaf runs along the hinge's +x, its -z face
+    towards this room): a frosted pane in the panel, and a name plate above it."""
+    return {"BathDoor": [
+        quad("Pane", (0.49, 1.35, -0.0415), (0.56, 0.54), "#cfe0e6", static=False),
+        quad("PaneSheen", (0.36, 1.42, -0.043), (0.05, 0.4), "#e6f1f4", rot=(0, 0, -25), static=False),
+        group("Sign", (0.49, 1.84, -0.044), children=[
+            box("Plate", (0, 0, 0.004), (0.26, 0.14, 0.008), C["wood"], shape="Rounded", bevel=0.004, static=False),
+            text3d("Text", (0, 0, -0.001), "浴室", 0.08, "#fbf6ea", bold=True, static=False),
+        ]),
+    ]}
 
 
 def build():

@@ -45,6 +45,9 @@ constexpr int kWorldFloats = 13;  // position 3, normal 3, uv 2, colour 4, visib
 // World text is seen from afar and close up: rendered larger and mipmapped.
 constexpr int kWorldTextPixels = 96;
 
+// The light a surface catches from the sun is worked out at its corners: a box's faces are
+// flat, so it is the same all over each, and a software rasteriser shades a pixel for much
+// less. Occlusion and the clamp stay per pixel.
 const char* kWorldVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
@@ -54,13 +57,19 @@ in float aVisibility;
 uniform mat4 uMvp;
 uniform mat3 uNormalMat;
 uniform vec2 uUvScale;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform float uUnlit;
 out vec2 vUv;
 out vec4 vColor;
 out float vVisibility;
+out float vDirect;
+out float vLit;
 void main() {
     gl_Position = uMvp * vec4(aPos, 1.0);
-    vNormal = uNormalMat * aNormal;
+    vec3 normal = uNormalMat * aNormal;
+    float n = length(normal);
+    vLit = uUnlit < 0.5 && n > 0.5 ? 1.0 : 0.0;
+    vDirect = n > 0.5 ? max(dot(normal / n, -uLightDir), 0.0) : 0.0;
     vUv = aUv * uUvScale;
     vColor = aColor;
     vVisibility = aVisibility;
@@ -68,16 +77,15 @@ void main() {
 )";
 
 const char* kWorldFragment = R"(
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vVisibility;
+in float vDirect;
+in float vLit;
 uniform sampler2D uTex;
 uniform vec4 uTint;
-uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uUnlit;
 out vec4 fragColor;
 // Where baked occlusion hides the sky it takes most of the ambient light and a little of the
 // direct (the light is a direction: a corner still catches some of it).
@@ -90,13 +98,10 @@ void main() {
 #ifdef CUTOUT
     if (p.a < 0.004) discard;
 #endif
-    float n = length(vNormal);
-    if (uUnlit < 0.5 && n > 0.5) {
-        float d = max(dot(vNormal / n, -uLightDir), 0.0);
-        float hidden = 1.0 - vVisibility;
-        p.rgb *= min(uAmbient * (1.0 - kHiddenAmbient * hidden) + uLightColor * (d * (1.0 - kHiddenDirect * hidden)),
+    float hidden = 1.0 - vVisibility;
+    vec3 light = min(uAmbient * (1.0 - kHiddenAmbient * hidden) + uLightColor * (vDirect * (1.0 - kHiddenDirect * hidden)),
                      vec3(1.15));
-    }
+    p.rgb *= vLit > 0.5 ? light : vec3(1.0);
     fragColor = p;
 }
 )";
