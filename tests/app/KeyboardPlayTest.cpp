@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/EngineFixture.h"
 #include "app/KeyboardPlay.h"
 #include "core/ControlStopper.h"
 #include "core/GameComponents.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
 class KeyboardPlayTest : public ::testing::Test {
 public:

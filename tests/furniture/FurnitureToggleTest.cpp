@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/EngineFixture.h"
 #include "core/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
 struct Member {
     const char* type;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "../support/EngineFixture.h"
 #include "core/GameComponents.h"
 #include "furniture/PlayerMovement.h"
 #include "furniture/Quitgame.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
 class Walk : public ::testing::Test {
 protected:

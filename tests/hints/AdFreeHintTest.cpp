@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/EngineFixture.h"
 #include "app/KeyboardPlay.h"
 #include "core/GameComponents.h"
 #include "hints/HintTable.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
 class AdFreeHint : public ::testing::Test {
 protected:

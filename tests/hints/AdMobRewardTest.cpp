@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/EngineFixture.h"
 #include "FakeAdService.h"
 #include "core/GameComponents.h"
 #include "core/GimmickName.h"
@@ -28,7 +29,7 @@ using G = GimmickName::Type;
 using hinttest::AdLedger;
 using hinttest::FakeAdService;
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
 // A game scene cut down to the hint flow: the menu's hint panel, the reward panel, two sounds.
 class RewardFixture : public ::testing::Test {
