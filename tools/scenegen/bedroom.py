@@ -291,7 +291,7 @@ def locker():
     # Pinned on a cork board with a wooden edge.
     board = group("CorkBoard", (0.05, 2.3, -hd + 0.03), children=[
         box("Edge", (0, 0, -0.003), (0.76, 0.3, 0.012), C["wood_dark"], shape="Rounded", bevel=0.004),
-        box("Cork", (0, 0, 0.0), (0.72, 0.26, 0.012), "#d9b07a"),
+        box("Cork", (0, 0, 0.0), (0.72, 0.26, 0.012), "#e3bb83"),
         cylinder("PinL", (0.285, 0.058, 0.02), 0.024, 0.02, C["red"], axis="z"),
         cylinder("PinR", (-0.285, 0.058, 0.02), 0.024, 0.02, C["blue"], axis="z"),
     ])
@@ -531,7 +531,7 @@ def bed():
     kids = [
         box("Frame", (-17.39, 0.2, 2.17), (1.1, 0.4, 2.54), C["wood"], texture=WOOD),
         # A pale blue fitted sheet: the white card under the pillow shows against it.
-        box("Mattress", (-17.39, 0.5, 2.17), (1.04, 0.2, 2.46), "#a9c9ee", shape="Rounded", bevel=0.03),
+        box("Mattress", (-17.39, 0.5, 2.17), (1.04, 0.2, 2.46), "#b8d4f4", shape="Rounded", bevel=0.03),
         box("Blanket", (-17.39, 0.62, 1.5), (1.08, 0.05, 1.36), "#5f7fb8"),
         box("BlanketFold", (-17.39, 0.655, 2.14), (1.08, 0.03, 0.16), "#7f9bd0"),
         box("Headboard", (-17.39, 0.65, 3.41), (1.1, 1.3, 0.06), C["wood_dark"], texture=WOOD_DARK),
