@@ -327,6 +327,18 @@ test('desktop: the view is a centred portrait box', async () => {
   });
 });
 
+// The title plays its tune before its first frame; the tune is made only after that frame, and
+// must still be waiting in the (not yet tapped) sound when the title is up.
+test('title: its tune, made after the first frame, is queued in the sound', async () => {
+  await withBrowser(DESKTOP, async ({ page }) => {
+    await toTitle(page);
+    await until(page, () => {
+      const a = window.Module && window.Module.frAudio;
+      return a && a.voices.size >= 1 && a.buffers.length >= 2;
+    }, null, 'a voice for the title tune');
+  });
+});
+
 test('no WebGL 2: the page says so in Japanese instead of a blank canvas', async () => {
   await withBrowser(DESKTOP, async ({ page }) => {
     await page.addInitScript(() => {

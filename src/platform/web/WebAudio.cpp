@@ -85,6 +85,15 @@ void WebAudio::Open(const std::string& soundsFile) {
     if (!available_) Log::Info("Sound : this browser offers no Web Audio; playing silently");
 }
 
+void WebAudio::FrameShown() {
+    if (shown_) return;
+    shown_ = true;
+    std::vector<Ref<AudioSource>> waiting;
+    waiting.swap(waiting_);
+    for (const Ref<AudioSource>& ref : waiting)
+        if (AudioSource* s = ref.get(); s && s->isPlaying()) Play(*s);
+}
+
 void WebAudio::Unlock() {
     if (available_) fr_audio_unlock();
 }
@@ -113,6 +122,11 @@ void WebAudio::Play(AudioSource& source) {
     // Before the first tap the context cannot sound: an effect then is skipped, a tune waits
     // in the suspended context and starts with it.
     if (!source.loop && !fr_audio_running()) return;
+    if (!shown_ && !buffers_.count(source.clip)) {
+        // Making a tune takes long on the page's only thread: not before the first frame.
+        if (std::find(waiting_.begin(), waiting_.end(), &source) == waiting_.end()) waiting_.emplace_back(&source);
+        return;
+    }
     const int buffer = Buffer(source.clip);
     if (!buffer) return;
     // A looping source plays once at a time; effects may overlap (quick taps).

@@ -502,6 +502,7 @@ void WebBackend::Render(Engine& engine) {
     if (renderer_->Draw(engine, width_, height_, forceDraw_ || fastForward_)) {
         lastDraw_ = now;
         fr_glue_first_frame();
+        if (audio_) audio_->FrameShown();
         if (!titleSeen_ && engine.ActiveSceneName() == "Menu") {
             titleSeen_ = true;
             fr_glue_title_frame();
