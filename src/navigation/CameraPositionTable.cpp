@@ -31,7 +31,7 @@ const std::vector<CameraPositionRow> kRows = {
     {"BedRoom1",              {-13.5f, 2.0f, -2.5f}, {10.0f, 45.0f, 0.0f}, "BedRoom0", "BedRoom2", kNo},
     {"BedRoom2",              {-13.5f, 2.0f, -2.5f}, {10.0f, 90.0f, 0.0f}, "BedRoom1", "BedRoom3", kNo},
     {"BedRoom3",              {-13.5f, 2.0f, -2.5f}, {10.0f, 135.0f, 0.0f}, "BedRoom2", "BedRoom4", kNo},
-    {"BedRoom4",              {-13.5f, 2.0f, -2.5f}, {4.0f, 180.0f, 0.0f}, "BedRoom3", "BedRoom5", kNo},
+    {"BedRoom4",              {-13.5f, 2.0f, -2.5f}, {10.0f, 180.0f, 0.0f}, "BedRoom3", "BedRoom5", kNo},
     {"BedRoom5",              {-13.5f, 2.0f, -2.5f}, {10.0f, 225.0f, 0.0f}, "BedRoom4", "BedRoom6", kNo},
     {"BedRoom6",              {-13.5f, 2.0f, -2.5f}, {10.0f, 270.0f, 0.0f}, "BedRoom5", "BedRoom7", "LivingRoom6"},
     {"BedRoom7",              {-13.5f, 2.0f, -2.5f}, {10.0f, 315.0f, 0.0f}, "BedRoom6", "BedRoom0", kNo},
