@@ -6,6 +6,7 @@
 #include "inventory/ItemBox.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 void TapItemUse::Start() {
     TapCollider::Start();
@@ -65,9 +66,13 @@ Routine TapItemUse::RightItem(Ref<ItemSlot> mySlot) {
     co_await WaitSeconds{0.5f};
 
     ApplyAfter();
-    // Without a registry entry the item is still consumed below, so it cannot be used twice.
-    SaveClear(myGimmick.get(), "TapItemUse", *gameObject());
-    if (ContinueManager* progress = ContinueManager::instance.get()) progress->SaveItemStatus(correctItemType, 2);
+    {
+        // The clear and the used item reach the disk in one save.
+        PreferenceStore::Batch together(Engine::Get().prefs());
+        // Without a registry entry the item is still consumed below, so it cannot be used twice.
+        SaveClear(myGimmick.get(), "TapItemUse", *gameObject());
+        if (ContinueManager* progress = ContinueManager::instance.get()) progress->SaveItemStatus(correctItemType, 2);
+    }
     if (ItemBox* box = ItemBox::instance.get()) box->DeleteItem(mySlot.get());
     RemoveCollider();
     using_.finished = true;

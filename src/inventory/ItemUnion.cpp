@@ -46,29 +46,31 @@ Routine ItemUnion::UnionStaging(ItemRef _UnionItem, UnionItemStatus _UnionGroup)
     if (GameObject* o = newItemImageObjects.get())
         if (auto* img = o->GetComponent<Image>()) img->sprite = _UnionItem->sprite;
     ContinueManager* progress = ContinueManager::instance.get();
-    // Written (not yet saved) before the first member is saved as used, so that every save of
-    // this stage already holds the result: a game killed between two member saves keeps a
-    // spare member at worst, never loses one.
-    if (progress) Engine::Get().prefs().SetInt(std::string(EnumName(_UnionItem->type)), 1);
-    if (ItemBox* box = ItemBox::instance.get()) {
-        std::size_t k = 0;
-        for (auto& s : box->itemSlots) {
-            ItemSlot* slot = s.get();
-            if (!slot || !slot->myItem || slot->myItem->unionGroup != _UnionGroup.group) continue;
-            if (k < unionImageObjects.size())
-                if (GameObject* pic = unionImageObjects[k].get()) {
-                    if (auto* img = pic->GetComponent<Image>()) img->sprite = slot->myItem->sprite;
-                    pic->SetActive(true);
-                    StartCoroutine(MoveUp(pic));
-                }
-            if (progress) progress->SaveItemStatus(slot->myItem->type, 2);
-            box->DeleteItem(slot);
-            ++k;
+    // The used members and the result reach the disk in one save: a game killed at any moment
+    // keeps either all the members or the result.
+    {
+        PreferenceStore::Batch together(Engine::Get().prefs());
+        if (progress) Engine::Get().prefs().SetInt(std::string(EnumName(_UnionItem->type)), 1);
+        if (ItemBox* box = ItemBox::instance.get()) {
+            std::size_t k = 0;
+            for (auto& s : box->itemSlots) {
+                ItemSlot* slot = s.get();
+                if (!slot || !slot->myItem || slot->myItem->unionGroup != _UnionGroup.group) continue;
+                if (k < unionImageObjects.size())
+                    if (GameObject* pic = unionImageObjects[k].get()) {
+                        if (auto* img = pic->GetComponent<Image>()) img->sprite = slot->myItem->sprite;
+                        pic->SetActive(true);
+                        StartCoroutine(MoveUp(pic));
+                    }
+                if (progress) progress->SaveItemStatus(slot->myItem->type, 2);
+                box->DeleteItem(slot);
+                ++k;
+            }
         }
+        // The result is recorded as held together with the used members, so a game closed during
+        // the animation comes back with the result instead of losing the members for nothing.
+        if (progress) progress->SaveItemStatus(_UnionItem->type, 1);
     }
-    // The result is recorded as held together with the used members, so a game closed during
-    // the animation comes back with the result instead of losing the members for nothing.
-    if (progress) progress->SaveItemStatus(_UnionItem->type, 1);
     co_await WaitSeconds{1.0f};
 
     for (int k = 0; k < _UnionGroup.num && k < static_cast<int>(unionImageObjects.size()); ++k)

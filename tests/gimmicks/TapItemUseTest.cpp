@@ -43,6 +43,7 @@ TEST_F(TapItemUseTest, RightItemConsumesExactlyTheSelectedSlot) {
     Give(ItemType::Ring);
     Give(ItemType::Axe);
     Frame();
+    const int saves = prefs().saveCount();
     box->OnSelectSlot(2);
     ASSERT_TRUE(Tap(o));
     EXPECT_TRUE(before->activeSelf());
@@ -57,6 +58,7 @@ TEST_F(TapItemUseTest, RightItemConsumesExactlyTheSelectedSlot) {
     EXPECT_EQ(box->GetActiveSlot(), nullptr);
     EXPECT_EQ(Pref(GimmickName::Type::UseAxe), 1);
     EXPECT_EQ(Pref(ItemType::Axe), 2);
+    EXPECT_EQ(prefs().saveCount(), saves + 1) << "the clear and the used item in one save";
     Frame();
     EXPECT_EQ(engine->Find("/Removed"), nullptr);
     EXPECT_EQ(o->GetComponent<BoxCollider>(), nullptr) << "never tappable again";

@@ -77,6 +77,7 @@ TEST_F(ItemUnionTest, CombinationRunsItsStagesAndPutsTheResultInTheFirstFreeSlot
     Give(ItemType::Axe);
     Give(ItemType::MatchBako);
     Give(ItemType::MatchBou);
+    const int saves = prefs().saveCount();
     box->OnSelectSlot(2);  // the stick; the box in the lower slot still starts on the left
 
     // Stage 1, at once.
@@ -95,6 +96,7 @@ TEST_F(ItemUnionTest, CombinationRunsItsStagesAndPutsTheResultInTheFirstFreeSlot
     EXPECT_EQ(Pref(ItemType::MatchBako), 2);
     EXPECT_EQ(Pref(ItemType::MatchBou), 2);
     EXPECT_EQ(Pref(ItemType::MatchSet), 1) << "the result is saved with the members";
+    EXPECT_EQ(prefs().saveCount(), saves + 1) << "members and result reach the disk in one save";
 
     // Members move inwards at 0.6 per second and fade from 1 s.
     Wait(0.5);

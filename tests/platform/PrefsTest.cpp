@@ -78,6 +78,33 @@ TEST_F(Prefs, ASecondStoreOnThePathReadsWhatTheFirstSaved) {
     EXPECT_EQ(ErrorCount(), 0);
 }
 
+// Saves asked for inside a batch, nested or not, are one save when the outermost batch closes;
+// until then the file on disk is the previous save, whole.
+TEST_F(Prefs, ABatchMakesTheSavesInsideItOneSave) {
+    const std::string path = File();
+    PreferenceStore s(path);
+    s.SetInt("a", 0);
+    ASSERT_TRUE(s.Save());
+    {
+        PreferenceStore::Batch outer(s);
+        s.SetInt("a", 1);
+        EXPECT_TRUE(s.Save());
+        {
+            PreferenceStore::Batch inner(s);
+            s.SetInt("b", 2);
+            s.Save();
+        }
+        EXPECT_EQ(s.saveCount(), 1);
+        EXPECT_EQ(PreferenceStore(path).GetInt("a", -1), 0) << "the previous save until the batch closes";
+    }
+    EXPECT_EQ(s.saveCount(), 2);
+    PreferenceStore back(path);
+    EXPECT_EQ(back.GetInt("a"), 1);
+    EXPECT_EQ(back.GetInt("b"), 2);
+    { PreferenceStore::Batch nothingAsked(s); }
+    EXPECT_EQ(s.saveCount(), 2) << "a batch without a save asked makes none";
+}
+
 TEST_F(Prefs, AnotherProcessReadsWhatThisOneSaved) {
     // The writer is a separate process that ends right after Save returns.
     const pid_t child = ::fork();

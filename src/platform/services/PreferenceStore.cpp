@@ -247,6 +247,10 @@ bool PreferenceStore::Failed(const std::string& reason) {
 }
 
 bool PreferenceStore::Save() {
+    if (batchDepth_ > 0) {
+        batchWanted_ = true;
+        return true;
+    }
     ++saves_;
     if (storage_) {
         if (!storageWritable_)

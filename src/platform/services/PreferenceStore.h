@@ -33,6 +33,25 @@ public:
     void OnFirstSaveFailure(std::function<void(const std::string& reason)> handler) {
         onFirstFailure_ = std::move(handler);
     }
+    // Changes made together are saved together: while a batch is open, Save() only notes that a
+    // save is wanted (and returns true); the last batch to close makes that one save. A game
+    // killed meanwhile keeps the previous save whole, and several keys cost one write, not one each.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store) : store_(store) { ++store_.batchDepth_; }
+        ~Batch() {
+            if (--store_.batchDepth_ == 0 && store_.batchWanted_) {
+                store_.batchWanted_ = false;
+                store_.Save();
+            }
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
+
     // The reason of the last failed save; empty while every save succeeded.
     const std::string& saveError() const { return saveError_; }
 
@@ -40,7 +59,7 @@ public:
     // Where an unreadable file was moved at load, if it was.
     const std::optional<std::string>& movedAside() const { return movedAside_; }
     size_t size() const { return values_.size(); }
-    int saveCount() const { return saves_; }
+    int saveCount() const { return saves_; }  // saves made, not the ones a batch held back
 
     // Default location: $XDG_DATA_HOME/fiverooms/prefs.json, else ~/.local/share/fiverooms/prefs.json.
     // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
@@ -65,4 +84,6 @@ private:
     std::string keepOut_;  // why the file at the path is never written over; empty: it may be
     std::function<void(const std::string&)> onFirstFailure_;
     bool failureReported_ = false;
+    int batchDepth_ = 0;
+    bool batchWanted_ = false;
 };
