@@ -50,6 +50,20 @@ TEST(StaticParts, FrustumKeepsWhatReachesTheViewAndDropsTheRest) {
         {"empty", Bounds{}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(frustum.Reaches(c.box), c.kept) << c.name;
+    // Balls, as moving renderers are tested: kept when any of the ball is inside every plane.
+    // At (-4, 0, 3) the centre lies 1/sqrt(2) outside the left plane.
+    struct Ball {
+        const char* name;
+        Vec3 centre;
+        float radius;
+        bool kept;
+    } balls[] = {
+        {"ball ahead", {0, 0, 5}, 0.5f, true},
+        {"ball behind", {0, 0, -3}, 0.5f, false},
+        {"ball beside, reaching in", {-4, 0, 3}, 0.8f, true},
+        {"ball beside, short of the view", {-4, 0, 3}, 0.6f, false},
+    };
+    for (const Ball& b : balls) EXPECT_EQ(frustum.ReachesBall(b.centre, b.radius), b.kept) << b.name;
 }
 
 TEST(StaticParts, EveryRendererIsInOnePartWhoseBoundsHoldWhatItDraws) {

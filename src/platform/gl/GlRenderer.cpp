@@ -648,25 +648,14 @@ void GlRenderer::CollectWorld(Engine& engine) {
     std::memcpy(sourcesViewProj_, viewProj_, sizeof viewProj_);
     sourcesCamPos_ = camPos;
 
-    // The six frustum planes (inward normals) from the combined matrix; objects wholly outside
-    // cost a draw call each on a software renderer, for nothing.
-    float planes[6][4];
-    for (int i = 0; i < 3; ++i)
-        for (int sign = 0; sign < 2; ++sign) {
-            float* pl = planes[i * 2 + sign];
-            for (int c = 0; c < 4; ++c) pl[c] = vp.m[c * 4 + 3] + (sign ? -1.0f : 1.0f) * vp.m[c * 4 + i];
-            const float len = std::sqrt(pl[0] * pl[0] + pl[1] * pl[1] + pl[2] * pl[2]);
-            if (len > 0)
-                for (int c = 0; c < 4; ++c) pl[c] /= len;
-        }
+    // Objects wholly outside the view cost a draw call each on a software renderer, for nothing.
+    const Frustum frustum(vp);
     auto visible = [&](const Mat4& model) {
         const Vec3 c{model.m[12], model.m[13], model.m[14]};
         const float r = 0.5f * std::sqrt(model.m[0] * model.m[0] + model.m[1] * model.m[1] + model.m[2] * model.m[2] +
                                          model.m[4] * model.m[4] + model.m[5] * model.m[5] + model.m[6] * model.m[6] +
                                          model.m[8] * model.m[8] + model.m[9] * model.m[9] + model.m[10] * model.m[10]);
-        for (const auto& pl : planes)
-            if (pl[0] * c.x + pl[1] * c.y + pl[2] * c.z + pl[3] < -r) return false;
-        return true;
+        return frustum.ReachesBall(c, r);
     };
 
     // The renderers, in tree order, taken again only when the structure changed.

@@ -84,7 +84,16 @@ Frustum::Frustum(const Mat4& vp) {
         for (int sign = 0; sign < 2; ++sign) {
             float* pl = planes_[i * 2 + sign];
             for (int c = 0; c < 4; ++c) pl[c] = vp.m[c * 4 + 3] + (sign ? -1.0f : 1.0f) * vp.m[c * 4 + i];
+            const float len = std::sqrt(pl[0] * pl[0] + pl[1] * pl[1] + pl[2] * pl[2]);
+            if (len > 0)
+                for (int c = 0; c < 4; ++c) pl[c] /= len;
         }
+}
+
+bool Frustum::ReachesBall(Vec3 centre, float radius) const {
+    for (const auto& pl : planes_)
+        if (pl[0] * centre.x + pl[1] * centre.y + pl[2] * centre.z + pl[3] < -radius) return false;
+    return true;
 }
 
 bool Frustum::Reaches(const Bounds& b) const {

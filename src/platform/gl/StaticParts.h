@@ -42,6 +42,8 @@ public:
     // False only when the box lies wholly outside one plane: never drops what shows, and may
     // keep a box that passes by a corner of the view.
     bool Reaches(const Bounds& b) const;
+    // The same for a ball (the planes are of unit length, so a distance is a distance).
+    bool ReachesBall(Vec3 centre, float radius) const;
 
 private:
     float planes_[6][4];
