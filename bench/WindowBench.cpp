@@ -164,72 +164,73 @@ void BM_WindowUnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowUnchangedFrame)->Unit(benchmark::kMicrosecond);
 
-// The shipped game scene at its first viewpoint, redrawn every frame.
-// The game's first view; the argument is the multisampling asked of the window.
-void BM_WindowGameScene(benchmark::State& state) {
-    auto backend = OpenWindow(false, static_cast<int>(state.range(0)));
-    if (!backend) return state.SkipWithError("no window");
-    auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
-    EngineOptions eo;
-    eo.assetsDir = FIVEROOMS_TEST_ASSETS;
-    Engine engine(eo);
-    RegisterGameComponents(engine.registry());
-    sdl.Attach(engine);
-    if (!engine.LoadSceneNow("Game")) return state.SkipWithError("cannot load the game scene");
-    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // past the opening fade
-    sdl.DrawAndWait(engine);
-    for (auto _ : state) {
-        engine.Frame(1.0f / 60);
-        sdl.DrawAndWait(engine);
+// The shipped game scene in a window at its first viewpoint, past the opening fade, drawn once.
+// `error` says why not, when it could not be set up.
+struct GameWindow {
+    explicit GameWindow(int samples = SdlOptions{}.samples) : backend(OpenWindow(false, samples)), engine(Options()) {
+        if (!backend) {
+            error = "no window";
+            return;
+        }
+        sdl = dynamic_cast<SdlBackend*>(backend.get());
+        RegisterGameComponents(engine.registry());
+        sdl->Attach(engine);
+        if (!engine.LoadSceneNow("Game")) {
+            error = "cannot load the game scene";
+            return;
+        }
+        for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // past the opening fade
+        sdl->DrawAndWait(engine);
     }
-    state.counters["drawCalls"] = sdl.lastDrawCalls();
+    static EngineOptions Options() {
+        EngineOptions eo;
+        eo.assetsDir = FIVEROOMS_TEST_ASSETS;
+        return eo;
+    }
+    std::unique_ptr<Backend> backend;
+    Engine engine;
+    SdlBackend* sdl = nullptr;
+    std::string error;
+};
+
+// The game's first view redrawn every frame; the argument is the multisampling asked of the window.
+void BM_WindowGameScene(benchmark::State& state) {
+    GameWindow w(static_cast<int>(state.range(0)));
+    if (!w.error.empty()) return state.SkipWithError(w.error.c_str());
+    for (auto _ : state) {
+        w.engine.Frame(1.0f / 60);
+        w.sdl->DrawAndWait(w.engine);
+    }
+    state.counters["drawCalls"] = w.sdl->lastDrawCalls();
 }
 BENCHMARK(BM_WindowGameScene)->ArgName("samples")->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The game scene when something static leaves it and comes back (an item taken, a door's
-// leaf swapped): every such frame rebuilds the static batch, its occlusion included.
+// leaf swapped): every such frame rebuilds the static parts it touches, their occlusion included.
 void BM_WindowGameSceneStaticChange(benchmark::State& state) {
-    auto backend = OpenWindow(false, 0);
-    if (!backend) return state.SkipWithError("no window");
-    auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
-    EngineOptions eo;
-    eo.assetsDir = FIVEROOMS_TEST_ASSETS;
-    Engine engine(eo);
-    RegisterGameComponents(engine.registry());
-    sdl.Attach(engine);
-    if (!engine.LoadSceneNow("Game")) return state.SkipWithError("cannot load the game scene");
-    GameObject* plant = engine.Find("/Apartment/Hallway/Decoration/ConsolePlant");
+    GameWindow w(0);
+    if (!w.error.empty()) return state.SkipWithError(w.error.c_str());
+    GameObject* plant = w.engine.Find("/Apartment/Hallway/Decoration/ConsolePlant");
     if (!plant) return state.SkipWithError("no plant on the hallway console");
-    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);
-    sdl.DrawAndWait(engine);
     for (auto _ : state) {
         plant->SetActive(!plant->activeSelf());
-        engine.Frame(1.0f / 60);
-        sdl.DrawAndWait(engine);
+        w.engine.Frame(1.0f / 60);
+        w.sdl->DrawAndWait(w.engine);
     }
 }
 BENCHMARK(BM_WindowGameSceneStaticChange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The game scene sitting still: the logic frame and the renderer noticing that nothing changed.
 void BM_WindowGameSceneIdle(benchmark::State& state) {
-    auto backend = OpenWindow(false);
-    if (!backend) return state.SkipWithError("no window");
-    auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
-    EngineOptions eo;
-    eo.assetsDir = FIVEROOMS_TEST_ASSETS;
-    Engine engine(eo);
-    RegisterGameComponents(engine.registry());
-    sdl.Attach(engine);
-    if (!engine.LoadSceneNow("Game")) return state.SkipWithError("cannot load the game scene");
-    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // past the opening fade
-    sdl.DrawAndWait(engine);
-    const long long skipped = sdl.framesSkipped();
+    GameWindow w;
+    if (!w.error.empty()) return state.SkipWithError(w.error.c_str());
+    const long long skipped = w.sdl->framesSkipped();
     for (auto _ : state) {
-        engine.Frame(1.0f / 60);
-        sdl.Render(engine);
+        w.engine.Frame(1.0f / 60);
+        w.sdl->Render(w.engine);
     }
     state.counters["skipped"] =
-        static_cast<double>(sdl.framesSkipped() - skipped) / static_cast<double>(state.iterations());
+        static_cast<double>(w.sdl->framesSkipped() - skipped) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WindowGameSceneIdle)->Unit(benchmark::kMicrosecond);
 

@@ -19,19 +19,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The title scene over a save at `path`, its failures watched as the game watches them.
+struct TitleOverSave {
+    explicit TitleOverSave(const std::string& path) : engine(Options()), prefs(path) {
+        RegisterGameComponents(engine.registry());
+        engine.SetPrefs(&prefs);
+        WatchSaveFailures(prefs);
+    }
+    static EngineOptions Options() {
+        EngineOptions o;
+        o.assetsDir = FIVEROOMS_TEST_ASSETS;
+        return o;
+    }
+    Engine engine;
+    PreferenceStore prefs;
+};
+
 TEST(SaveFailure, ThePlayerIsToldOnceAndPlayGoesOn) {
     Log::SetEcho(false);
     const fs::path dir = fs::temp_directory_path() / ("fr-savefail-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "blocker") << "a file where the save folder should be";
-    EngineOptions o;
-    o.assetsDir = FIVEROOMS_TEST_ASSETS;
-    Engine engine(o);
-    RegisterGameComponents(engine.registry());
-    const std::string path = (dir / "blocker" / "fiverooms" / "prefs.json").string();
-    PreferenceStore prefs(path);
-    engine.SetPrefs(&prefs);
-    WatchSaveFailures(prefs);
+    TitleOverSave title((dir / "blocker" / "fiverooms" / "prefs.json").string());
+    Engine& engine = title.engine;
+    PreferenceStore& prefs = title.prefs;
     ASSERT_TRUE(engine.LoadSceneNow("Menu"));
     engine.Frame(1.0f / 60);
     EXPECT_EQ(Notice::Current(), "");
@@ -71,13 +82,9 @@ TEST(SaveFailure, ASavePathThatIsNoFileIsToldOnceAsWell) {
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
         else
             fs::create_directory(path);
-        EngineOptions o;
-        o.assetsDir = FIVEROOMS_TEST_ASSETS;
-        Engine engine(o);
-        RegisterGameComponents(engine.registry());
-        PreferenceStore prefs(path);
-        engine.SetPrefs(&prefs);
-        WatchSaveFailures(prefs);
+        TitleOverSave title(path);
+        Engine& engine = title.engine;
+        PreferenceStore& prefs = title.prefs;
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
         engine.Frame(1.0f / 60);
         ASSERT_EQ(Notice::Current(), "");

@@ -260,30 +260,23 @@ void Scene::StartPass() {
     std::erase_if(unstarted_, gone);
 }
 
-void Scene::UpdatePass() {
-    // Index loop, though the list only grows in the start pass.
+void Scene::RunPass(std::vector<Ref<Component>>& list, void (Component::*method)(), bool Component::*empty) {
+    // Index loop, though the list only grows in the start pass. A component whose method turned
+    // out to be the empty base one leaves the list.
     bool drop = false;
-    for (std::size_t i = 0; i < updaters_.size(); ++i) {
-        Component* c = updaters_[i].get();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].get();
         if (c && c->started_ && Runnable(c)) {
-            c->Update();
-            drop |= c->noUpdate_;
+            (c->*method)();
+            drop |= c->*empty;
         }
     }
-    if (drop) std::erase_if(updaters_, [](const Ref<Component>& r) { return !r || r->noUpdate_; });
+    if (drop) std::erase_if(list, [empty](const Ref<Component>& r) { return !r || (*r).*empty; });
 }
 
-void Scene::LateUpdatePass() {
-    bool drop = false;
-    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) {
-        Component* c = lateUpdaters_[i].get();
-        if (c && c->started_ && Runnable(c)) {
-            c->LateUpdate();
-            drop |= c->noLateUpdate_;
-        }
-    }
-    if (drop) std::erase_if(lateUpdaters_, [](const Ref<Component>& r) { return !r || r->noLateUpdate_; });
-}
+void Scene::UpdatePass() { RunPass(updaters_, &Component::Update, &Component::noUpdate_); }
+
+void Scene::LateUpdatePass() { RunPass(lateUpdaters_, &Component::LateUpdate, &Component::noLateUpdate_); }
 
 void Scene::PointerOverPass(GameObject* over) {
     if (!over) return;

@@ -115,6 +115,8 @@ public:
     void Clear();
 
 private:
+    // Update or LateUpdate over its list of the components that have it.
+    void RunPass(std::vector<Ref<Component>>& list, void (Component::*method)(), bool Component::*empty);
     void DestroyNow(GameObject* object);
     bool HierarchyRuns(const GameObject* o) const;
     const std::vector<Component*>& Typed(std::type_index type, bool (*is)(const Component*)) const;
