@@ -198,6 +198,11 @@ int PictureCache::workerRasters() const {
     return workerRasters_;
 }
 
+int PictureCache::callerRasters() const {
+    std::lock_guard lock(mutex_);
+    return callerRasters_;
+}
+
 std::vector<std::string> PictureCache::preloaded() const {
     std::lock_guard lock(mutex_);
     return preloaded_;
@@ -330,7 +335,11 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
             found = false;
         }
     }
-    if (!found) raster = Rasterize(dir_ + "/" + path, drawnWidth, drawnHeight);
+    if (!found) {
+        raster = Rasterize(dir_ + "/" + path, drawnWidth, drawnHeight);
+        std::lock_guard lock(mutex_);
+        ++callerRasters_;
+    }
     DrawTexts(raster, fonts_);
     SDL_Surface* s = raster.surface;
     if (!s) {

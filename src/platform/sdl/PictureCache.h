@@ -51,6 +51,8 @@ public:
     // Pictures rasterised by the workers so far, and every picture queued for them, in order
     // (tests).
     int workerRasters() const;
+    // Pictures Load had to rasterise itself, on the caller's thread (tests).
+    int callerRasters() const;
     std::vector<std::string> preloaded() const;
     // Every picture file under the folder (relative paths).
     static std::vector<std::string> ListPictures(const std::string& picturesDir);
@@ -102,6 +104,7 @@ private:
     std::unordered_map<std::string, Raster> done_;  // rasterised, not yet uploaded (keys)
     std::unordered_set<std::string> given_;         // taken at their own size
     int workerRasters_ = 0;
+    int callerRasters_ = 0;
     std::vector<std::string> preloaded_;
     bool stop_ = false;
     std::vector<std::thread> workers_;
