@@ -1,7 +1,7 @@
 #pragma once
 // The window build's front end: an SDL2 window with an OpenGL renderer, the Japanese font,
-// SDL_mixer sound and mouse/touch/keyboard input. Only code under platform/sdl includes SDL or
-// GL; this header does not, so the app and tests can hold one.
+// sound on SDL's audio device and mouse/touch/keyboard input. Only code under platform/sdl
+// includes SDL or GL; this header does not, so the app and tests can hold one.
 #include <cstdint>
 #include <functional>
 #include <memory>
