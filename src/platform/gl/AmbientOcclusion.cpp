@@ -51,26 +51,6 @@ std::uint64_t CellKey(int x, int y, int z) {
 // A ray that runs through a box for less than this only grazes it.
 constexpr float kGraze = 1e-5f;
 
-// Where a ray (in the box's own space) enters the cube [-0.5, 0.5]^3: the distance along it,
-// 0 when it starts inside, or a negative number when it misses. A ray that only grazes the cube
-// (it starts on a side and leaves at once, as on the line where a floor meets a wall) misses.
-float EnterCube(Vec3 o, Vec3 d, float far) {
-    float t0 = 0, t1 = far;
-    for (int a = 0; a < 3; ++a) {
-        const float oa = o[a], da = d[a];
-        if (std::abs(da) < 1e-12f) {
-            if (oa < -0.5f || oa > 0.5f) return -1;
-            continue;
-        }
-        float n = (-0.5f - oa) / da, f = (0.5f - oa) / da;
-        if (n > f) std::swap(n, f);
-        t0 = std::max(t0, n);
-        t1 = std::min(t1, f);
-        if (t0 > t1) return -1;
-    }
-    return t1 - t0 > kGraze ? t0 : -1;
-}
-
 // Two unit vectors completing n to a frame.
 void Frame(Vec3 n, Vec3& a, Vec3& b) {
     const Vec3 helper = std::abs(n.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
@@ -165,6 +145,7 @@ OcclusionField::OcclusionField(Settings settings) : settings_(settings) {
         const float r = std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(settings_.rays));
         const float phi = golden * static_cast<float>(i);
         fan_.push_back({r * std::cos(phi), r * std::sin(phi), std::sqrt(std::max(0.0f, 1 - r * r))});
+        fanX_.push_back(fan_.back().x), fanY_.push_back(fan_.back().y), fanZ_.push_back(fan_.back().z);
     }
     gridCell_ = std::max(1.0f, 2 * settings_.radius);
 }
@@ -296,42 +277,70 @@ void OcclusionField::Reaching(Vec3 o, Vec3 normal, const std::vector<int>& candi
     }
 }
 
-float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, std::vector<Local>& local) const {
+float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Scratch& scratch) const {
     const float r = settings_.radius;
     Vec3 a, c;
     Frame(normal, a, c);
-    // In a box's own space a ray is a sum of the frame's three vectors; most rays pass by the
-    // box's bounding sphere and are not tested against the box at all.
-    local.clear();
+    // Box by box, every ray at once (the compiler runs several rays a step): each ray keeps the
+    // nearest box it met so far, and meets the boxes in the order given, so the result is what
+    // one ray after another would give. In a box's own space a ray is a sum of the frame's
+    // three vectors; rays that pass by the box's bounding sphere, or meet it beyond what they
+    // met already, miss it.
+    const std::size_t rays = fan_.size();
+    scratch.rays.resize(rays * 4);
+    float* __restrict dx = scratch.rays.data();
+    float* __restrict dy = dx + rays;
+    float* __restrict dz = dy + rays;
+    float* __restrict nearest = dz + rays;
+    const float* __restrict fx = fanX_.data();
+    const float* __restrict fy = fanY_.data();
+    const float* __restrict fz = fanZ_.data();
+    for (std::size_t i = 0; i < rays; ++i) {
+        const Vec3 d = a * fx[i] + c * fy[i] + normal * fz[i];
+        dx[i] = d.x, dy[i] = d.y, dz[i] = d.z, nearest[i] = r;
+    }
     for (int k : near) {
         const Box& b = boxes_[static_cast<std::size_t>(k)];
         const Vec3 w = b.centre - o;
-        const Vec3 lo = b.inverse.MultiplyPoint(o);
+        const Vec3 p = b.inverse.MultiplyPoint(o);
         // A point well inside a box sees nothing at all (under a crate, inside a wall).
-        if (std::abs(lo.x) < b.inside[0] && std::abs(lo.y) < b.inside[1] && std::abs(lo.z) < b.inside[2]) return 0;
-        local.push_back({lo, b.inverse.MultiplyVector(a), b.inverse.MultiplyVector(c), b.inverse.MultiplyVector(normal),
-                         w, Dot(w, w), b.reach * 1.001f + 1e-4f});
+        if (std::abs(p.x) < b.inside[0] && std::abs(p.y) < b.inside[1] && std::abs(p.z) < b.inside[2]) return 0;
+        const Vec3 la = b.inverse.MultiplyVector(a), lc = b.inverse.MultiplyVector(c),
+                   ln = b.inverse.MultiplyVector(normal);
+        const float ww = Dot(w, w), reach = b.reach * 1.001f + 1e-4f;
+        for (std::size_t i = 0; i < rays; ++i) {
+            const float along = w.x * dx[i] + w.y * dy[i] + w.z * dz[i];
+            const float far = nearest[i];
+            const bool by = (along + reach < 0) | (along - reach > far) | (ww - along * along > reach * reach);
+            // Where the ray enters the cube [-0.5, 0.5]^3 within far: a slab per axis. A ray
+            // along a slab misses if it starts outside it; one that only grazes the cube (it
+            // starts on a side and leaves at once, as where a floor meets a wall) misses.
+            float t0 = 0, t1 = far;
+            bool miss = by;
+            auto slab = [&](float oa, float da) {
+                const bool flat = std::abs(da) < 1e-12f;
+                miss |= flat & ((oa < -0.5f) | (oa > 0.5f));
+                const float n = (-0.5f - oa) / da, f = (0.5f - oa) / da;
+                const float lo = n > f ? f : n, hi = n > f ? n : f;
+                t0 = flat ? t0 : (t0 < lo ? lo : t0);
+                t1 = flat ? t1 : (hi < t1 ? hi : t1);
+            };
+            slab(p.x, la.x * fx[i] + lc.x * fy[i] + ln.x * fz[i]);
+            slab(p.y, la.y * fx[i] + lc.y * fy[i] + ln.y * fz[i]);
+            slab(p.z, la.z * fx[i] + lc.z * fy[i] + ln.z * fz[i]);
+            const bool hit = !miss & (t1 - t0 > kGraze) & (t0 < far);
+            nearest[i] = hit ? t0 : far;
+        }
     }
     float hidden = 0;
-    for (const Vec3& f : fan_) {
-        const Vec3 d = a * f.x + c * f.y + normal * f.z;
-        float nearest = r;
-        for (const Local& l : local) {
-            const float along = Dot(l.w, d);
-            if (along + l.reach < 0 || along - l.reach > nearest || l.ww - along * along > l.reach * l.reach) continue;
-            const float t = EnterCube(l.o, l.a * f.x + l.c * f.y + l.n * f.z, nearest);
-            if (t >= 0 && t < nearest) nearest = t;
-            if (nearest <= 0) break;
-        }
-        hidden += 1 - nearest / r;
-    }
-    return std::clamp(1 - hidden / static_cast<float>(fan_.size()), 0.0f, 1.0f);
+    for (std::size_t i = 0; i < rays; ++i) hidden += 1 - nearest[i] / r;
+    return std::clamp(1 - hidden / static_cast<float>(rays), 0.0f, 1.0f);
 }
 
 float OcclusionField::Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates, Scratch& scratch) const {
     const Vec3 o = point + normal * kLift;
     Reaching(o, normal, candidates, scratch.reaching);
-    return scratch.reaching.empty() ? 1.0f : Cast(o, normal, scratch.reaching, scratch.locals);
+    return scratch.reaching.empty() ? 1.0f : Cast(o, normal, scratch.reaching, scratch);
 }
 
 void OcclusionField::Look(Job& job, Scratch& scratch, int worker) const {
@@ -640,9 +649,9 @@ void OcclusionField::Bake(BakeWorkers* workers) {
     share(casts_.size(), [this](std::size_t i, int worker) {
         Job& job = jobs_[casts_[i].second];
         const std::vector<int>& lists = scratch_[static_cast<std::size_t>(job.worker)].lists;
-        std::vector<int>& reaching = scratch_[static_cast<std::size_t>(worker)].reaching;
-        reaching.assign(lists.begin() + job.list, lists.begin() + job.list + job.count);
-        job.value = Cast(job.o, job.normal, reaching, scratch_[static_cast<std::size_t>(worker)].locals);
+        Scratch& own = scratch_[static_cast<std::size_t>(worker)];
+        own.reaching.assign(lists.begin() + job.list, lists.begin() + job.list + job.count);
+        job.value = Cast(job.o, job.normal, own.reaching, own);
     });
     for (Job& job : jobs_) {
         if (job.key == 0) continue;

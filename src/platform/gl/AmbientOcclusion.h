@@ -138,16 +138,10 @@ private:
         long long used = 0;
         int pending = -1;  // the request of this bake working it out
     };
-    // A candidate as one point sees it: the point and its frame in the box's own space, and
-    // where the box's bounding sphere lies from the point.
-    struct Local {
-        Vec3 o, a, c, n, w;
-        float ww, reach;
-    };
     // What one thread needs while it casts, and the boxes reaching each point it looked at.
     struct Scratch {
         std::vector<int> reaching;
-        std::vector<Local> locals;
+        std::vector<float> rays;  // the rays' directions and how far each got
         std::vector<int> lists;
     };
     struct Request {
@@ -180,7 +174,7 @@ private:
     // The candidates that can stop a ray from the point (lifted off the surface) within the
     // radius: close enough and not wholly behind its surface.
     void Reaching(Vec3 o, Vec3 normal, const std::vector<int>& candidates, std::vector<int>& out) const;
-    float Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, std::vector<Local>& local) const;
+    float Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Scratch& scratch) const;
     float Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates, Scratch& scratch) const;
     // A job's value is remembered between rebuilds per point, keyed by the point and the boxes
     // that reach it, so that a face cut anew because something moved at one end casts rays only
@@ -198,7 +192,8 @@ private:
                              const std::vector<float>& plain) const;
 
     Settings settings_;
-    std::vector<Vec3> fan_;  // ray directions about +z
+    std::vector<Vec3> fan_;                  // ray directions about +z
+    std::vector<float> fanX_, fanY_, fanZ_;  // the same by component
     std::vector<Box> boxes_;
     std::vector<int> large_;  // boxes too big for the grid, always looked at
     std::unordered_map<std::uint64_t, std::vector<int>> grid_;
