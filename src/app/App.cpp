@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <optional>
 
@@ -221,11 +222,25 @@ bool App::Init(const std::vector<std::string>& args) {
     engine.SetPrefs(s_->prefs.get());
     WatchSaveFailures(*s_->prefs);
 
+    const std::string firstScene = o.scene.empty() ? kSplashScene : o.scene;
+    // Most of a window's start is the GL driver's own: the first scene is read and built on
+    // another thread meanwhile, and its first frame's pictures are made from it.
+    std::shared_future<std::shared_ptr<Engine::PreparedScene>> prepared;
+    FirstSceneObjects firstObjects;
+#ifdef FIVEROOMS_HAVE_WINDOW
+    if (!o.headless) {
+        prepared = std::async(std::launch::async, [&engine, firstScene] { return engine.PrepareScene(firstScene); });
+        firstObjects = [prepared]() -> const std::vector<std::unique_ptr<GameObject>>& {
+            return Engine::PreparedObjects(*prepared.get());
+        };
+    }
+#endif
+
     std::unique_ptr<Backend>& backend = s_->backend;
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>();
     } else {
-        backend = CreateWindowBackend(engine, o, placementPath, error, o.scene.empty() ? kSplashScene : o.scene);
+        backend = CreateWindowBackend(engine, o, placementPath, error, firstObjects);
         if (!backend) {
             std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
             return done(2);
@@ -235,7 +250,8 @@ bool App::Init(const std::vector<std::string>& args) {
     StartAdService();
     KeyboardPlay::Install(engine);
 
-    if (!engine.LoadSceneNow(o.scene.empty() ? kSplashScene : o.scene)) {
+    // The window's start has waited for the prepared scene (its pictures come from it).
+    if (!(prepared.valid() ? engine.LoadPreparedScene(*prepared.get()) : engine.LoadSceneNow(firstScene))) {
         PrintLoadErrors(engine);
         return done(1);
     }

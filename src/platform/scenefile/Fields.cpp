@@ -21,14 +21,39 @@ void LoadContext::Defer(std::function<void(LoadContext&)> resolve) {
     deferred_.push_back({objectPath, field, std::move(resolve)});
 }
 
+void LoadContext::Discard() {
+    errors_.clear();
+    deferred_.clear();
+}
+
 void LoadContext::RunDeferred() {
     auto pending = std::move(deferred_);
     deferred_.clear();
+    indexed_ = false;  // the tree is complete now
     for (auto& p : pending) {
         objectPath = p.objectPath;
         field = p.field;
         p.fn(*this);
     }
+    names_.clear();
+    indexed_ = false;
+}
+
+void LoadContext::IndexNames() {
+    names_.clear();
+    std::vector<const GameObject*> pending;
+    const auto note = [&](const GameObject* parent, GameObject* o) {
+        Siblings& s = names_[Named{parent, o->name()}];
+        if (!s.count++) s.first = o;
+        pending.push_back(o);
+    };
+    for (GameObject* r : roots) note(nullptr, r);
+    while (!pending.empty()) {
+        const GameObject* o = pending.back();
+        pending.pop_back();
+        for (const auto& c : o->children()) note(o, c.get());
+    }
+    indexed_ = true;
 }
 
 GameObject* LoadContext::ResolvePath(const std::string& path) {
@@ -44,18 +69,13 @@ GameObject* LoadContext::ResolvePath(const std::string& path) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
+    if (!indexed_) IndexNames();
     GameObject* cur = nullptr;
     std::string walked;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        int matches = 0;
-        GameObject* found = nullptr;
-        if (i == 0) {
-            for (GameObject* r : roots)
-                if (r->name() == parts[0]) ++matches, found = found ? found : r;
-        } else {
-            for (const auto& c : cur->children())
-                if (c->name() == parts[i]) ++matches, found = found ? found : c.get();
-        }
+        const auto it = names_.find(Named{cur, parts[i]});
+        const int matches = it == names_.end() ? 0 : it->second.count;
+        GameObject* found = it == names_.end() ? nullptr : it->second.first;
         if (matches == 0) {
             Error("an object at '" + path + "', but '" + (walked.empty() ? "/" : walked) + "' has no child '" +
                   parts[i] + "'");
