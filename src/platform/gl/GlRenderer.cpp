@@ -906,41 +906,64 @@ void GlRenderer::BuildPart(Part& part) {
     };
     OcclusionField& occlusion = *part.occlusion;
     occlusion.Begin(boxes, round);
-    std::vector<Vec3> points, normals;
+    // What every member asks of the occlusion, baked at once (shared out among the workers);
+    // then the geometry, each member taking its answers in the same order.
+    struct Member {
+        Component* c;
+        Mat4 model;
+        float nm[9];
+        const ShapeMesh* shape = nullptr;
+        int first = -1;  // its first request
+    };
+    std::vector<Member> asked;
+    asked.reserve(part.members.size());
     for (int i : part.members) {
         Component* c = staticRenderers_[static_cast<std::size_t>(i)].get();
         if (!c) continue;
-        Mat4 model = c->transform().localToWorld();
-        float nm[9];
+        Member& m = asked.emplace_back(Member{c, c->transform().localToWorld(), {}});
         if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
-            const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
-            Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
             std::uint64_t key = 0;
-            if (const ShapeMesh* shape = ShapeOf(*box, model, key)) {
-                NormalMatrix(model, nm);
-                const std::vector<float>* seen = nullptr;
-                if (!box->unlit) {
-                    points.clear(), normals.clear();
-                    for (const ShapeVertex& v : shape->vertices) {
-                        points.push_back(model.MultiplyPoint(v.position));
-                        normals.push_back(Normalized(Transform3(nm, v.normal)));
-                    }
-                    const bool isRound = box->shape != BoxShape::Rounded;
-                    seen = &occlusion.ShadePoints(points, normals, self(i), isRound);
+            m.shape = ShapeOf(*box, m.model, key);
+            NormalMatrix(m.model, m.nm);
+            if (box->unlit) continue;
+            if (m.shape) {
+                std::vector<Vec3> points, normals;
+                points.reserve(m.shape->vertices.size()), normals.reserve(m.shape->vertices.size());
+                for (const ShapeVertex& v : m.shape->vertices) {
+                    points.push_back(m.model.MultiplyPoint(v.position));
+                    normals.push_back(Normalized(Transform3(m.nm, v.normal)));
                 }
-                AppendShape(out, *shape, model, nm, box->tiling, box->color, box->unlit, seen);
+                const bool isRound = box->shape != BoxShape::Rounded;
+                m.first = occlusion.QueuePoints(std::move(points), std::move(normals), self(i), isRound);
             } else {
-                NormalMatrix(model, nm);
-                for (const Face& f : kFaces)
-                    AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit,
-                               box->unlit ? nullptr : &occlusion.Shade(WorldFace(f, false, model, nm), self(i)));
+                for (const Face& f : kFaces) {
+                    const int r = occlusion.Queue(WorldFace(f, false, m.model, m.nm), self(i));
+                    if (m.first < 0) m.first = r;
+                }
             }
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
-            NormalMatrix(model, nm);
+            NormalMatrix(m.model, m.nm);
+            if (!quad->unlit) m.first = occlusion.Queue(WorldFace(kFaces[0], true, m.model, m.nm), -1);
+        }
+    }
+    if (!bakeWorkers_) bakeWorkers_ = std::make_unique<BakeWorkers>(BakeWorkers::DefaultCount());
+    occlusion.Bake(bakeWorkers_.get());
+    for (Member& m : asked) {
+        if (auto* box = dynamic_cast<BoxRenderer*>(m.c)) {
+            const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
+            Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
+            if (m.shape) {
+                AppendShape(out, *m.shape, m.model, m.nm, box->tiling, box->color, box->unlit,
+                            m.first < 0 ? nullptr : &occlusion.PointsOf(m.first));
+            } else {
+                for (int f = 0; f < 6; ++f)
+                    AppendFace(out, kFaces[f], false, m.model, m.nm, box->tiling, box->color, box->unlit,
+                               m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first + f));
+            }
+        } else if (auto* quad = dynamic_cast<QuadRenderer*>(m.c)) {
             const GlTexture* t = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
-            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color,
-                       quad->unlit,
-                       quad->unlit ? nullptr : &occlusion.Shade(WorldFace(kFaces[0], true, model, nm), -1));
+            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, m.model, m.nm, {1, 1}, quad->color,
+                       quad->unlit, m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first));
         }
     }
     occlusion.End();

@@ -176,8 +176,9 @@ private:
         std::uint64_t hash = 0;  // the box and its picture
     };
     std::vector<Occluder> occluders_;
-    std::vector<int> visibleParts_;      // this frame's, nearest first
-    std::uint64_t staticSignature_ = 0;  // counts changes of the static set
+    std::vector<int> visibleParts_;             // this frame's, nearest first
+    std::unique_ptr<BakeWorkers> bakeWorkers_;  // made at the first bake
+    std::uint64_t staticSignature_ = 0;         // counts changes of the static set
     bool staticDirty_ = true;
 
     struct WorldSource;

@@ -1,6 +1,7 @@
 #include "platform/scenefile/SceneLoader.h"
 
 #include "platform/scenefile/ComponentRegistry.h"
+#include "platform/scenefile/JsonReader.h"
 
 namespace {
 
@@ -27,26 +28,19 @@ public:
         frames_.emplace_back(Kind::Root);
     }
 
-    // The parser's event interface (nlohmann::json::sax_parse).
-    bool null() { return Scalar(Json(nullptr)); }
-    bool boolean(bool v) { return Scalar(Json(v)); }
-    bool number_integer(Json::number_integer_t v) { return Scalar(Json(v)); }
-    bool number_unsigned(Json::number_unsigned_t v) { return Scalar(Json(v)); }
-    bool number_float(Json::number_float_t v, const std::string&) { return Scalar(Json(v)); }
-    bool string(std::string& v) { return Scalar(Json(std::move(v))); }
-    bool binary(Json::binary_t&) { return Scalar(Json()); }  // text JSON has none
-    bool start_object(std::size_t) { return Begin(true); }
-    bool start_array(std::size_t) { return Begin(false); }
-    bool end_object() { return End(); }
-    bool end_array() { return End(); }
-    bool key(std::string& k) { return Key(k); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        // Also out_of_range, for numbers like 1e400.
-        syntaxError_ = e.what();
-        return false;
-    }
+    // JsonReader's events.
+    void null() { Scalar(Json(nullptr)); }
+    void boolean(bool v) { Scalar(Json(v)); }
+    void number_integer(std::int64_t v) { Scalar(Json(v)); }
+    void number_unsigned(std::uint64_t v) { Scalar(Json(v)); }
+    void number_float(double v, std::string_view) { Scalar(Json(v)); }
+    void string(std::string& v) { Scalar(Json(std::move(v))); }
+    void start_object(std::size_t) { Begin(true); }
+    void start_array(std::size_t) { Begin(false); }
+    void end_object() { End(); }
+    void end_array() { End(); }
+    void key(std::string& k) { Key(k); }
 
-    const std::optional<std::string>& syntaxError() const { return syntaxError_; }
     // The file cannot be used whatever else it holds (no object list, not an object at all).
     bool fatal() const { return fatal_; }
 
@@ -367,17 +361,16 @@ private:
     bool skipNext_ = false;
     bool sawObjects_ = false, sawSettings_ = false, sawNote_ = false;
     bool fatal_ = false;
-    std::optional<std::string> syntaxError_;
 };
 
 std::optional<SceneLoader::Parsed> SceneLoader::Parse(const std::string& text) {
     Parsed out;
     Reader reader(*this, out);
-    Json::sax_parse(text, &reader);
-    if (reader.syntaxError()) {
+    JsonReader json(text);
+    if (!json.Read(reader)) {
         // Nothing else a broken file seems to say can be trusted.
         ctx_.Discard();
-        ctx_.ErrorAt("", "", "valid JSON: " + *reader.syntaxError());
+        ctx_.ErrorAt("", "", "valid JSON: " + json.error());
         return std::nullopt;
     }
     if (reader.fatal()) return std::nullopt;
