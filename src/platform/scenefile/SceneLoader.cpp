@@ -15,6 +15,22 @@ int ObjectKey(const std::string& key) {
     return -1;
 }
 
+// Empties a value from the leaves up (a few levels; deeper ones are left to it): a list or an
+// object destroyed with elements first copies them aside, one more allocation for every one.
+void Release(Json& j, int levels = 6) {
+    if (j.is_array()) {
+        auto& a = j.get_ref<Json::array_t&>();
+        if (levels > 0)
+            for (Json& e : a) Release(e, levels - 1);
+        a.clear();
+    } else if (j.is_object()) {
+        auto& o = j.get_ref<Json::object_t&>();
+        if (levels > 0)
+            for (auto& [k, v] : o) Release(v, levels - 1);
+        o.clear();
+    }
+}
+
 std::string Repeated(const std::string& key) { return "each key once in an object, got a second \"" + key + "\""; }
 
 }  // namespace
@@ -277,6 +293,7 @@ private:
     // --- values taken whole --------------------------------------------------------------
     bool CaptureBegin(bool object) {
         Json fresh = object ? Json::object() : Json::array();
+        if (!object) fresh.get_ref<Json::array_t&>().reserve(4);  // most lists are vectors and colours
         if (!capturing_) {
             capturing_ = true;
             captured_ = std::move(fresh);
@@ -447,7 +464,7 @@ bool SceneLoader::Own::HasUnknown(const std::string& key) const {
 
 void SceneLoader::Own::Clear() {
     for (int k = 0; k < kKeys; ++k)
-        if (Has(k)) values[k] = Json();
+        if (Has(k)) Release(values[k]), values[k] = Json();
     present = 0;
     unknown.clear();
 }
@@ -547,7 +564,7 @@ void SceneLoader::BuildComponent(GameObject& obj, const std::string& path, const
     for (const auto& [key, value] : j.items()) {
         if (key == "type" || key == "note") continue;
         ctx_.objectPath = path;
-        ctx_.field = type + "." + key;
+        ctx_.field.assign(type).append(".").append(key);
         auto f = info->fields.find(key);
         if (f == info->fields.end()) {
             std::string names;
