@@ -96,14 +96,16 @@ struct App::State {
     std::unique_ptr<Backend> backend;
     std::optional<PlayScript> script;
     std::string scriptFailure;
-    std::string scratchPrefs;   // a scratch save removed at the end
-    std::string placementPath;  // the window's size and place, beside the save
+    std::string scratchPrefs;      // a scratch save removed at the end
+    std::string placementPath;     // the window's size and place, beside the save
+    std::future<void> remembered;  // the window's place being written
     double last = 0;
     int exitCode = 0;
     bool running = false;
 
     ~State() {
         // The backend and the store go before the engine that points at them.
+        if (remembered.valid()) remembered.wait();
         backend.reset();
         engine.reset();
         prefs.reset();
@@ -282,7 +284,8 @@ bool App::Frame() {
         Log::Info("Browser : quitting is up to the browser; the game carries on");
     }
 #endif
-    backend.Render(engine);
+    // A frame drawn as the game quits would never be seen.
+    if (!engine.quitRequested()) backend.Render(engine);
     // A last frame is not waited out.
     if (!engine.quitRequested() && !engine.fatalError()) backend.Pace();
     if (engine.quitRequested() || engine.fatalError()) {
@@ -326,7 +329,8 @@ int App::Run() {
     }
     while (Frame()) {
     }
-    RememberWindow(s.backend.get(), s.placementPath);
+    // Written while the window closes.
+    s.remembered = RememberWindow(s.backend.get(), s.placementPath);
     if (s.exitCode == 0 && !s.prefs->saveError().empty()) {
         std::fprintf(stderr, "fiverooms: the last progress was not saved (%s)\n", s.prefs->saveError().c_str());
         return s.exitCode = 1;
@@ -334,8 +338,35 @@ int App::Run() {
     return s.exitCode;
 }
 
+void App::CloseForExit() {
+    State& s = *s_;
+    CloseWindowForExit(s.backend.get());
+    if (s.remembered.valid()) s.remembered.get();
+    std::error_code ignored;
+    if (!s.scratchPrefs.empty()) fs::remove(s.scratchPrefs, ignored);
+    s.scratchPrefs.clear();
+}
+
+// Under the sanitizers everything is taken apart, so that the leak checks see the game's own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define FIVEROOMS_FULL_TEARDOWN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define FIVEROOMS_FULL_TEARDOWN 1
+#endif
+#endif
+
 int RunApp(const std::vector<std::string>& args) {
-    App app;
-    if (!app.Init(args)) return app.exitCode();
-    return app.Run();
+    auto app = std::make_unique<App>();
+    if (!app->Init(args)) return app->exitCode();
+    const int rc = app->Run();
+#ifndef FIVEROOMS_FULL_TEARDOWN
+    // Every save is on disk when it is made and the window's place once CloseForExit returns:
+    // what is left is memory (the scene, the renderer's, the pictures'), which the system takes
+    // back at once, where freeing it piece by piece would take a while.
+    app->CloseForExit();
+    std::fflush(nullptr);
+    std::_Exit(rc);
+#endif
+    return rc;
 }

@@ -59,15 +59,26 @@ std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o
 #endif
 }
 
-void RememberWindow(Backend* backend, const std::string& placementPath) {
+std::future<void> RememberWindow(Backend* backend, const std::string& placementPath) {
 #ifdef FIVEROOMS_HAVE_WINDOW
     auto* sdl = dynamic_cast<SdlBackend*>(backend);
-    if (!sdl || placementPath.empty()) return;
-    std::string error;
-    if (!sdl->Placement().Save(placementPath, error))
-        std::fprintf(stderr, "fiverooms: the window's size and place are not kept: %s\n", error.c_str());
+    if (!sdl || placementPath.empty()) return {};
+    return std::async(std::launch::async, [placement = sdl->Placement(), placementPath] {
+        std::string error;
+        if (!placement.Save(placementPath, error))
+            std::fprintf(stderr, "fiverooms: the window's size and place are not kept: %s\n", error.c_str());
+    });
 #else
     (void)backend;
     (void)placementPath;
+    return {};
+#endif
+}
+
+void CloseWindowForExit(Backend* backend) {
+#ifdef FIVEROOMS_HAVE_WINDOW
+    if (auto* sdl = dynamic_cast<SdlBackend*>(backend)) sdl->CloseForExit();
+#else
+    (void)backend;
 #endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,5 +20,10 @@ using FirstSceneObjects = std::function<const std::vector<std::unique_ptr<GameOb
 std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& options,
                                              const std::string& placementPath, std::string& error,
                                              const FirstSceneObjects& firstScene = {});
-// Saves the window's size, place and fullscreen state for the next run (nothing headless).
-void RememberWindow(Backend* backend, const std::string& placementPath);
+// Saves the window's size, place and fullscreen state for the next run (nothing headless):
+// taken from the window now, written and synced to disk on another thread, which the returned
+// future waits for.
+std::future<void> RememberWindow(Backend* backend, const std::string& placementPath);
+// For a process about to end without taking its memory apart: closes the window, its GL
+// context and the sound device.
+void CloseWindowForExit(Backend* backend);

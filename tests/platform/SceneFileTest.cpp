@@ -372,6 +372,23 @@ TEST_F(SceneFile, EveryErrorOfAFileIsReportedNotJustTheFirst) {
     EXPECT_EQ(engine.LoadErrors().size(), 4u) << Joined(engine.LoadErrors());
 }
 
+TEST_F(SceneFile, APictureNamedMoreThanOnceIsCheckedForEachUse) {
+    // The file system is asked once per picture and load; each use still gets the answer.
+    const char* scene = R"({"objects": [
+        {"name": "A", "components": [{"type": "Image", "sprite": "items/Axe.svg"}]},
+        {"name": "B", "components": [{"type": "Image", "sprite": "items/NoSuchThing.svg"}]},
+        {"name": "C", "components": [{"type": "Image", "sprite": "items/Axe.svg"}]},
+        {"name": "D", "components": [{"type": "Image", "sprite": "items/NoSuchThing.svg"}]}]})";
+    EXPECT_FALSE(engine.LoadSceneFromText("Bad", scene, "bad.json"));
+    ASSERT_EQ(engine.LoadErrors().size(), 2u) << Joined(engine.LoadErrors());
+    EXPECT_NE(engine.LoadErrors()[0].find("/B: Image.sprite"), std::string::npos) << engine.LoadErrors()[0];
+    EXPECT_NE(engine.LoadErrors()[1].find("/D: Image.sprite"), std::string::npos) << engine.LoadErrors()[1];
+    std::string good = scene;
+    for (std::size_t at; (at = good.find("NoSuchThing")) != std::string::npos;) good.replace(at, 11, "Axe");
+    ASSERT_TRUE(engine.LoadSceneFromText("Good", good, "good.json")) << Joined(engine.LoadErrors());
+    EXPECT_EQ(engine.Find("/D")->GetComponent<Image>()->sprite.path, "items/Axe.svg");
+}
+
 TEST_F(SceneFile, MissingSceneFileIsReportedAndKeepsTheScene) {
     ASSERT_TRUE(engine.LoadSceneFromText("Before", R"({"objects": [{"name": "Keep"}]})", "before.json"));
     EXPECT_FALSE(engine.LoadSceneNow("NoSuchScene"));

@@ -116,4 +116,24 @@ TEST_F(SceneReader, ReadingTouchesNothingOfTheRunningScene) {
     EXPECT_EQ(Joined(Events()), "Awake:b");
 }
 
+TEST_F(SceneReader, ValuesNestedDeepInsideAnObjectAreRefusedWithoutExhaustingTheStack) {
+    // Held whole until the object is read, then let go of: neither may recurse level by level.
+    const int levels = 300000;
+    const std::string deep = std::string(levels, '[') + std::string(levels, ']');
+    const struct {
+        std::string text, error;
+    } cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": )" + deep + "}]}]}",
+         "deep.json: /A: Probe.label: expected a text, got a list"},
+        {R"({"objects": [{"children": [)" + deep + R"(], "name": "A"}]})",
+         "deep.json: /A: children: expected an object, got a list"},
+        {R"({"objects": [{"name": "A", "note": )" + deep + "}]}", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(engine.LoadSceneFromText("Deep", c.text, "deep.json"), c.error.empty());
+        EXPECT_EQ(Joined(engine.LoadErrors()), c.error);
+    }
+}
+
 }  // namespace

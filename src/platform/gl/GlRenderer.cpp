@@ -34,7 +34,8 @@ struct GlRenderer::WorldItem {
     std::uint32_t tex;
     std::uint32_t mesh;  // 0 cube, 1 quad, then the solids in shapeMeshes_
     float unlit;
-    float depth;  // distance from the camera, for back-to-front blending
+    float coverage;  // the texture is one channel (text)
+    float depth;     // distance from the camera, for back-to-front blending
     std::uint32_t transparent;
     std::uint32_t mirrored;  // negative scale: the faces wind the other way
 };
@@ -83,6 +84,7 @@ in float vVisibility;
 in float vDirect;
 in float vLit;
 uniform sampler2D uTex;
+uniform float uCoverage;
 uniform vec4 uTint;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -94,6 +96,7 @@ const float kHiddenDirect = 0.3;
 void main() {
     vec4 c = vColor * uTint;
     vec4 t = texture(uTex, vUv);
+    t = uCoverage > 0.5 ? t.rrrr : t;  // text: one channel of coverage
     vec4 p = t * vec4(c.rgb * c.a, c.a);
 #ifdef CUTOUT
     if (p.a < 0.004) discard;
@@ -124,9 +127,12 @@ const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
+uniform float uCoverage;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTex, vUv) * vec4(vColor.rgb * vColor.a, vColor.a);
+    vec4 t = texture(uTex, vUv);
+    t = uCoverage > 0.5 ? t.rrrr : t;  // text: one channel of coverage
+    fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
 }
 )";
 
@@ -394,7 +400,8 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     if (!LinkWorld(opaque_, prelude, false, error) || !LinkWorld(cutout_, prelude, true, error)) return false;
     uiProgram_ = Link(prelude, kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
     if (!uiProgram_) return false;
-    uu_ = {glGetUniformLocation(uiProgram_, "uScreen"), glGetUniformLocation(uiProgram_, "uTex")};
+    uu_ = {glGetUniformLocation(uiProgram_, "uScreen"), glGetUniformLocation(uiProgram_, "uTex"),
+           glGetUniformLocation(uiProgram_, "uCoverage")};
 
     const unsigned char px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -433,7 +440,7 @@ bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cut
     auto wl = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.mvp = wl("uMvp"), p.normalMat = wl("uNormalMat"), p.uvScale = wl("uUvScale");
     p.tint = wl("uTint"), p.lightDir = wl("uLightDir"), p.lightColor = wl("uLightColor"), p.ambient = wl("uAmbient");
-    p.unlit = wl("uUnlit"), p.tex = wl("uTex");
+    p.unlit = wl("uUnlit"), p.tex = wl("uTex"), p.coverage = wl("uCoverage");
     return true;
 }
 
@@ -531,10 +538,12 @@ GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, 
         TextEntry e;
         RgbaImage image = RenderTextBlock(fonts_, text, px, bold, wrap, static_cast<TextAlign>(align));
         if (!image.empty()) {
-            // White glyphs: premultiplying makes every channel the coverage.
-            for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
-                image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = image.pixels[i + 3];
-            e.tex = UploadTexture(image, false, world);
+            // White glyphs: premultiplied, every channel is the coverage, so one is kept.
+            std::vector<unsigned char> coverage(image.pixels.size() / 4);
+            for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = image.pixels[i * 4 + 3];
+            const int w = image.width, h = image.height;
+            image = {};
+            e.tex = UploadCoverage(w, h, coverage, world);
         }
         it = texts_.emplace(std::move(key), e).first;
     }
@@ -760,6 +769,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
             it.tex = tex && tex->id ? tex->id : white_;
             it.mesh = mesh;
             it.unlit = unlit ? 1.0f : 0.0f;
+            it.coverage = tex && tex->coverage ? 1.0f : 0.0f;
             it.transparent = s.color.a < 0.999f || mesh == 1 || (tex && tex->translucent);
             it.mirrored = Determinant3(s.model) < 0;
             s.placed = true;
@@ -1009,7 +1019,7 @@ void GlRenderer::BuildPendingPart() {
 }
 
 void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c,
-                           unsigned tex, const std::int32_t clip[4]) {
+                           unsigned tex, const std::int32_t clip[4], bool coverage) {
     if (w <= 0 || h <= 0 || c.a <= 0) return;
     const auto first = static_cast<std::int32_t>(uiVertices_.size());
     const UiVertex a{x, y, u0, v0, c.r, c.g, c.b, c.a}, b{x + w, y, u1, v0, c.r, c.g, c.b, c.a},
@@ -1023,7 +1033,7 @@ void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v
             return;
         }
     }
-    UiDraw draw{tex, first, 6, {clip[0], clip[1], clip[2], clip[3]}};
+    UiDraw draw{tex, first, 6, {clip[0], clip[1], clip[2], clip[3]}, coverage ? 1u : 0u};
     uiDraws_.push_back(draw);
 }
 
@@ -1229,7 +1239,7 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                 const float fx = hAlign == 0 ? 0.0f : hAlign == 1 ? 0.5f : 1.0f;
                 const float fy = vAlign == 0 ? 0.0f : vAlign == 1 ? 0.5f : 1.0f;
                 const float x = std::round(l + (w - tw) * fx), y = std::round(t + (h - th) * fy);
-                AddUiQuad(x, y, tw, th, 0, 0, 1, 1, Mul(text->color, tint), e.tex.id, clip);
+                AddUiQuad(x, y, tw, th, 0, 0, 1, 1, Mul(text->color, tint), e.tex.id, clip, e.tex.coverage);
             } else if (auto* slider = dynamic_cast<Slider*>(c)) {
                 const float dim = slider->IsInteractable() ? 1.0f : 0.5f;
                 // A slim track with the filled part, and an upright knob on a soft shadow.
@@ -1286,6 +1296,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
         glUniform2f(p.uvScale, 1, 1);
         glUniform4f(p.tint, 1, 1, 1, 1);
         glUniform1f(p.unlit, 0);
+        glUniform1f(p.coverage, 0);
         // Opaque parts nearest first; blended ones farthest first.
         for (std::size_t n = 0; n < visibleParts_.size(); ++n) {
             const Part& part =
@@ -1312,6 +1323,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
         glUniform2f(p.uvScale, it.uvScale[0], it.uvScale[1]);
         glUniform4f(p.tint, it.tint[0], it.tint[1], it.tint[2], it.tint[3]);
         glUniform1f(p.unlit, it.unlit);
+        glUniform1f(p.coverage, it.coverage);
         glBindTexture(GL_TEXTURE_2D, it.tex);
         const Mesh& m = it.mesh == 0 ? cube_ : it.mesh == 1 ? quad_ : shapeMeshes_[it.mesh - 2];
         if (it.mirrored) glFrontFace(GL_CW);
@@ -1363,6 +1375,8 @@ void GlRenderer::DrawUi(int w, int h) {
     glUniform2f(uu_.screen, static_cast<float>(w), static_cast<float>(h));
     glUniform1i(uu_.tex, 0);
     glActiveTexture(GL_TEXTURE0);
+    std::uint32_t coverage = 0;
+    glUniform1f(uu_.coverage, 0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
@@ -1375,6 +1389,7 @@ void GlRenderer::DrawUi(int w, int h) {
             glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, d.tex);
+        if (d.coverage != coverage) glUniform1f(uu_.coverage, static_cast<float>(coverage = d.coverage));
         glDrawArrays(GL_TRIANGLES, d.first, d.count);
         ++stats_.drawCalls;
     }

@@ -85,7 +85,8 @@ private:
     struct UiDraw {
         std::uint32_t tex;
         std::int32_t first, count;
-        std::int32_t clip[4];  // x, y (GL, bottom-left), w, h; w < 0 means none
+        std::int32_t clip[4];    // x, y (GL, bottom-left), w, h; w < 0 means none
+        std::uint32_t coverage;  // a one-channel texture (text)
     };
     struct Mesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
@@ -95,7 +96,7 @@ private:
     };
     struct WorldProgram {
         unsigned id = 0;
-        int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
+        int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex, coverage;
     };
     bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error);
     void UseWorld(const WorldProgram& p, Engine& engine);
@@ -129,7 +130,7 @@ private:
     void DrawWorld(Engine& engine, int w, int h);
     void DrawUi(int w, int h);
     void AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c, unsigned tex,
-                   const std::int32_t clip[4]);
+                   const std::int32_t clip[4], bool coverage = false);
     void AddUiRect(float x, float y, float w, float h, Color c, const std::int32_t clip[4]) {
         AddUiQuad(x, y, w, h, 0, 0, 1, 1, c, white_, clip);
     }
@@ -153,7 +154,7 @@ private:
     WorldProgram opaque_, cutout_;
     unsigned uiProgram_ = 0;
     struct {
-        int screen, tex;
+        int screen, tex, coverage;
     } uu_{};
     Mesh cube_, quad_;
     std::unordered_map<std::uint64_t, ShapeMesh> shapes_;

@@ -159,10 +159,18 @@ void FieldTraits<Sprite>::Parse(const Json& j, Sprite& s, LoadContext& ctx) {
     const std::string path = j.get<std::string>();
     if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/'))
         return ctx.Error("a picture path inside pictures/, got '" + path + "'");
-    const std::filesystem::path full = std::filesystem::path(ctx.assetsDir()) / "pictures" / path;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) return ctx.Error("an existing picture, got '" + path + "'");
+    if (!ctx.PictureExists(path)) return ctx.Error("an existing picture, got '" + path + "'");
     s.path = path;
+}
+
+bool LoadContext::PictureExists(const std::string& path) {
+    // Scenes name the same few pictures many times over.
+    const auto known = pictures_.find(path);
+    if (known != pictures_.end()) return known->second;
+    std::error_code ec;
+    const bool exists = std::filesystem::is_regular_file(std::filesystem::path(assetsDir_) / "pictures" / path, ec);
+    pictures_.emplace(path, exists);
+    return exists;
 }
 
 GameObject* ResolveObjectField(const Json& j, LoadContext& ctx, bool& ok) {

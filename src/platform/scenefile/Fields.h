@@ -46,6 +46,9 @@ public:
     // Forgets every error and every pending resolution (the file turned out to be unreadable).
     void Discard();
 
+    // Whether assetsDir/pictures/path is a file, asked of the file system once per load.
+    bool PictureExists(const std::string& path);
+
     // Runs after every object of the file exists; the location is restored for the call.
     void Defer(std::function<void(LoadContext&)> resolve);
     void RunDeferred();
@@ -81,6 +84,7 @@ private:
         int count = 0;
     };
     std::unordered_map<Named, Siblings, NamedHash> names_;
+    std::unordered_map<std::string, bool> pictures_;
     bool indexed_ = false;
     void IndexNames();
 };

@@ -5,13 +5,30 @@
 
 namespace {
 
-// The keys an object may have, as bits (for telling a repeated one).
-int ObjectKeyBit(const std::string& key) {
-    static constexpr const char* kKeys[] = {"name",  "active", "static",     "position", "rotation",
-                                            "scale", "note",   "components", "children"};
-    for (int i = 0; i < 9; ++i)
-        if (key == kKeys[i]) return 1 << i;
-    return 0;
+// The keys an object may have, in the order of SceneLoader::Own::Key.
+constexpr const char* kObjectKeys[] = {"name",  "active", "static",     "position", "rotation",
+                                       "scale", "note",   "components", "children"};
+
+int ObjectKey(const std::string& key) {
+    for (int i = 0; i < SceneLoader::Own::kKeys; ++i)
+        if (key == kObjectKeys[i]) return i;
+    return -1;
+}
+
+// Empties a value from the leaves up (a few levels; deeper ones are left to it): a list or an
+// object destroyed with elements first copies them aside, one more allocation for every one.
+void Release(Json& j, int levels = 6) {
+    if (j.is_array()) {
+        auto& a = j.get_ref<Json::array_t&>();
+        if (levels > 0)
+            for (Json& e : a) Release(e, levels - 1);
+        a.clear();
+    } else if (j.is_object()) {
+        auto& o = j.get_ref<Json::object_t&>();
+        if (levels > 0)
+            for (auto& [k, v] : o) Release(v, levels - 1);
+        o.clear();
+    }
 }
 
 std::string Repeated(const std::string& key) { return "each key once in an object, got a second \"" + key + "\""; }
@@ -58,10 +75,10 @@ private:
         // Object
         bool dead = false;  // its name is unusable: nothing more of it is read
         bool named = false;
-        int seen = 0;  // ObjectKeyBit of the keys given so far
+        unsigned seen = 0;  // the Own::Key bits of the keys given so far
         std::string path;
         std::unique_ptr<GameObject> obj;
-        Json own = Json::object();  // own values not yet read
+        Own own;  // own values not yet read
     };
 
     bool Begin(bool object) {
@@ -166,8 +183,9 @@ private:
         }
         // An object's key.
         if (f.dead) return true;
-        const int bit = ObjectKeyBit(k);
-        if ((bit && (f.seen & bit)) || (!bit && f.own.contains(k))) {
+        const int index = ObjectKey(k);
+        const unsigned bit = index < 0 ? 0 : 1u << index;
+        if ((bit && (f.seen & bit)) || (!bit && f.own.HasUnknown(k))) {
             ctx_.ErrorAt(Where(f), k, Repeated(k));
             f.key.clear();
             return SkipNext();
@@ -238,17 +256,17 @@ private:
                 f.obj = std::make_unique<GameObject>(std::move(*name));
             } else {
                 f.dead = true;
-                f.own = Json();
+                f.own.Clear();
             }
             return;
         }
-        f.own[f.key] = std::move(v);
+        f.own.Put(f.key, std::move(v));
     }
 
     // Reads what the object has so far; what follows its children is read when it ends.
     void Flush(Frame& f) {
         l_.ReadObject(*f.obj, f.path, f.own, f.depth);
-        f.own = Json::object();
+        f.own.Clear();
     }
 
     std::unique_ptr<GameObject> Finish(Frame& f) {
@@ -275,6 +293,7 @@ private:
     // --- values taken whole --------------------------------------------------------------
     bool CaptureBegin(bool object) {
         Json fresh = object ? Json::object() : Json::array();
+        if (!object) fresh.get_ref<Json::array_t&>().reserve(4);  // most lists are vectors and colours
         if (!capturing_) {
             capturing_ = true;
             captured_ = std::move(fresh);
@@ -428,7 +447,29 @@ void SceneLoader::Attach(GameObject& parent, std::unique_ptr<GameObject> child) 
     parent.children_.push_back(std::move(child));
 }
 
-std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, const std::string& parentPath, int depth) {
+void SceneLoader::Own::Put(const std::string& key, Json v) {
+    if (const int k = ObjectKey(key); k >= 0) {
+        values[k] = std::move(v);
+        present |= 1u << k;
+    } else {
+        unknown.emplace_back(key, std::move(v));
+    }
+}
+
+bool SceneLoader::Own::HasUnknown(const std::string& key) const {
+    for (const auto& [k, v] : unknown)
+        if (k == key) return true;
+    return false;
+}
+
+void SceneLoader::Own::Clear() {
+    for (int k = 0; k < kKeys; ++k)
+        if (Has(k)) Release(values[k]), values[k] = Json();
+    present = 0;
+    unknown.clear();
+}
+
+std::unique_ptr<GameObject> SceneLoader::BuildObject(Json& j, const std::string& parentPath, int depth) {
     if (!j.is_object()) {
         ctx_.ErrorAt(parentPath.empty() ? "/" : parentPath, "children", "an object, got " + JsonTypeName(j));
         return nullptr;
@@ -438,49 +479,50 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, const std::s
     if (!name) return nullptr;
     const std::string path = parentPath + "/" + *name;
     auto obj = std::make_unique<GameObject>(std::move(*name));
-    ReadObject(*obj, path, j, depth);
+    Own own;
+    for (auto& [key, value] : j.items()) own.Put(key, std::move(value));
+    ReadObject(*obj, path, own, depth);
     return obj;
 }
 
-void SceneLoader::ReadObject(GameObject& obj, const std::string& path, const Json& j, int depth) {
-    ctx_.objectPath = path;
-    for (const auto& [key, value] : j.items())
-        if (!ObjectKeyBit(key)) {
-            ctx_.objectPath = path;
-            ctx_.field = key;
-            ctx_.Error("one of name, active, static, position, rotation, scale, note, components, children");
-        }
+void SceneLoader::ReadObject(GameObject& obj, const std::string& path, Own& own, int depth) {
+    for (const auto& [key, value] : own.unknown) {
+        ctx_.objectPath = path;
+        ctx_.field = key;
+        ctx_.Error("one of name, active, static, position, rotation, scale, note, components, children");
+    }
+    const auto find = [&](Own::Key k) { return own.Has(k) ? &own.values[k] : nullptr; };
 
     // Set directly rather than through the setters: the object is in no scene yet, and the
     // changes are counted once, when the tree joins one.
-    auto readVec = [&](const char* key, Vec3& v) {
-        if (auto it = j.find(key); it != j.end()) {
+    auto readVec = [&](Own::Key key, Vec3& v) {
+        if (const Json* j = find(key)) {
             ctx_.objectPath = path;
-            ctx_.field = key;
-            FieldTraits<Vec3>::Parse(*it, v, ctx_);
+            ctx_.field = kObjectKeys[key];
+            FieldTraits<Vec3>::Parse(*j, v, ctx_);
             return true;
         }
         return false;
     };
     Transform& t = obj.transform_;
-    readVec("position", t.localPosition_);
-    if (Vec3 euler{}; readVec("rotation", euler)) t.localRotation_ = Normalized(Quat::Euler(euler));
-    readVec("scale", t.localScale_);
-    if (auto it = j.find("active"); it != j.end()) {
+    readVec(Own::kPosition, t.localPosition_);
+    if (Vec3 euler{}; readVec(Own::kRotation, euler)) t.localRotation_ = Normalized(Quat::Euler(euler));
+    readVec(Own::kScale, t.localScale_);
+    if (const Json* it = find(Own::kActive)) {
         bool a = true;
         ctx_.objectPath = path;
         ctx_.field = "active";
         FieldTraits<bool>::Parse(*it, a, ctx_);
         obj.active_ = a;
     }
-    if (auto it = j.find("static"); it != j.end()) {
+    if (const Json* it = find(Own::kStatic)) {
         bool s = false;
         ctx_.objectPath = path;
         ctx_.field = "static";
         FieldTraits<bool>::Parse(*it, s, ctx_);
         obj.isStatic = s;
     }
-    if (auto it = j.find("components"); it != j.end()) {
+    if (const Json* it = find(Own::kComponents)) {
         if (!it->is_array()) {
             ctx_.ErrorAt(path, "components", "a list, got " + JsonTypeName(*it));
         } else {
@@ -488,13 +530,13 @@ void SceneLoader::ReadObject(GameObject& obj, const std::string& path, const Jso
             for (std::size_t i = 0; i < it->size(); ++i) BuildComponent(obj, path, (*it)[i], i);
         }
     }
-    if (auto it = j.find("children"); it != j.end()) {
+    if (Json* it = find(Own::kChildren)) {
         if (!it->is_array()) {
             ctx_.ErrorAt(path, "children", "a list, got " + JsonTypeName(*it));
         } else if (!it->empty() && depth >= kMaxDepth) {
             ctx_.ErrorAt(path, "children", "objects nested at most " + std::to_string(kMaxDepth) + " levels deep");
         } else {
-            for (const auto& c : *it)
+            for (auto& c : *it)
                 if (auto child = BuildObject(c, path, depth + 1)) Attach(obj, std::move(child));
         }
     }
@@ -522,7 +564,7 @@ void SceneLoader::BuildComponent(GameObject& obj, const std::string& path, const
     for (const auto& [key, value] : j.items()) {
         if (key == "type" || key == "note") continue;
         ctx_.objectPath = path;
-        ctx_.field = type + "." + key;
+        ctx_.field.assign(type).append(".").append(key);
         auto f = info->fields.find(key);
         if (f == info->fields.end()) {
             std::string names;

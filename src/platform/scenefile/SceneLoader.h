@@ -46,13 +46,26 @@ public:
     void Instantiate(Parsed parsed);
     const std::vector<std::string>& errors() const { return ctx_.errors(); }
 
+    // An object's own values by key, and the keys that objects do not have (to be reported).
+    struct Own {
+        enum Key { kName, kActive, kStatic, kPosition, kRotation, kScale, kNote, kComponents, kChildren, kKeys };
+        Json values[kKeys];
+        unsigned present = 0;
+        std::vector<std::pair<std::string, Json>> unknown;
+        bool Has(int k) const { return (present >> k) & 1u; }
+        bool empty() const { return !present && unknown.empty(); }
+        void Put(const std::string& key, Json v);
+        bool HasUnknown(const std::string& key) const;
+        void Clear();
+    };
+
 private:
     class Reader;
 
-    // An object's own keys (all but "children" when those are read as they come); children
-    // that are in j are built from it.
-    void ReadObject(GameObject& obj, const std::string& path, const Json& j, int depth);
-    std::unique_ptr<GameObject> BuildObject(const Json& j, const std::string& parentPath, int depth);
+    // An object's own values (all but "children" when those are read as they come); children
+    // that are among them are built from their JSON.
+    void ReadObject(GameObject& obj, const std::string& path, Own& own, int depth);
+    std::unique_ptr<GameObject> BuildObject(Json& j, const std::string& parentPath, int depth);
     void BuildComponent(GameObject& obj, const std::string& path, const Json& j, std::size_t index);
     void ReadSettings(const Json& j, SceneSettings& settings);
     // The object's name if j is a usable one; reports it otherwise.

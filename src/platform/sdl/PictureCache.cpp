@@ -39,6 +39,11 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 }  // namespace
 
 PictureCache::~PictureCache() {
+    StopWorkers();
+    for (auto& [path, r] : done_) SDL_FreeSurface(r.surface);
+}
+
+void PictureCache::StopWorkers() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -46,7 +51,7 @@ PictureCache::~PictureCache() {
     }
     changed_.notify_all();
     for (std::thread& t : workers_) t.join();
-    for (auto& [path, r] : done_) SDL_FreeSurface(r.surface);
+    workers_.clear();
 }
 
 std::vector<std::string> PictureCache::ListPictures(const std::string& dir) {

@@ -48,6 +48,8 @@ public:
     void Preload(const std::vector<PictureRequest>& requests);
     // Returns once the workers have nothing queued or in hand (tests).
     void WaitForWorkers();
+    // Drops what is queued and ends the workers (each finishes the picture in hand).
+    void StopWorkers();
     // Pictures rasterised by the workers so far, and every picture queued for them, in order
     // (tests).
     int workerRasters() const;

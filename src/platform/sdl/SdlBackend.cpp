@@ -46,6 +46,7 @@ struct SdlBackend::Impl {
     bool quitAfterFirstFrame = false;
     std::string preloadedScene;  // the scene whose world pictures were last handed to the workers
     bool shownOnce = false;      // a first frame is on screen: background work may start
+    bool closed = false;         // CloseForExit: only memory is left
     bool vsync = false;          // the driver accepted a swap interval
     bool swapped = false;        // the last Render showed a new frame
     int stillFrames = 0;         // frames in a row that showed nothing new
@@ -184,6 +185,11 @@ SdlBackend::~SdlBackend() {
     if (Engine* e = Engine::TryGet()) {
         if (m.audio && &e->audio() == m.audio.get()) e->SetAudio(nullptr);
         if (e->backend() == this) e->SetBackend(nullptr);
+    }
+    if (m.closed) {
+        // Its GL objects went with the context; the rest is the process's to take back.
+        (void)m.renderer.release();
+        return;
     }
     if (m.context) SDL_GL_MakeCurrent(m.window, m.context);
     m.renderer.reset();
@@ -334,6 +340,24 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     if (options.audio) m.audio->Open(options.assetsDir + "/sounds.json");
     SDL_ShowWindow(m.window);
     return backend;
+}
+
+void SdlBackend::CloseForExit() {
+    Impl& m = *impl_;
+    if (m.closed) return;
+    m.closed = true;
+    if (Engine* e = Engine::TryGet()) {
+        if (m.audio && &e->audio() == m.audio.get()) e->SetAudio(nullptr);
+        if (e->backend() == this) e->SetBackend(nullptr);
+    }
+    // The workers use SDL: they end before it does.
+    m.pictures->StopWorkers();
+    m.audio.reset();
+    if (m.context) SDL_GL_DeleteContext(m.context);
+    if (m.window) SDL_DestroyWindow(m.window);
+    m.context = nullptr;
+    m.window = nullptr;
+    SDL_Quit();
 }
 
 void SdlBackend::Attach(Engine& engine) {
