@@ -317,6 +317,28 @@ TEST_F(WindowSmoke, EveryKindOfChangeShowsInTheNextFrame) {
     }
 }
 
+// A part of the static geometry holds a run per kind (opaque boxes, cut-out quads), each
+// after the other in one buffer: every run draws its own objects.
+TEST_F(WindowSmoke, StaticOpaqueAndCutOutRunsOfOnePartBothShow) {
+    AddCamera();
+    // Both within one unit cell of the grid the parts are planned on.
+    GameObject* box = AddBox("Red", {0.2f, 0.2f, 3.5f}, {1, 0, 0, 1}, true);
+    box->transform().SetLocalScale({0.4f, 0.4f, 0.4f});
+    GameObject* q = engine_->CreateObject("Green");
+    q->isStatic = true;
+    q->transform().SetLocalPosition({0.75f, 0.2f, 3.5f});
+    q->transform().SetLocalScale({0.4f, 0.4f, 1});
+    q->AddComponent<QuadRenderer>()->color = {0, 1, 0, 1};
+    engine_->Frame(1.0f / 60);
+    Grab();
+    // At z = 3.5 the view spans about +-1.13 across and +-2.02 up and down.
+    const int y = h_ / 2 - static_cast<int>(0.2f / 2.02f * h_ / 2);
+    const Rgb left = At(w_ / 2 + static_cast<int>(0.2f / 1.13f * w_ / 2), y);
+    const Rgb right = At(w_ / 2 + static_cast<int>(0.75f / 1.13f * w_ / 2), y);
+    EXPECT_TRUE(IsRed(left)) << left.r << "," << left.g << "," << left.b;
+    EXPECT_TRUE(right.g > 120 && right.r < 60 && right.b < 60) << right.r << "," << right.g << "," << right.b;
+}
+
 // World text is drawn in its own colour from its glyphs' coverage: ink where the glyphs are,
 // the background around them, near and far away (mipmapped).
 TEST_F(WindowSmoke, WorldTextShowsInItsColourNearAndFar) {

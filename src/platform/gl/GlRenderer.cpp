@@ -500,17 +500,20 @@ void GlRenderer::DropShapes() {
     shapes_.clear();
 }
 
-void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
+void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g, std::size_t floats, std::size_t indices) {
     if (!mesh.vao) glGenVertexArrays(1, &mesh.vao);
     if (!mesh.vbo) glGenBuffers(1, &mesh.vbo);
     if (!mesh.ebo) glGenBuffers(1, &mesh.ebo);
+    // Room alone (no data) when the caller fills the buffers itself.
+    const bool room = g.vertices.empty() && g.indices.empty();
+    if (!room) floats = g.vertices.size(), indices = g.indices.size();
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)), g.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(floats * sizeof(float)), room ? nullptr : g.vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)),
-                 g.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices * sizeof(std::uint32_t)),
+                 room ? nullptr : g.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = kWorldFloats * static_cast<GLsizei>(sizeof(float));
     const int sizes[5] = {3, 3, 2, 4, 1};
     std::size_t offset = 0;
@@ -520,7 +523,7 @@ void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
         offset += static_cast<std::size_t>(sizes[i]);
     }
     glBindVertexArray(0);
-    mesh.count = static_cast<int>(g.indices.size());
+    mesh.count = static_cast<int>(indices);
 }
 
 int GlRenderer::MeasureText(const std::string& text, int pixelSize) {
@@ -969,20 +972,36 @@ void GlRenderer::BuildPart(Part& part) {
     occlusion.End();
     // Opaque runs first: they are drawn before everything blended.
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    Geometry all;
+    // Each run goes into the part's buffers on its own and is freed there: the part is never
+    // held whole beside the driver's copy of it.
+    std::size_t floats = 0, indices = 0;
+    for (const auto& key : order) {
+        const Geometry& g = groups[key];
+        if (g.vertices.size() >= kWorldFloats && !g.indices.empty())
+            floats += g.vertices.size(), indices += g.indices.size();
+    }
+    UploadMesh(part.mesh, Geometry{}, floats, indices);
+    glBindVertexArray(part.mesh.vao);  // its index buffer is bound with it
+    glBindBuffer(GL_ARRAY_BUFFER, part.mesh.vbo);
     part.runs.clear();
+    std::uint32_t base = 0;
+    std::size_t first = 0;
     for (const auto& key : order) {
         Geometry& g = groups[key];
-        const auto base = static_cast<std::uint32_t>(all.vertices.size() / kWorldFloats);
         const auto count = static_cast<std::uint32_t>(g.vertices.size() / kWorldFloats);
         if (!count || g.indices.empty()) continue;
-        part.runs.push_back({key.first, key.second, static_cast<int>(all.indices.size()),
-                             static_cast<int>(g.indices.size()), base, base + count - 1});
-        all.vertices.insert(all.vertices.end(), g.vertices.begin(), g.vertices.end());
-        for (std::uint32_t i : g.indices) all.indices.push_back(base + i);
-        g = {};  // copied: the peak holds the part once, not twice
+        part.runs.push_back({key.first, key.second, static_cast<int>(first), static_cast<int>(g.indices.size()), base,
+                             base + count - 1});
+        for (std::uint32_t& i : g.indices) i += base;
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(std::size_t{base} * kWorldFloats * sizeof(float)),
+                        static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)), g.vertices.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(std::uint32_t)),
+                        static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)), g.indices.data());
+        base += count;
+        first += g.indices.size();
+        g = {};
     }
-    UploadMesh(part.mesh, all);
+    glBindVertexArray(0);
     part.built = true;
 }
 
