@@ -69,6 +69,7 @@ private:
         int depth;               // Objects: of its elements; Object: its own (roots are 1)
         std::string parentPath;  // Objects: of its elements; Object: of its parent ("" for roots)
         std::string key;         // Top, Object: the key whose value comes next
+        int keyIndex = -1;       // Object: its Own::Key, or -1 for a key objects do not have
         // Objects
         bool tooDeep = false;
         bool reportedDepth = false;
@@ -116,7 +117,7 @@ private:
                 return true;
             case Kind::Object:
                 if (f.dead) return SkipValue();
-                if (f.key == "children" && !object && f.named) {
+                if (f.keyIndex == Own::kChildren && !object && f.named) {
                     // The object's own values are complete enough to build it; its children follow.
                     Flush(f);
                     Frame c(Kind::Objects, f.depth + 1, f.path);
@@ -188,10 +189,12 @@ private:
         if ((bit && (f.seen & bit)) || (!bit && f.own.HasUnknown(k))) {
             ctx_.ErrorAt(Where(f), k, Repeated(k));
             f.key.clear();
+            f.keyIndex = -1;
             return SkipNext();
         }
         f.seen |= bit;
         f.key = k;
+        f.keyIndex = index;
         return true;
     }
 
@@ -249,7 +252,7 @@ private:
 
     void Deliver(Frame& f, Json v) {
         if (f.dead || f.key.empty()) return;
-        if (f.key == "name") {
+        if (f.keyIndex == Own::kName) {
             if (auto name = l_.CheckName(&v, f.parentPath)) {
                 f.named = true;
                 f.path = f.parentPath + "/" + *name;
@@ -260,7 +263,7 @@ private:
             }
             return;
         }
-        f.own.Put(f.key, std::move(v));
+        f.own.Put(f.keyIndex, f.key, std::move(v));
     }
 
     // Reads what the object has so far; what follows its children is read when it ends.
@@ -447,8 +450,8 @@ void SceneLoader::Attach(GameObject& parent, std::unique_ptr<GameObject> child) 
     parent.children_.push_back(std::move(child));
 }
 
-void SceneLoader::Own::Put(const std::string& key, Json v) {
-    if (const int k = ObjectKey(key); k >= 0) {
+void SceneLoader::Own::Put(int k, const std::string& key, Json v) {
+    if (k >= 0) {
         values[k] = std::move(v);
         present |= 1u << k;
     } else {
@@ -480,7 +483,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(Json& j, const std::string&
     const std::string path = parentPath + "/" + *name;
     auto obj = std::make_unique<GameObject>(std::move(*name));
     Own own;
-    for (auto& [key, value] : j.items()) own.Put(key, std::move(value));
+    for (auto& [key, value] : j.items()) own.Put(ObjectKey(key), key, std::move(value));
     ReadObject(*obj, path, own, depth);
     return obj;
 }

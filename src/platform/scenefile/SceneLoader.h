@@ -54,7 +54,7 @@ public:
         std::vector<std::pair<std::string, Json>> unknown;
         bool Has(int k) const { return (present >> k) & 1u; }
         bool empty() const { return !present && unknown.empty(); }
-        void Put(const std::string& key, Json v);
+        void Put(int k, const std::string& key, Json v);  // k: the Key of key, or -1
         bool HasUnknown(const std::string& key) const;
         void Clear();
     };
