@@ -36,6 +36,12 @@ void Mix(std::uint64_t& h, const void* data, std::size_t n) {
     }
 }
 
+// Empties a container and gives back its memory (assigning {} to a vector keeps it).
+template <typename C>
+void Release(C& c) {
+    C().swap(c);
+}
+
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 int CellIndex(float x, float cell) {
@@ -210,20 +216,18 @@ void OcclusionField::Begin(const std::vector<Mat4>& boxes, const std::vector<boo
 }
 
 void OcclusionField::End() {
-    requests_.clear();
+    // Between rebuilds a field holds only its results: the boxes are given again at Begin.
+    Release(requests_);
     baked_ = 0;
+    Release(boxes_), Release(boxKeys_), Release(large_), Release(grid_), Release(stamp_);
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.used != rebuild_)
             it = cache_.erase(it);
         else
             ++it;
     }
-    for (auto it = points_.begin(); it != points_.end();) {
-        if (it->second.used != rebuild_)
-            it = points_.erase(it);
-        else
-            ++it;
-    }
+    points_.DropUnused();
+    stats_.remembered = points_.size();
 }
 
 void OcclusionField::Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, bool skipRound) const {
@@ -352,8 +356,8 @@ void OcclusionField::Look(Job& job, Scratch& scratch, int worker) const {
     Mix(h, &job.o, sizeof job.o);
     Mix(h, &job.normal, sizeof job.normal);
     job.key = KeyOf(h, scratch.reaching);
-    if (auto it = points_.find(job.key); it != points_.end()) {
-        job.value = it->second.value;
+    if (const float* v = points_.Find(job.key)) {
+        job.value = *v;
         return;
     }
     job.cast = true;
@@ -656,12 +660,7 @@ void OcclusionField::Bake(BakeWorkers* workers) {
     for (Job& job : jobs_) {
         if (job.key == 0) continue;
         if (job.same != kNone) job.value = jobs_[job.same].value;
-        auto [it, fresh] = points_.try_emplace(job.key);
-        if (fresh) {
-            it->second.value = job.value;
-            ++stats_.points;
-        }
-        it->second.used = rebuild_;
+        if (points_.File(job.key, job.value)) ++stats_.points;
     }
     for (std::size_t k = first; k < requests_.size(); ++k) {
         Request& q = requests_[k];
@@ -675,9 +674,69 @@ void OcclusionField::Bake(BakeWorkers* workers) {
             for (std::size_t i = 0; i < q.jobs; ++i) e.values[i] = jobs_[q.firstJob + i].value;
         }
         e.pending = -1;
-        q.points = {}, q.normals = {}, q.ss = {}, q.ts = {}, q.candidates = {};
+        Release(q.points), Release(q.normals), Release(q.ss), Release(q.ts), Release(q.candidates);
     }
-    jobs_.clear();
+    // A field is kept per part between rebuilds: what a bake needed only while it ran goes.
+    Release(jobs_), Release(casts_), Release(scratch_);
+}
+
+std::size_t OcclusionField::PointMemory::Slot(std::uint64_t key) const {
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(key ^ (key >> 29)) & mask;
+    while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
+    return i;
+}
+
+const float* OcclusionField::PointMemory::Find(std::uint64_t key) const {
+    if (key == 0 || keys_.empty()) return nullptr;
+    const std::size_t i = Slot(key);
+    return keys_[i] == key ? &values_[i] : nullptr;
+}
+
+bool OcclusionField::PointMemory::File(std::uint64_t key, float value) {
+    if (key == 0) return false;
+    // At most three quarters full, so that a probe stays short.
+    if (4 * (count_ + 1) > 3 * keys_.size()) Grow(std::max<std::size_t>(64, 2 * keys_.size()));
+    const std::size_t i = Slot(key);
+    used_[i] = 1;
+    if (keys_[i] == key) return false;
+    keys_[i] = key;
+    values_[i] = value;
+    ++count_;
+    return true;
+}
+
+void OcclusionField::PointMemory::Grow(std::size_t capacity) {
+    std::vector<std::uint64_t> keys(capacity, 0);
+    std::vector<float> values(capacity);
+    std::vector<unsigned char> used(capacity, 0);
+    keys.swap(keys_), values.swap(values_), used.swap(used_);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0) {
+            const std::size_t j = Slot(keys[i]);
+            keys_[j] = keys[i], values_[j] = values[i], used_[j] = used[i];
+        }
+}
+
+void OcclusionField::PointMemory::DropUnused() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < keys_.size(); ++i) kept += keys_[i] != 0 && used_[i];
+    std::vector<std::uint64_t> keys;
+    std::vector<float> values;
+    std::vector<unsigned char> used;
+    keys.swap(keys_), values.swap(values_), used.swap(used_);
+    count_ = 0;
+    if (kept == 0) return;
+    // Sized for what is kept, so that the memory shrinks with it.
+    std::size_t capacity = 64;
+    while (4 * kept > 3 * capacity) capacity *= 2;
+    keys_.assign(capacity, 0), values_.assign(capacity, 0), used_.assign(capacity, 0);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0 && used[i]) {
+            const std::size_t j = Slot(keys[i]);
+            keys_[j] = keys[i], values_[j] = values[i];
+            ++count_;
+        }
 }
 
 const OcclusionField::FaceShade& OcclusionField::ShadeOf(int request) const {
