@@ -294,6 +294,10 @@ TEST(AmbientOcclusion, RebuildsReuseWhatDidNotChange) {
     EXPECT_LT(redone, 24);
     OcclusionField fresh;
     EXPECT_EQ(after, shadeAll(fresh, taken));
+    // What only the crate's neighbours needed is forgotten: the field keeps no more than a new
+    // one does (less: the faces it took whole did not ask for their points).
+    EXPECT_GT(fresh.stats().remembered, 0u);
+    EXPECT_LE(field.stats().remembered, fresh.stats().remembered);
 }
 
 TEST(AmbientOcclusion, AChangeAtOneEndOfALongFaceCastsRaysOnlyThere) {

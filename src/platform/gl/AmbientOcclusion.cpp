@@ -36,6 +36,12 @@ void Mix(std::uint64_t& h, const void* data, std::size_t n) {
     }
 }
 
+// Empties a container and gives back its memory (assigning {} to a vector keeps it).
+template <typename C>
+void Release(C& c) {
+    C().swap(c);
+}
+
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 int CellIndex(float x, float cell) {
@@ -210,20 +216,18 @@ void OcclusionField::Begin(const std::vector<Mat4>& boxes, const std::vector<boo
 }
 
 void OcclusionField::End() {
-    requests_.clear();
+    // Between rebuilds a field holds only its results: the boxes are given again at Begin.
+    Release(requests_);
     baked_ = 0;
+    Release(boxes_), Release(boxKeys_), Release(large_), Release(grid_), Release(stamp_);
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.used != rebuild_)
             it = cache_.erase(it);
         else
             ++it;
     }
-    for (auto it = points_.begin(); it != points_.end();) {
-        if (it->second.used != rebuild_)
-            it = points_.erase(it);
-        else
-            ++it;
-    }
+    points_.DropUnused();
+    stats_.remembered = points_.size();
 }
 
 void OcclusionField::Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, bool skipRound) const {
@@ -260,10 +264,11 @@ void OcclusionField::Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, boo
     std::sort(out.begin(), out.end());
 }
 
-void OcclusionField::Reaching(Vec3 o, Vec3 normal, const std::vector<int>& candidates, std::vector<int>& out) const {
+void OcclusionField::Reaching(Vec3 o, Vec3 normal, const int* from, const int* to, std::vector<int>& out) const {
     const float r = settings_.radius;
     out.clear();
-    for (int i : candidates) {
+    for (const int* c = from; c != to; ++c) {
+        const int i = *c;
         const Box& b = boxes_[static_cast<std::size_t>(i)];
         const float dx = std::max({b.lo.x - o.x, 0.0f, o.x - b.hi.x});
         const float dy = std::max({b.lo.y - o.y, 0.0f, o.y - b.hi.y});
@@ -339,21 +344,22 @@ float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Sc
 
 float OcclusionField::Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates, Scratch& scratch) const {
     const Vec3 o = point + normal * kLift;
-    Reaching(o, normal, candidates, scratch.reaching);
+    Reaching(o, normal, candidates.data(), candidates.data() + candidates.size(), scratch.reaching);
     return scratch.reaching.empty() ? 1.0f : Cast(o, normal, scratch.reaching, scratch);
 }
 
 void OcclusionField::Look(Job& job, Scratch& scratch, int worker) const {
     if (job.request < 0) return;
     const auto first = scratch.lists.size();
-    Reaching(job.o, job.normal, requests_[static_cast<std::size_t>(job.request)].candidates, scratch.reaching);
+    const int* from = lists_.data() + job.from;
+    Reaching(job.o, job.normal, from, from + job.candidates, scratch.reaching);
     if (scratch.reaching.empty()) return;
     std::uint64_t h = 0x84222325cbf29ce4ull;
     Mix(h, &job.o, sizeof job.o);
     Mix(h, &job.normal, sizeof job.normal);
     job.key = KeyOf(h, scratch.reaching);
-    if (auto it = points_.find(job.key); it != points_.end()) {
-        job.value = it->second.value;
+    if (const float* v = points_.Find(job.key)) {
+        job.value = *v;
         return;
     }
     job.cast = true;
@@ -485,10 +491,28 @@ void OcclusionField::PrepareFace(Request& q, int index) {
     q.ts = usable && !small ? Lines(lv, va, vb, vFill) : std::vector<float>{0, 1};
     q.firstJob = jobs_.size();
     if (usable && !kept.empty()) {
-        for (const float t : q.ts)
-            for (const float s : q.ss) jobs_.push_back({face.origin + face.u * s + face.v * t + n * kLift, n, index});
+        // Each row's points look only at the boxes within reach of the row (a little more, for
+        // rounding): the same boxes reach each point, found sooner.
+        const float slack = r + 1e-3f;
+        for (const float t : q.ts) {
+            const Vec3 a = face.origin + face.v * t + n * kLift, b = a + face.u;
+            const Vec3 lo = {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+            const Vec3 hi = {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+            const auto from = static_cast<std::uint32_t>(lists_.size());
+            for (const int i : kept) {
+                const Box& box = boxes_[static_cast<std::size_t>(i)];
+                const float dx = std::max({box.lo.x - hi.x, 0.0f, lo.x - box.hi.x});
+                const float dy = std::max({box.lo.y - hi.y, 0.0f, lo.y - box.hi.y});
+                const float dz = std::max({box.lo.z - hi.z, 0.0f, lo.z - box.hi.z});
+                if (dx * dx + dy * dy + dz * dz <= slack * slack) lists_.push_back(i);
+            }
+            const auto count = static_cast<std::uint32_t>(lists_.size()) - from;
+            for (const float s : q.ss) {
+                jobs_.push_back({face.origin + face.u * s + face.v * t + n * kLift, n, index});
+                jobs_.back().from = from, jobs_.back().candidates = count;
+            }
+        }
         q.jobs = jobs_.size() - q.firstJob;
-        q.candidates = std::move(kept);
     }
 }
 
@@ -574,14 +598,16 @@ void OcclusionField::PreparePoints(Request& q, int index) {
     e.values.assign(points.size(), 1.0f);
     if (candidates.empty()) return;
     q.firstJob = jobs_.size();
+    const auto from = static_cast<std::uint32_t>(lists_.size());
+    lists_.insert(lists_.end(), candidates.begin(), candidates.end());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 n = i < normals.size() ? Normalized(normals[i]) : Vec3{};
         // No normal, no shading: the job does nothing and stays open.
         const bool shaded = Length(n) >= 0.5f;
         jobs_.push_back({points[i] + n * kLift, n, shaded ? index : -1});
+        jobs_.back().from = from, jobs_.back().candidates = static_cast<std::uint32_t>(candidates.size());
     }
     q.jobs = points.size();
-    q.candidates = std::move(candidates);
 }
 
 int OcclusionField::Queue(const Face& face, int self) {
@@ -605,6 +631,7 @@ int OcclusionField::QueuePoints(std::vector<Vec3> points, std::vector<Vec3> norm
 
 void OcclusionField::Bake(BakeWorkers* workers) {
     jobs_.clear();
+    lists_.clear();
     const std::size_t first = baked_;
     for (std::size_t k = first; k < requests_.size(); ++k) {
         Request& q = requests_[k];
@@ -656,12 +683,7 @@ void OcclusionField::Bake(BakeWorkers* workers) {
     for (Job& job : jobs_) {
         if (job.key == 0) continue;
         if (job.same != kNone) job.value = jobs_[job.same].value;
-        auto [it, fresh] = points_.try_emplace(job.key);
-        if (fresh) {
-            it->second.value = job.value;
-            ++stats_.points;
-        }
-        it->second.used = rebuild_;
+        if (points_.File(job.key, job.value)) ++stats_.points;
     }
     for (std::size_t k = first; k < requests_.size(); ++k) {
         Request& q = requests_[k];
@@ -675,9 +697,69 @@ void OcclusionField::Bake(BakeWorkers* workers) {
             for (std::size_t i = 0; i < q.jobs; ++i) e.values[i] = jobs_[q.firstJob + i].value;
         }
         e.pending = -1;
-        q.points = {}, q.normals = {}, q.ss = {}, q.ts = {}, q.candidates = {};
+        Release(q.points), Release(q.normals), Release(q.ss), Release(q.ts);
     }
-    jobs_.clear();
+    // A field is kept per part between rebuilds: what a bake needed only while it ran goes.
+    Release(jobs_), Release(casts_), Release(scratch_), Release(lists_);
+}
+
+std::size_t OcclusionField::PointMemory::Slot(std::uint64_t key) const {
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(key ^ (key >> 29)) & mask;
+    while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
+    return i;
+}
+
+const float* OcclusionField::PointMemory::Find(std::uint64_t key) const {
+    if (key == 0 || keys_.empty()) return nullptr;
+    const std::size_t i = Slot(key);
+    return keys_[i] == key ? &values_[i] : nullptr;
+}
+
+bool OcclusionField::PointMemory::File(std::uint64_t key, float value) {
+    if (key == 0) return false;
+    // At most three quarters full, so that a probe stays short.
+    if (4 * (count_ + 1) > 3 * keys_.size()) Grow(std::max<std::size_t>(64, 2 * keys_.size()));
+    const std::size_t i = Slot(key);
+    used_[i] = 1;
+    if (keys_[i] == key) return false;
+    keys_[i] = key;
+    values_[i] = value;
+    ++count_;
+    return true;
+}
+
+void OcclusionField::PointMemory::Grow(std::size_t capacity) {
+    std::vector<std::uint64_t> keys(capacity, 0);
+    std::vector<float> values(capacity);
+    std::vector<unsigned char> used(capacity, 0);
+    keys.swap(keys_), values.swap(values_), used.swap(used_);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0) {
+            const std::size_t j = Slot(keys[i]);
+            keys_[j] = keys[i], values_[j] = values[i], used_[j] = used[i];
+        }
+}
+
+void OcclusionField::PointMemory::DropUnused() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < keys_.size(); ++i) kept += keys_[i] != 0 && used_[i];
+    std::vector<std::uint64_t> keys;
+    std::vector<float> values;
+    std::vector<unsigned char> used;
+    keys.swap(keys_), values.swap(values_), used.swap(used_);
+    count_ = 0;
+    if (kept == 0) return;
+    // Sized for what is kept, so that the memory shrinks with it.
+    std::size_t capacity = 64;
+    while (4 * kept > 3 * capacity) capacity *= 2;
+    keys_.assign(capacity, 0), values_.assign(capacity, 0), used_.assign(capacity, 0);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0 && used[i]) {
+            const std::size_t j = Slot(keys[i]);
+            keys_[j] = keys[i], values_[j] = values[i];
+            ++count_;
+        }
 }
 
 const OcclusionField::FaceShade& OcclusionField::ShadeOf(int request) const {

@@ -78,10 +78,11 @@ public:
         std::vector<float> value;        // each point's visibility: 1 open, 0 enclosed
     };
     struct Stats {
-        long long points = 0;       // points whose rays were cast, over the field's life
-        long long computed = 0;     // faces and meshes worked out
-        long long reused = 0;       // taken from an earlier rebuild
-        std::size_t occluders = 0;  // boxes of the current rebuild
+        long long points = 0;        // points whose rays were cast, over the field's life
+        long long computed = 0;      // faces and meshes worked out
+        long long reused = 0;        // taken from an earlier rebuild
+        std::size_t occluders = 0;   // boxes of the current rebuild
+        std::size_t remembered = 0;  // points kept for the next rebuild, as of the last End
     };
 
     OcclusionField() : OcclusionField(Settings{}) {}
@@ -99,7 +100,7 @@ public:
     // mesh is not shaded by round boxes.
     const std::vector<float>& ShadePoints(const std::vector<Vec3>& points, const std::vector<Vec3>& normals, int self,
                                           bool round = false);
-    // Ends the rebuild: results nobody asked for since Begin are dropped.
+    // Ends the rebuild: results nobody asked for since Begin are dropped, and so are the boxes.
     void End();
 
     // Many faces and meshes at once: queue them (each gets a number), Bake them (on the
@@ -116,7 +117,8 @@ public:
     // the other row's current point.
     static std::vector<std::uint32_t> Triangles(const FaceShade& shade);
 
-    // Visibility of one point, every box but self considered (tests and probes).
+    // Visibility of one point, every box but self considered (tests and probes; between Begin
+    // and End).
     float At(Vec3 point, Vec3 normal, int self) const;
 
     const Stats& stats() const { return stats_; }
@@ -167,13 +169,14 @@ private:
         std::uint32_t same = kNone;  // an earlier job of the same point, whose value it takes
         int worker = 0;              // whose scratch lists the boxes reaching it
         std::uint32_t list = 0, count = 0;
+        std::uint32_t from = 0, candidates = 0;  // the boxes it may see, in lists_
     };
 
     // Boxes whose bounds meet [lo, hi], self left out, sorted.
     void Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, bool skipRound = false) const;
     // The candidates that can stop a ray from the point (lifted off the surface) within the
     // radius: close enough and not wholly behind its surface.
-    void Reaching(Vec3 o, Vec3 normal, const std::vector<int>& candidates, std::vector<int>& out) const;
+    void Reaching(Vec3 o, Vec3 normal, const int* from, const int* to, std::vector<int>& out) const;
     float Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Scratch& scratch) const;
     float Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates, Scratch& scratch) const;
     // A job's value is remembered between rebuilds per point, keyed by the point and the boxes
@@ -202,16 +205,34 @@ private:
     std::vector<Request> requests_;       // since Begin; their results hold until End
     std::size_t baked_ = 0;               // requests_ before this are baked
     std::vector<Job> jobs_;
+    std::vector<int> lists_;                                      // the jobs' candidates, a run each
     std::vector<std::pair<std::uint64_t, std::uint32_t>> casts_;  // key, job
     std::vector<Scratch> scratch_;
     mutable std::vector<unsigned> stamp_;
     mutable unsigned stampNow_ = 0;
     std::unordered_map<std::uint64_t, Entry> cache_;
-    struct PointEntry {
-        float value = 1;
-        long long used = 0;
+    // Each point's visibility by its key, kept flat (a key, a value and a mark a point): there
+    // are tens of thousands of them between rebuilds.
+    class PointMemory {
+    public:
+        // The value remembered for key, or null. Safe from many threads while nothing is filed.
+        const float* Find(std::uint64_t key) const;
+        // Marks key as used in this rebuild, filing value unless it is there; true if it was not.
+        bool File(std::uint64_t key, float value);
+        // Forgets what was not used since the last time, and starts counting anew.
+        void DropUnused();
+        std::size_t size() const { return count_; }
+
+    private:
+        std::size_t Slot(std::uint64_t key) const;
+        void Grow(std::size_t capacity);
+
+        std::vector<std::uint64_t> keys_;  // 0: an empty slot
+        std::vector<float> values_;
+        std::vector<unsigned char> used_;
+        std::size_t count_ = 0;
     };
-    std::unordered_map<std::uint64_t, PointEntry> points_;
+    PointMemory points_;
     long long rebuild_ = 0;
     Stats stats_;
 };
