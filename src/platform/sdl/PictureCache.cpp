@@ -293,6 +293,11 @@ void PictureCache::DrawTexts(Raster& r, FontLibrary& fonts) {
     }
 }
 
+void PictureCache::Released(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    given_.erase(path);
+}
+
 SDL_Surface* PictureCache::LoadSurface(const std::string& file, FontLibrary& fonts, std::string& error) {
     Raster r = Rasterize(file);
     if (!r.surface) {

@@ -1,7 +1,7 @@
 #pragma once
 // The window build's picture source: the files under assets/pictures rasterised with SDL_image
 // (worker threads can start on them early), SVG <text> drawn with the game's font onto the
-// raster. The renderer turns them into textures once and keeps them for the run.
+// raster. The renderer turns them into textures once and keeps them while its scene draws them.
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -39,6 +39,8 @@ public:
     // An SVG asked for at a drawn size is rasterised at that size (see SvgRasterSize).
     bool Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth = 0,
               int drawnHeight = 0) override;
+    // Such a picture is made ahead again when next preloaded.
+    void Released(const std::string& path) override;
 
     // Starts rasterising the pictures on worker threads, so that the first frame finds them
     // ready (their texts and the upload still happen on the GL thread, at first use). A picture
