@@ -45,9 +45,11 @@ constexpr int kWorldFloats = 13;  // position 3, normal 3, uv 2, colour 4, visib
 // World text is seen from afar and close up: rendered larger and mipmapped.
 constexpr int kWorldTextPixels = 96;
 
-// The light a surface catches from the sun is worked out at its corners: a box's faces are
-// flat, so it is the same all over each, and a software rasteriser shades a pixel for much
-// less. Occlusion and the clamp stay per pixel.
+// All the light a surface catches is worked out at its corners: a box's faces are flat, so the
+// sun's share is the same all over each and the occlusion between corners is linear, which the
+// interpolation keeps. A software rasteriser then shades a pixel with a texture fetch and two
+// multiplies. The clamp stays per pixel (the light interpolated is not clamped); the colour is
+// the object's own, the same at every corner, so it is not interpolated at all.
 const char* kWorldVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
@@ -57,51 +59,50 @@ in float aVisibility;
 uniform mat4 uMvp;
 uniform mat3 uNormalMat;
 uniform vec2 uUvScale;
-uniform vec3 uLightDir;
-uniform float uUnlit;
-out vec2 vUv;
-out vec4 vColor;
-out float vVisibility;
-out float vDirect;
-out float vLit;
-void main() {
-    gl_Position = uMvp * vec4(aPos, 1.0);
-    vec3 normal = uNormalMat * aNormal;
-    float n = length(normal);
-    vLit = uUnlit < 0.5 && n > 0.5 ? 1.0 : 0.0;
-    vDirect = n > 0.5 ? max(dot(normal / n, -uLightDir), 0.0) : 0.0;
-    vUv = aUv * uUvScale;
-    vColor = aColor;
-    vVisibility = aVisibility;
-}
-)";
-
-const char* kWorldFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-in float vVisibility;
-in float vDirect;
-in float vLit;
-uniform sampler2D uTex;
 uniform vec4 uTint;
+uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
+uniform float uUnlit;
+out vec2 vUv;
+out vec3 vLight;
+flat out vec4 vColor;
 // Where baked occlusion hides the sky it takes most of the ambient light and a little of the
 // direct (the light is a direction: a corner still catches some of it).
 const float kHiddenAmbient = 0.8;
 const float kHiddenDirect = 0.3;
 void main() {
-    vec4 c = vColor * uTint;
-    vec4 t = texture(uTex, vUv);
-    vec4 p = t * vec4(c.rgb * c.a, c.a);
+    gl_Position = uMvp * vec4(aPos, 1.0);
+    vec3 normal = uNormalMat * aNormal;
+    float n = length(normal);
+    float direct = n > 0.5 ? max(dot(normal / n, -uLightDir), 0.0) : 0.0;
+    float hidden = 1.0 - aVisibility;
+    vLight = uUnlit < 0.5 && n > 0.5
+                 ? uAmbient * (1.0 - kHiddenAmbient * hidden) + uLightColor * (direct * (1.0 - kHiddenDirect * hidden))
+                 : vec3(1.0);
+    vec4 c = aColor * uTint;
+    vColor = vec4(c.rgb * c.a, c.a);
+    vUv = aUv * uUvScale;
+}
+)";
+
+// PLAIN: geometry without a picture (it would sample the white texel), CUTOUT: see-through.
+const char* kWorldFragment = R"(
+in vec2 vUv;
+in vec3 vLight;
+flat in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+#ifdef PLAIN
+    vec4 p = vColor;
+#else
+    vec4 p = texture(uTex, vUv) * vColor;
+#endif
 #ifdef CUTOUT
     if (p.a < 0.004) discard;
 #endif
-    float hidden = 1.0 - vVisibility;
-    vec3 light = min(uAmbient * (1.0 - kHiddenAmbient * hidden) + uLightColor * (vDirect * (1.0 - kHiddenDirect * hidden)),
-                     vec3(1.15));
-    p.rgb *= vLit > 0.5 ? light : vec3(1.0);
+    p.rgb *= min(vLight, vec3(1.15));
     fragColor = p;
 }
 )";
@@ -341,8 +342,9 @@ void GlRenderer::DeleteGlObjects() {
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (white_) glDeleteTextures(1, &white_);
     if (frameFence_) glDeleteSync(frameFence_);
-    if (opaque_.id) glDeleteProgram(opaque_.id);
-    if (cutout_.id) glDeleteProgram(cutout_.id);
+    for (auto& kind : world_)
+        for (WorldProgram& p : kind)
+            if (p.id) glDeleteProgram(p.id);
     if (uiProgram_) glDeleteProgram(uiProgram_);
 }
 
@@ -355,7 +357,8 @@ void GlRenderer::ContextLost() {
     staticDirty_ = true;
     uiVao_ = uiVbo_ = white_ = uiProgram_ = 0;
     frameFence_ = nullptr;
-    opaque_ = {}, cutout_ = {};
+    for (auto& kind : world_)
+        for (WorldProgram& p : kind) p = {};
     lastHash_ = 0;
     ForgetCollected();  // they name textures that are gone
 }
@@ -391,7 +394,9 @@ const GlTexture& GlRenderer::Picture(const std::string& path, bool minified, int
 
 bool GlRenderer::Init(bool gles, std::string& error) {
     const std::string prelude = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
-    if (!LinkWorld(opaque_, prelude, false, error) || !LinkWorld(cutout_, prelude, true, error)) return false;
+    for (int cutout = 0; cutout < 2; ++cutout)
+        for (int plain = 0; plain < 2; ++plain)
+            if (!LinkWorld(world_[cutout][plain], prelude, cutout, plain, error)) return false;
     uiProgram_ = Link(prelude, kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
     if (!uiProgram_) return false;
     uu_ = {glGetUniformLocation(uiProgram_, "uScreen"), glGetUniformLocation(uiProgram_, "uTex")};
@@ -426,9 +431,10 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
 }
 
-bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error) {
-    p.id = Link(prelude + (cutout ? "#define CUTOUT 1\n" : ""), kWorldVertex, kWorldFragment,
-                {"aPos", "aNormal", "aUv", "aColor", "aVisibility"}, error);
+bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, bool plain, std::string& error) {
+    const std::string defines = std::string(cutout ? "#define CUTOUT 1\n" : "") + (plain ? "#define PLAIN 1\n" : "");
+    p.id = Link(prelude + defines, kWorldVertex, kWorldFragment, {"aPos", "aNormal", "aUv", "aColor", "aVisibility"},
+                error);
     if (!p.id) return false;
     auto wl = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.mvp = wl("uMvp"), p.normalMat = wl("uNormalMat"), p.uvScale = wl("uUvScale");
@@ -1256,13 +1262,25 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    // Every program takes the light once a frame; a draw binds the one it needs.
+    for (auto& kind : world_)
+        for (WorldProgram& p : kind) UseWorld(p, engine);
+    const WorldProgram* current = nullptr;
+    auto use = [&](bool cutout, unsigned tex) -> const WorldProgram& {
+        const WorldProgram& p = World(cutout, tex == white_);
+        if (current != &p) glUseProgram(p.id), current = &p;
+        return p;
+    };
     const float nid[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    auto drawStatic = [&](const WorldProgram& p, bool cutout) {
-        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, viewProj_);
-        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, nid);
-        glUniform2f(p.uvScale, 1, 1);
-        glUniform4f(p.tint, 1, 1, 1, 1);
-        glUniform1f(p.unlit, 0);
+    auto drawStatic = [&](bool cutout) {
+        for (const unsigned tex : {0u, white_}) {
+            const WorldProgram& p = use(cutout, tex);
+            glUniformMatrix4fv(p.mvp, 1, GL_FALSE, viewProj_);
+            glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, nid);
+            glUniform2f(p.uvScale, 1, 1);
+            glUniform4f(p.tint, 1, 1, 1, 1);
+            glUniform1f(p.unlit, 0);
+        }
         // Opaque parts nearest first; blended ones farthest first.
         for (std::size_t n = 0; n < visibleParts_.size(); ++n) {
             const Part& part =
@@ -1272,6 +1290,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
             for (const Part::Run& r : part.runs) {
                 if (r.cutout != cutout) continue;
                 if (!bound) glBindVertexArray(part.mesh.vao), bound = true;
+                use(cutout, r.tex);
                 glBindTexture(GL_TEXTURE_2D, r.tex);
                 glDrawRangeElements(GL_TRIANGLES, r.lo, r.hi, r.count, GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(static_cast<std::size_t>(r.first) * sizeof(std::uint32_t)));
@@ -1279,7 +1298,8 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
             }
         }
     };
-    auto drawItem = [&](const WorldProgram& p, const WorldItem& it) {
+    auto drawItem = [&](bool cutout, const WorldItem& it) {
+        const WorldProgram& p = use(cutout, it.tex);
         Mat4 model, viewProj;
         std::memcpy(model.m, it.model, sizeof model.m);
         std::memcpy(viewProj.m, viewProj_, sizeof viewProj.m);
@@ -1302,22 +1322,20 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    UseWorld(opaque_, engine);
-    drawStatic(opaque_, false);
+    drawStatic(false);
     for (const WorldItem& it : items_)
-        if (!it.transparent) drawItem(opaque_, it);
+        if (!it.transparent) drawItem(false, it);
 
     // Blended, two-sided, far to near.
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    UseWorld(cutout_, engine);
-    drawStatic(cutout_, true);
+    drawStatic(true);
     std::vector<const WorldItem*> order;
     for (const WorldItem& it : items_)
         if (it.transparent) order.push_back(&it);
     std::stable_sort(order.begin(), order.end(),
                      [](const WorldItem* a, const WorldItem* b) { return a->depth > b->depth; });
-    for (const WorldItem* it : order) drawItem(cutout_, *it);
+    for (const WorldItem* it : order) drawItem(true, *it);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -97,8 +97,10 @@ private:
         unsigned id = 0;
         int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
     };
-    bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error);
+    bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, bool plain, std::string& error);
     void UseWorld(const WorldProgram& p, Engine& engine);
+    // The program for see-through or opaque geometry, with a picture or plain.
+    const WorldProgram& World(bool cutout, bool plain) const { return world_[cutout ? 1 : 0][plain ? 1 : 0]; }
     struct TextEntry {
         GlTexture tex;
         long long lastUsed = 0;
@@ -149,8 +151,9 @@ private:
     std::unordered_map<std::string, GlTexture> pictureTextures_;
     std::unordered_map<std::string, std::pair<int, int>> pictureDrawnSizes_;  // UI pictures: the size made for
     // Opaque geometry must not discard, so that a software rasteriser can reject hidden
-    // fragments before shading them; cut-outs and blended geometry use the second program.
-    WorldProgram opaque_, cutout_;
+    // fragments before shading them; cut-outs and blended geometry use their own programs.
+    // Geometry without a picture skips the texture fetch. [opaque, cut-out][picture, plain]
+    WorldProgram world_[2][2];
     unsigned uiProgram_ = 0;
     struct {
         int screen, tex;
