@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/GameComponents.h"
@@ -115,6 +117,23 @@ void BM_LoadScene(benchmark::State& state) {
     state.SetLabel(std::to_string(text.size() / 1024) + " KiB, " + std::to_string(objects) + " objects x 3 components");
 }
 BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The shipped scenes the game starts into: the title waits on Menu, a new game on Game. The
+// file is read once; each load replaces the previous one, as a scene change does.
+void BM_LoadShippedScene(benchmark::State& state, const char* scene) {
+    Log::SetEcho(false);
+    Engine engine(Options());
+    RegisterGameComponents(engine.registry());
+    const std::string file = engine.SceneFile(scene);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (auto _ : state)
+        if (!engine.LoadSceneFromText(scene, text, file)) state.SkipWithError("scene did not load");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.SetLabel(std::to_string(text.size() / 1024) + " KiB");
+}
+BENCHMARK_CAPTURE(BM_LoadShippedScene, Menu, "Menu")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadShippedScene, Game, "Game")->Unit(benchmark::kMillisecond);
 
 // A store the size the game keeps: progress flags, item slots, volumes.
 struct PrefsDir {

@@ -224,6 +224,14 @@ BENCHMARK(BM_WindowGameSceneStaticChange)->Unit(benchmark::kMillisecond)->MinTim
 void BM_WindowGameSceneIdle(benchmark::State& state) {
     GameWindow w;
     if (!w.error.empty()) return state.SkipWithError(w.error.c_str());
+    // Settle first: the frames after the scene starts build the static parts out of view, one
+    // a frame, and those are not the idle frame this measures.
+    for (int run = 0, i = 0; run < 10 && i < 5000; ++i) {
+        const long long before = w.sdl->framesSkipped();
+        w.engine.Frame(1.0f / 60);
+        w.sdl->Render(w.engine);
+        run = w.sdl->framesSkipped() > before ? run + 1 : 0;
+    }
     const long long skipped = w.sdl->framesSkipped();
     for (auto _ : state) {
         w.engine.Frame(1.0f / 60);

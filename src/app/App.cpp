@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <optional>
 
@@ -95,14 +96,16 @@ struct App::State {
     std::unique_ptr<Backend> backend;
     std::optional<PlayScript> script;
     std::string scriptFailure;
-    std::string scratchPrefs;   // a scratch save removed at the end
-    std::string placementPath;  // the window's size and place, beside the save
+    std::string scratchPrefs;      // a scratch save removed at the end
+    std::string placementPath;     // the window's size and place, beside the save
+    std::future<void> remembered;  // the window's place being written
     double last = 0;
     int exitCode = 0;
     bool running = false;
 
     ~State() {
         // The backend and the store go before the engine that points at them.
+        if (remembered.valid()) remembered.wait();
         backend.reset();
         engine.reset();
         prefs.reset();
@@ -221,11 +224,25 @@ bool App::Init(const std::vector<std::string>& args) {
     engine.SetPrefs(s_->prefs.get());
     WatchSaveFailures(*s_->prefs);
 
+    const std::string firstScene = o.scene.empty() ? kSplashScene : o.scene;
+    // Most of a window's start is the GL driver's own: the first scene is read and built on
+    // another thread meanwhile, and its first frame's pictures are made from it.
+    std::shared_future<std::shared_ptr<Engine::PreparedScene>> prepared;
+    FirstSceneObjects firstObjects;
+#ifdef FIVEROOMS_HAVE_WINDOW
+    if (!o.headless) {
+        prepared = std::async(std::launch::async, [&engine, firstScene] { return engine.PrepareScene(firstScene); });
+        firstObjects = [prepared]() -> const std::vector<std::unique_ptr<GameObject>>& {
+            return Engine::PreparedObjects(*prepared.get());
+        };
+    }
+#endif
+
     std::unique_ptr<Backend>& backend = s_->backend;
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>();
     } else {
-        backend = CreateWindowBackend(engine, o, placementPath, error, o.scene.empty() ? kSplashScene : o.scene);
+        backend = CreateWindowBackend(engine, o, placementPath, error, firstObjects);
         if (!backend) {
             std::fprintf(stderr, "fiverooms: %s\n", error.c_str());
             return done(2);
@@ -235,7 +252,8 @@ bool App::Init(const std::vector<std::string>& args) {
     StartAdService();
     KeyboardPlay::Install(engine);
 
-    if (!engine.LoadSceneNow(o.scene.empty() ? kSplashScene : o.scene)) {
+    // The window's start has waited for the prepared scene (its pictures come from it).
+    if (!(prepared.valid() ? engine.LoadPreparedScene(*prepared.get()) : engine.LoadSceneNow(firstScene))) {
         PrintLoadErrors(engine);
         return done(1);
     }
@@ -266,7 +284,8 @@ bool App::Frame() {
         Log::Info("Browser : quitting is up to the browser; the game carries on");
     }
 #endif
-    backend.Render(engine);
+    // A frame drawn as the game quits would never be seen.
+    if (!engine.quitRequested()) backend.Render(engine);
     // A last frame is not waited out.
     if (!engine.quitRequested() && !engine.fatalError()) backend.Pace();
     if (engine.quitRequested() || engine.fatalError()) {
@@ -310,7 +329,8 @@ int App::Run() {
     }
     while (Frame()) {
     }
-    RememberWindow(s.backend.get(), s.placementPath);
+    // Written while the window closes.
+    s.remembered = RememberWindow(s.backend.get(), s.placementPath);
     if (s.exitCode == 0 && !s.prefs->saveError().empty()) {
         std::fprintf(stderr, "fiverooms: the last progress was not saved (%s)\n", s.prefs->saveError().c_str());
         return s.exitCode = 1;
@@ -318,8 +338,35 @@ int App::Run() {
     return s.exitCode;
 }
 
+void App::CloseForExit() {
+    State& s = *s_;
+    CloseWindowForExit(s.backend.get());
+    if (s.remembered.valid()) s.remembered.get();
+    std::error_code ignored;
+    if (!s.scratchPrefs.empty()) fs::remove(s.scratchPrefs, ignored);
+    s.scratchPrefs.clear();
+}
+
+// Under the sanitizers everything is taken apart, so that the leak checks see the game's own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define FIVEROOMS_FULL_TEARDOWN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define FIVEROOMS_FULL_TEARDOWN 1
+#endif
+#endif
+
 int RunApp(const std::vector<std::string>& args) {
-    App app;
-    if (!app.Init(args)) return app.exitCode();
-    return app.Run();
+    auto app = std::make_unique<App>();
+    if (!app->Init(args)) return app->exitCode();
+    const int rc = app->Run();
+#ifndef FIVEROOMS_FULL_TEARDOWN
+    // Every save is on disk when it is made and the window's place once CloseForExit returns:
+    // what is left is memory (the scene, the renderer's, the pictures'), which the system takes
+    // back at once, where freeing it piece by piece would take a while.
+    app->CloseForExit();
+    std::fflush(nullptr);
+    std::_Exit(rc);
+#endif
+    return rc;
 }

@@ -31,6 +31,10 @@ public:
     int exitCode() const;
     // The engine once Init succeeded.
     Engine* engine();
+    // For a process about to end without taking its memory apart (RunApp): closes the window,
+    // its GL context and the sound device, waits for the window's place to be on disk and
+    // removes a scratch save. The app is not used afterwards; what is left is memory.
+    void CloseForExit();
 
     struct State;
 

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -156,7 +157,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 o.autoplay = true;
                 break;
             case kScene:
-                if (!std::regex_match(v, std::regex("[A-Za-z0-9_]+"))) {
+                // Checked by hand: building a std::regex costs the start a couple of milliseconds.
+                if (v.empty() || !std::all_of(v.begin(), v.end(), [](unsigned char c) {
+                        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+                    })) {
                     error = "--scene takes a scene name (letters, digits, _), got '" + v + "'";
                     return std::nullopt;
                 }

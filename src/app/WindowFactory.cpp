@@ -15,7 +15,7 @@
 #endif
 
 std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o, const std::string& placementPath,
-                                             std::string& error, const std::string& firstScene) {
+                                             std::string& error, const FirstSceneObjects& firstScene) {
 #if defined(FIVEROOMS_HAVE_WEB)
     (void)o;
     (void)placementPath;
@@ -42,7 +42,10 @@ std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o
     so.fontPath = o.font.value_or("");
     so.assetsDir = engine.assetsDir();
     so.iconPath = engine.assetsDir() + "/pictures/icon/fiverooms-128.png";
-    if (!firstScene.empty()) so.preload = PictureCache::WorldPicturesInSceneFile(engine.SceneFile(firstScene));
+    if (firstScene)
+        so.firstPictures = [firstScene](int width, int height) {
+            return PictureCache::FirstFramePictures(firstScene(), width, height);
+        };
     std::unique_ptr<Backend> backend = CreateSdlBackend(so, error);
     if (auto* sdl = dynamic_cast<SdlBackend*>(backend.get())) sdl->Attach(engine);
     return backend;
@@ -56,15 +59,26 @@ std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o
 #endif
 }
 
-void RememberWindow(Backend* backend, const std::string& placementPath) {
+std::future<void> RememberWindow(Backend* backend, const std::string& placementPath) {
 #ifdef FIVEROOMS_HAVE_WINDOW
     auto* sdl = dynamic_cast<SdlBackend*>(backend);
-    if (!sdl || placementPath.empty()) return;
-    std::string error;
-    if (!sdl->Placement().Save(placementPath, error))
-        std::fprintf(stderr, "fiverooms: the window's size and place are not kept: %s\n", error.c_str());
+    if (!sdl || placementPath.empty()) return {};
+    return std::async(std::launch::async, [placement = sdl->Placement(), placementPath] {
+        std::string error;
+        if (!placement.Save(placementPath, error))
+            std::fprintf(stderr, "fiverooms: the window's size and place are not kept: %s\n", error.c_str());
+    });
 #else
     (void)backend;
     (void)placementPath;
+    return {};
+#endif
+}
+
+void CloseWindowForExit(Backend* backend) {
+#ifdef FIVEROOMS_HAVE_WINDOW
+    if (auto* sdl = dynamic_cast<SdlBackend*>(backend)) sdl->CloseForExit();
+#else
+    (void)backend;
 #endif
 }

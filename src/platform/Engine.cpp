@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/Backend.h"
@@ -70,39 +71,65 @@ std::string Engine::SceneFile(const std::string& name) const {
     return options_.assetsDir + "/scenes/" + name + ".json";
 }
 
+struct Engine::PreparedScene {
+    std::string name, file;
+    std::optional<SceneLoader::Parsed> parsed;  // none: the file cannot load
+    std::vector<std::string> errors;
+};
+
 bool Engine::LoadSceneNow(const std::string& name) {
     assert(!inFrame_ && "scene loaded during a frame; request it and let the frame boundary load it");
+    return LoadPreparedScene(*PrepareScene(name));
+}
+
+std::shared_ptr<Engine::PreparedScene> Engine::PrepareScene(const std::string& name) {
     const std::string file = SceneFile(name);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        loadErrors_ = {file + ": cannot open the scene file"};
-        for (const auto& e : loadErrors_) Log::Error("SceneLoader : " + e);
-        return false;
+        auto failed = std::make_shared<PreparedScene>();
+        failed->name = name;
+        failed->file = file;
+        failed->errors = {file + ": cannot open the scene file"};
+        return failed;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    const std::string text = ss.str();
-    return ReplaceScene(name, text, file);
+    return Prepare(name, ss.str(), file);
 }
 
 bool Engine::LoadSceneFromText(const std::string& name, const std::string& jsonText, const std::string& file) {
-    return ReplaceScene(name, jsonText, file);
+    return LoadPreparedScene(*Prepare(name, jsonText, file));
 }
 
-bool Engine::ReplaceScene(const std::string& name, const std::string& text, const std::string& file) {
-    // Parse and validate the whole file before the old scene goes, so a bad file leaves it intact.
+std::shared_ptr<Engine::PreparedScene> Engine::Prepare(const std::string& name, const std::string& text,
+                                                       const std::string& file) {
+    // The whole file is parsed and checked before the old scene goes, so a bad file leaves it intact.
+    auto out = std::make_shared<PreparedScene>();
+    out->name = name;
+    out->file = file;
     SceneLoader loader(scene_, *registry_, options_.assetsDir, file);
-    auto parsed = loader.Parse(text);
-    if (!parsed) {
-        loadErrors_ = loader.errors();
+    out->parsed = loader.Parse(text);
+    if (!out->parsed) out->errors = loader.errors();
+    return out;
+}
+
+const std::vector<std::unique_ptr<GameObject>>& Engine::PreparedObjects(const PreparedScene& prepared) {
+    static const std::vector<std::unique_ptr<GameObject>> kNone;
+    return prepared.parsed ? prepared.parsed->roots : kNone;
+}
+
+bool Engine::LoadPreparedScene(PreparedScene& prepared) {
+    if (!prepared.parsed) {
+        loadErrors_ = prepared.errors;
         for (const auto& e : loadErrors_) Log::Error("SceneLoader : " + e);
         return false;
     }
     loadErrors_.clear();
     scene_.Unload(inFrame_);
-    scene_.SetName(name);
-    scene_.settings() = parsed->settings;
-    loader.Instantiate(std::move(*parsed));
+    scene_.SetName(prepared.name);
+    scene_.settings() = prepared.parsed->settings;
+    SceneLoader(scene_, *registry_, options_.assetsDir, prepared.file).Instantiate(std::move(*prepared.parsed));
+    prepared.parsed.reset();  // its objects are the scene's now
     scene_.NoteStructureChange();
     return true;
 }

@@ -61,6 +61,14 @@ public:
     void RequestSceneLoad(const std::string& name) { scene_.RequestLoad(name); }
     // Loads at once; for start-up and tests (never call it during a frame).
     bool LoadSceneNow(const std::string& name);
+    // LoadSceneNow in two halves, so that start-up can read the first scene beside other work:
+    // PrepareScene reads and checks the file and builds its objects (any thread; nothing of the
+    // running scene is touched, and nothing wakes), LoadPreparedScene makes them the scene.
+    struct PreparedScene;
+    std::shared_ptr<PreparedScene> PrepareScene(const std::string& name);
+    bool LoadPreparedScene(PreparedScene& prepared);
+    // A prepared scene's objects as its file builds them; none when the file cannot load.
+    static const std::vector<std::unique_ptr<GameObject>>& PreparedObjects(const PreparedScene& prepared);
     // The file a scene of that name is read from (the first scene folder that has it).
     std::string SceneFile(const std::string& name) const;
     // Loads a scene from JSON text (tests); file is the name used in error messages.
@@ -113,7 +121,7 @@ public:
     void SetBackend(Backend* b) { backend_ = b; }
 
 private:
-    bool ReplaceScene(const std::string& name, const std::string& text, const std::string& file);
+    std::shared_ptr<PreparedScene> Prepare(const std::string& name, const std::string& text, const std::string& file);
 
     static inline Engine* current_ = nullptr;
 

@@ -47,6 +47,9 @@ TEST(AppOptions, RejectsBadInputWithOneLine) {
         {"--window", "10x10"},
         {"--window", "100x100x3"},
         {"--scene", "../etc/passwd"},
+        {"--scene", ""},
+        {"--scene", "Game Over"},
+        {"--scene", "G\xc3\xa4me"},  // letters outside ASCII
         {"--prefs", "--reset"},
         {"--autoplay", "--script", "x.play"},
         {"--autoplay", "--headless"},

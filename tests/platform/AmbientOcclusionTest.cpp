@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/gl/AmbientOcclusion.h"
@@ -293,6 +294,10 @@ TEST(AmbientOcclusion, RebuildsReuseWhatDidNotChange) {
     EXPECT_LT(redone, 24);
     OcclusionField fresh;
     EXPECT_EQ(after, shadeAll(fresh, taken));
+    // What only the crate's neighbours needed is forgotten: the field keeps no more than a new
+    // one does (less: the faces it took whole did not ask for their points).
+    EXPECT_GT(fresh.stats().remembered, 0u);
+    EXPECT_LE(field.stats().remembered, fresh.stats().remembered);
 }
 
 TEST(AmbientOcclusion, AChangeAtOneEndOfALongFaceCastsRaysOnlyThere) {
@@ -375,6 +380,121 @@ TEST(AmbientOcclusion, RoundSolidsDoNotShadeEachOther) {
         // Faces are shaded by both: the floor under the ball's edge.
         EXPECT_LT(field.Shade({{0.2f, 0.3f, -0.1f}, {0.2f, 0, 0}, {0, 0, 0.2f}, kUp}, -1).value[0], 0.9f);
     }
+}
+
+// A furnished room baked as the renderer bakes a part: every face of every box and a mesh's
+// points queued, then baked at once. The values, and what is remembered for the next rebuild,
+// are the same whatever the number of threads sharing the rays.
+struct RoomBake {
+    std::vector<OcclusionField::FaceShade> faces;
+    std::vector<std::vector<float>> meshes;
+    long long points = 0;
+};
+
+std::vector<Mat4> FurnishedRoom() {
+    std::vector<Mat4> room{Floor(), WallWest(), WallSouth(), Crate(30), BoxAt({1.2f, 0.2f, 0.6f}, {2, 0.2f, 1})};
+    for (int i = 0; i < 40; ++i)
+        room.push_back(BoxAt({-1.8f + 0.09f * static_cast<float>(i), 0.08f, 1.5f - 0.05f * static_cast<float>(i)},
+                             {0.05f, 0.16f, 0.05f}, 7.0f * static_cast<float>(i)));
+    return room;
+}
+
+// A side of a box: along axis, at side -0.5 or 0.5.
+OcclusionField::Face SideOf(const Mat4& m, int axis, float side) {
+    Vec3 n{}, u{}, v{};
+    n[axis] = side * 2;
+    u[(axis + 1) % 3] = 1;
+    v[(axis + 2) % 3] = 1;
+    const Vec3 corner = n * 0.5f - u * 0.5f - v * 0.5f;
+    return {m.MultiplyPoint(corner), m.MultiplyVector(u), m.MultiplyVector(v), Normalized(m.MultiplyVector(n))};
+}
+
+RoomBake BakeRoom(OcclusionField& field, const std::vector<Mat4>& boxes, BakeWorkers* workers) {
+    field.Begin(boxes);
+    std::vector<int> faces, meshes;
+    for (std::size_t b = 0; b < boxes.size(); ++b)
+        for (int axis = 0; axis < 3; ++axis)
+            for (float side : {-0.5f, 0.5f})
+                faces.push_back(field.Queue(SideOf(boxes[b], axis, side), static_cast<int>(b)));
+    // A ring of points round the crate's foot, twice over (equal points are cast once).
+    std::vector<Vec3> points, normals;
+    for (int k = 0; k < 64; ++k) {
+        const float a = 0.1f * static_cast<float>(k);
+        points.push_back({0.3f * std::cos(a), 0.01f * static_cast<float>(k % 8), 0.3f * std::sin(a)});
+        normals.push_back(Normalized(Vec3{std::cos(a), 0.3f, std::sin(a)}));
+    }
+    meshes.push_back(field.QueuePoints(points, normals, -1));
+    meshes.push_back(field.QueuePoints(points, normals, -1));
+    field.Bake(workers);
+    RoomBake out;
+    for (int r : faces) out.faces.push_back(field.ShadeOf(r));
+    for (int r : meshes) out.meshes.push_back(field.PointsOf(r));
+    field.End();
+    out.points = field.stats().points;
+    return out;
+}
+
+void ExpectSameBake(const RoomBake& got, const RoomBake& want) {
+    ASSERT_EQ(got.faces.size(), want.faces.size());
+    for (std::size_t i = 0; i < got.faces.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got.faces[i].t, want.faces[i].t);
+        EXPECT_EQ(got.faces[i].row, want.faces[i].row);
+        EXPECT_EQ(got.faces[i].s, want.faces[i].s);
+        EXPECT_EQ(got.faces[i].value, want.faces[i].value);
+    }
+    EXPECT_EQ(got.meshes, want.meshes);
+    EXPECT_EQ(got.points, want.points);
+}
+
+TEST(AmbientOcclusion, TheSameBakeOnAnyNumberOfThreads) {
+    const std::vector<Mat4> room = FurnishedRoom();
+    std::vector<Mat4> moved = room;
+    moved[3] = BoxAt({0.3f, 0.2f, -0.2f}, {0.4f, 0.4f, 0.4f}, 75);  // the crate pushed and turned
+
+    // One at a time, on no threads: the reference, and a rebuild after the crate moved.
+    OcclusionField alone;
+    const RoomBake first = BakeRoom(alone, room, nullptr);
+    const RoomBake again = BakeRoom(alone, moved, nullptr);
+    ASSERT_GT(first.points, 1000);
+    ASSERT_GT(again.points, first.points);  // the rebuild cast some points anew, not all
+    EXPECT_EQ(first.meshes[0], first.meshes[1]);
+    // Queued one by one the same faces come out the same.
+    {
+        OcclusionField single;
+        single.Begin(room);
+        const OcclusionField::FaceShade& floor = single.Shade(SideOf(Floor(), 1, 0.5f), 0);
+        ASSERT_GT(floor.value.size(), 4u);
+        EXPECT_EQ(floor.value, first.faces[3].value);
+        EXPECT_EQ(floor.s, first.faces[3].s);
+    }
+    for (const int threads : {1, 2, 3, 4, 7}) {
+        SCOPED_TRACE(threads);
+        BakeWorkers workers(threads);
+        EXPECT_EQ(workers.count(), threads);
+        OcclusionField field;
+        ExpectSameBake(BakeRoom(field, room, &workers), first);
+        ExpectSameBake(BakeRoom(field, moved, &workers), again);
+    }
+}
+
+TEST(AmbientOcclusion, WorkersRunEveryJobOnce) {
+    // Runs of every size, the short ones included, on one thread and on several.
+    for (const int threads : {1, 4}) {
+        BakeWorkers workers(threads);
+        for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{1000}}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, " << n << " jobs");
+            std::vector<int> done(n, 0);
+            workers.Run(n, [&](std::size_t begin, std::size_t end, int worker) {
+                ASSERT_GE(worker, 0);
+                ASSERT_LT(worker, threads);
+                for (std::size_t k = begin; k < end; ++k) ++done[k];
+            });
+            EXPECT_EQ(done, std::vector<int>(n, 1));
+        }
+    }
+    EXPECT_GE(BakeWorkers::DefaultCount(), 1);
+    EXPECT_LE(BakeWorkers::DefaultCount(), 4);
 }
 
 }  // namespace

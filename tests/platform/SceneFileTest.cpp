@@ -332,7 +332,36 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ComponentsNotAList",
                 R"({"objects": [{"name": "A", "components": {"type": "Holder"}}]})",
                 {"/A", "components", "list"}},
-        BadCase{"SlashInName", R"({"objects": [{"name": "A", "children": [{"name": "B/C"}]}]})", {"/A/B/C", "name"}}),
+        BadCase{"SlashInName", R"({"objects": [{"name": "A", "children": [{"name": "B/C"}]}]})", {"/A/B/C", "name"}},
+        // Objects are built as the file is read: a key given twice would silently lose a value.
+        BadCase{"RepeatedObjectKey",
+                R"({"objects": [{"name": "A", "position": [0, 0, 0], "position": [1, 1, 1]}]})",
+                {"/A", "position", "second"}},
+        BadCase{"RepeatedName", R"({"objects": [{"name": "A", "name": "B"}]})", {"/A", "name", "second"}},
+        BadCase{"RepeatedChildren",
+                R"({"objects": [{"name": "A", "children": [{"name": "B"}], "children": [{"name": "C"}]}]})",
+                {"/A", "children", "second"}},
+        BadCase{"RepeatedField",
+                R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 1, "count": 2}]}]})",
+                {"/A", "components[0].count", "second"}},
+        BadCase{"RepeatedTopLevelKey", R"({"objects": [], "objects": []})", {"objects", "second"}},
+        BadCase{"TruncatedFile", R"({"objects": [{"name": "A", "children": [{"name": "B")", {"valid JSON"}},
+        BadCase{"ObjectsNotAList", R"({"objects": {"name": "A"}})", {"objects", "list of objects"}},
+        BadCase{"ChildNotAnObject", R"({"objects": [{"name": "A", "children": [3]}]})", {"/A", "children", "(3)"}},
+        BadCase{"ChildAList", R"({"objects": [{"name": "A", "children": [[]]}]})", {"/A", "children", "a list"}},
+        BadCase{"RootNotAnObject", R"(5)", {"JSON object", "integer"}},
+        BadCase{"UnknownComponentAfterChildren",
+                R"({"objects": [{"name": "A", "children": [{"name": "B"}], "components": [{"type": "Nope"}]}]})",
+                {"/A", "components[0].type", "Nope"}},
+        BadCase{"WrongTypeAfterChildren",
+                R"({"objects": [{"name": "A", "children": [{"name": "B"}], "active": "yes"}]})",
+                {"/A", "active", "true or false"}},
+        BadCase{"BadChildBeforeTheName",
+                R"({"objects": [{"children": [{"name": "B", "colour": 1}], "name": "A"}]})",
+                {"/A/B", "colour"}},
+        BadCase{"NameMissingAfterChildren",
+                R"({"objects": [{"name": "A", "children": [{"children": [{"name": "C"}], "active": true}]}]})",
+                {"/A", "name", "non-empty name"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFile, EveryErrorOfAFileIsReportedNotJustTheFirst) {
@@ -341,6 +370,23 @@ TEST_F(SceneFile, EveryErrorOfAFileIsReportedNotJustTheFirst) {
         {"name": "B", "components": [{"type": "Nope"}]}]})";
     EXPECT_FALSE(engine.LoadSceneFromText("Bad", scene, "bad.json"));
     EXPECT_EQ(engine.LoadErrors().size(), 4u) << Joined(engine.LoadErrors());
+}
+
+TEST_F(SceneFile, APictureNamedMoreThanOnceIsCheckedForEachUse) {
+    // The file system is asked once per picture and load; each use still gets the answer.
+    const char* scene = R"({"objects": [
+        {"name": "A", "components": [{"type": "Image", "sprite": "items/Axe.svg"}]},
+        {"name": "B", "components": [{"type": "Image", "sprite": "items/NoSuchThing.svg"}]},
+        {"name": "C", "components": [{"type": "Image", "sprite": "items/Axe.svg"}]},
+        {"name": "D", "components": [{"type": "Image", "sprite": "items/NoSuchThing.svg"}]}]})";
+    EXPECT_FALSE(engine.LoadSceneFromText("Bad", scene, "bad.json"));
+    ASSERT_EQ(engine.LoadErrors().size(), 2u) << Joined(engine.LoadErrors());
+    EXPECT_NE(engine.LoadErrors()[0].find("/B: Image.sprite"), std::string::npos) << engine.LoadErrors()[0];
+    EXPECT_NE(engine.LoadErrors()[1].find("/D: Image.sprite"), std::string::npos) << engine.LoadErrors()[1];
+    std::string good = scene;
+    for (std::size_t at; (at = good.find("NoSuchThing")) != std::string::npos;) good.replace(at, 11, "Axe");
+    ASSERT_TRUE(engine.LoadSceneFromText("Good", good, "good.json")) << Joined(engine.LoadErrors());
+    EXPECT_EQ(engine.Find("/D")->GetComponent<Image>()->sprite.path, "items/Axe.svg");
 }
 
 TEST_F(SceneFile, MissingSceneFileIsReportedAndKeepsTheScene) {
@@ -399,3 +445,49 @@ TEST(SceneFileSounds, AClipTheDefinitionsLackIsALoadError) {
 }
 
 }  // namespace
+
+// Start-up reads the first scene on another thread while the window opens: preparing reads,
+// checks and builds a file without waking anything or touching the running scene, and the
+// prepared scene then loads from what was read, whatever became of the file meanwhile.
+TEST(ScenePrepared, ReadOnceBuiltAsideAndLoadedLikeAScene) {
+    Log::SetEcho(false);
+    TempDir dir;
+    EngineOptions o;
+    o.assetsDir = FIVEROOMS_TEST_ASSETS;
+    o.sceneDirs = {dir.path().string()};
+    Engine engine(o);
+    RegisterProbes(engine.registry());
+    dir.Write("Before.json", R"({"objects": [{"name": "Keep"}]})");
+    dir.Write("Next.json", R"({"objects": [{"name": "Woken", "components": [{"type": "Probe", "label": "n"}]}]})");
+    dir.Write("Broken.json", R"({"objects": [{"name": "B", "components": [{"type": "Nope"}]}]})");
+    ASSERT_TRUE(engine.LoadSceneNow("Before"));
+    Events().clear();
+
+    auto next = engine.PrepareScene("Next");
+    EXPECT_TRUE(Events().empty()) << "woken while prepared: " << Joined(Events());
+    EXPECT_EQ(engine.ActiveSceneName(), "Before");
+    EXPECT_NE(engine.Find("/Keep"), nullptr);
+    ASSERT_EQ(Engine::PreparedObjects(*next).size(), 1u);
+    EXPECT_EQ(Engine::PreparedObjects(*next)[0]->name(), "Woken");
+
+    // The file is not read again when the prepared scene loads.
+    std::filesystem::remove(dir / "Next.json");
+    ASSERT_TRUE(engine.LoadPreparedScene(*next)) << Joined(engine.LoadErrors());
+    EXPECT_EQ(engine.ActiveSceneName(), "Next");
+    EXPECT_NE(engine.Find("/Woken"), nullptr);
+    EXPECT_EQ(engine.Find("/Keep"), nullptr);
+    EXPECT_EQ(Joined(Events()), "Awake:n");
+    EXPECT_TRUE(Engine::PreparedObjects(*next).empty()) << "the objects belong to the scene now";
+
+    // A file that cannot load fails as LoadSceneNow fails, leaving the scene in place.
+    for (const char* name : {"Broken", "Missing"}) {
+        ASSERT_FALSE(engine.LoadSceneNow(name));
+        const std::vector<std::string> direct = engine.LoadErrors();
+        auto prepared = engine.PrepareScene(name);
+        EXPECT_TRUE(Engine::PreparedObjects(*prepared).empty()) << name;
+        EXPECT_FALSE(engine.LoadPreparedScene(*prepared)) << name;
+        EXPECT_EQ(engine.LoadErrors(), direct) << name;
+        EXPECT_FALSE(direct.empty()) << name;
+        EXPECT_EQ(engine.ActiveSceneName(), "Next") << name;
+    }
+}

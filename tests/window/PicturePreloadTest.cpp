@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "core/GameComponents.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -112,6 +114,95 @@ TEST_F(PicturePreload, FirstFrameOfASceneHasItsPicturesAndHandsTheRestToTheWorke
             ++total;
         }
     EXPECT_GT(carpet, total / 2) << "the wall is drawn without its picture";
+}
+
+}  // namespace
+
+namespace {
+
+// Which pictures a first frame draws, found before the scene wakes: the world pictures at their
+// own size, then the UI pictures at the size the window draws them (canvases by sorting order,
+// parents before children), leaving out what is not drawn.
+TEST_F(PicturePreload, FirstFramePicturesFollowTheDrawnLayout) {
+    const char* scene = R"({"objects": [
+      {"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "Floor", "active": false, "components": [{"type": "BoxRenderer", "texture": "materials/wood.svg"}]},
+      {"name": "Card", "components": [{"type": "QuadRenderer", "sprite": "scene/paper.svg"}]},
+      {"name": "Front", "components": [{"type": "Canvas", "sortingOrder": 2}], "children": [
+        {"name": "Button", "components": [{"type": "RectTransform", "size": [200, 60]},
+                                          {"type": "Image", "sprite": "ui/button.svg"}]},
+        {"name": "Again", "components": [{"type": "RectTransform", "size": [200, 60]},
+                                         {"type": "Image", "sprite": "ui/button.svg"}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "RectTransform", "size": [300, 300]},
+                                                           {"type": "Image", "sprite": "ui/panel.svg"}]},
+        {"name": "Off", "components": [{"type": "RectTransform", "size": [300, 300]},
+                                       {"type": "Image", "sprite": "ui/hint.svg"}]},
+        {"name": "Plain", "components": [{"type": "RectTransform", "size": [300, 300]}, {"type": "Image"}]}]},
+      {"name": "Back", "components": [{"type": "Canvas", "sortingOrder": -1}], "children": [
+        {"name": "Wide", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0],
+                                         "size": [0, 400]}, {"type": "Image", "sprite": "ui/banner.svg"}]}]},
+      {"name": "Closed", "active": false, "children": [
+        {"name": "Shut", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Logo", "components": [{"type": "RectTransform", "size": [400, 150]},
+                                          {"type": "Image", "sprite": "ui/title_logo.svg"}]}]}]}
+    ]})";
+    ASSERT_TRUE(engine_->LoadSceneFromText("Layout", scene, "layout.json")) << engine_->LoadErrors()[0];
+    engine_->Find("/Front/Off")->GetComponent<Image>()->enabled = false;
+    const struct {
+        int w, h;
+        std::vector<PictureRequest> expected;
+    } cases[] = {
+        // The reference resolution: canvas units are pixels.
+        {1080,
+         1920,
+         {{"materials/wood.svg", 0, 0},
+          {"scene/paper.svg", 0, 0},
+          {"ui/banner.svg", 1080, 400},
+          {"ui/button.svg", 200, 60}}},
+        // Half of it, and a window wider than 9:16 (scaled by its height).
+        {540,
+         960,
+         {{"materials/wood.svg", 0, 0},
+          {"scene/paper.svg", 0, 0},
+          {"ui/banner.svg", 540, 200},
+          {"ui/button.svg", 100, 30}}},
+        {800,
+         480,
+         {{"materials/wood.svg", 0, 0},
+          {"scene/paper.svg", 0, 0},
+          {"ui/banner.svg", 800, 100},
+          {"ui/button.svg", 50, 15}}},
+    };
+    for (const auto& c : cases) {
+        const auto got = PictureCache::FirstFramePictures(engine_->Roots(), c.w, c.h);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.w << "x" << c.h;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_TRUE(got[i] == c.expected[i])
+                << c.w << "x" << c.h << " #" << i << ": " << got[i].path << " " << got[i].width << "x" << got[i].height;
+    }
+}
+
+// The title as the game starts it: prepared beside the window's start, its first frame's
+// pictures handed to the workers at the window's size; the first frame then makes none of its
+// own pictures on the main thread and shows them all.
+TEST_F(PicturePreload, TheTitlesFirstFrameFindsEveryPictureMadeAhead) {
+    RegisterGameComponents(engine_->registry());
+    auto prepared = engine_->PrepareScene("Menu");
+    PictureCache& cache = sdl().pictures();
+    cache.WaitForWorkers();
+    const int before = cache.callerRasters();
+    const auto wanted = PictureCache::FirstFramePictures(Engine::PreparedObjects(*prepared), engine_->screenWidth(),
+                                                         engine_->screenHeight());
+    bool logo = false;
+    for (const auto& r : wanted) logo = logo || (r.path == "ui/title_logo.svg" && r.width > 0);
+    EXPECT_TRUE(logo) << "the logo is drawn at a size of its own";
+    cache.Preload(wanted);
+    cache.WaitForWorkers();
+    ASSERT_TRUE(engine_->LoadPreparedScene(*prepared));
+    engine_->Frame(1.0f / 60);
+    sdl().Render(*engine_);
+    EXPECT_EQ(cache.callerRasters(), before) << "the first frame rasterised pictures itself";
+    EXPECT_FALSE(Log::Contains("cannot draw the picture"));
 }
 
 }  // namespace

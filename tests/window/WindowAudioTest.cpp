@@ -1,6 +1,5 @@
 // The window build's sound output on SDL's dummy audio driver (no sound hardware needed).
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,7 +12,7 @@
 
 namespace {
 
-// SDL_mixer on the dummy driver: sources start, loop, change volume and stop on the mixer.
+// The dummy driver: sources start, loop, change volume and stop on the mixer.
 TEST(WindowAudio, SourcesDriveMixerChannels) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::SetEcho(false);
@@ -65,11 +64,11 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     bgm->Play();  // a tune never plays twice over itself
     EXPECT_EQ(audio.ChannelsPlaying(*bgm), 1);
     bgm->SetVolume(0.25f);
-    EXPECT_EQ(Mix_Volume(bgm->backendHandle, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(audio.mixer().Volume(bgm->backendHandle), Mixer::kFullVolume / 4);
     // The tune ends with its scene.
     engine.Destroy(bgm->gameObject());
     engine.Frame(1.0f / 60);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(audio.mixer().PlayingCount(), 0);
 
     // An unknown clip is reported once, and stays silent.
     Log::Clear();
@@ -79,6 +78,41 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     int lines = 0;
     for (const auto& l : Log::Lines()) lines += l.text.find("no_such_clip") != std::string::npos;
     EXPECT_EQ(lines, 1);
+    engine.SetAudio(nullptr);
+}
+
+// The device's thread mixes while the game thread starts, turns and halts voices (the
+// ThreadSanitizer build runs this): effects played on the device run out and free their
+// channels by themselves.
+TEST(WindowAudio, DeviceThreadPlaysEffectsOutWhileTheGameChangesThem) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetEcho(false);
+    EngineOptions options;
+    options.assetsDir = FIVEROOMS_TEST_ASSETS;
+    Engine engine(options);
+    SdlAudio audio;
+    audio.Open(std::string(FIVEROOMS_TEST_ASSETS) + "/sounds.json");
+    ASSERT_TRUE(audio.deviceOpen());
+    engine.SetAudio(&audio);
+    audio.WarmUp();
+    for (int i = 0; i < 6000 && !audio.ClipReady("button"); ++i) {
+        SDL_Delay(10);
+        audio.Pump();
+    }
+    ASSERT_TRUE(audio.ClipReady("button"));
+    auto* click = engine.CreateObject("SE")->AddComponent<AudioSource>();
+    click->clip = "button";
+    for (int i = 0; i < 200; ++i) {
+        click->Play();
+        click->SetVolume(static_cast<float>(i % 5) / 4);
+        if (i % 7 == 0) click->Stop();
+    }
+    ASSERT_TRUE(audio.mixerOpen());
+    EXPECT_GT(audio.ChannelsPlaying(*click), 0);
+    // Bounded, not timed: the dummy device takes a block every few milliseconds.
+    for (int i = 0; i < 3000 && audio.mixer().PlayingCount() > 0; ++i) SDL_Delay(5);
+    EXPECT_EQ(audio.mixer().PlayingCount(), 0) << "the device thread played every click out";
+    EXPECT_EQ(audio.ChannelsPlaying(*click), 0);
     engine.SetAudio(nullptr);
 }
 

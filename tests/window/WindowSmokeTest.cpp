@@ -9,6 +9,7 @@
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
 #include "platform/objects/QuadRenderer.h"
+#include "platform/objects/TextMesh.h"
 #include "platform/services/SceneFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -313,6 +314,58 @@ TEST_F(WindowSmoke, EveryKindOfChangeShowsInTheNextFrame) {
         sdl().Render(*engine_);
         Grab();
         EXPECT_TRUE(c.shows());
+    }
+}
+
+// A part of the static geometry holds a run per kind (opaque boxes, cut-out quads), each
+// after the other in one buffer: every run draws its own objects.
+TEST_F(WindowSmoke, StaticOpaqueAndCutOutRunsOfOnePartBothShow) {
+    AddCamera();
+    // Both within one unit cell of the grid the parts are planned on.
+    GameObject* box = AddBox("Red", {0.2f, 0.2f, 3.5f}, {1, 0, 0, 1}, true);
+    box->transform().SetLocalScale({0.4f, 0.4f, 0.4f});
+    GameObject* q = engine_->CreateObject("Green");
+    q->isStatic = true;
+    q->transform().SetLocalPosition({0.75f, 0.2f, 3.5f});
+    q->transform().SetLocalScale({0.4f, 0.4f, 1});
+    q->AddComponent<QuadRenderer>()->color = {0, 1, 0, 1};
+    engine_->Frame(1.0f / 60);
+    Grab();
+    // At z = 3.5 the view spans about +-1.13 across and +-2.02 up and down.
+    const int y = h_ / 2 - static_cast<int>(0.2f / 2.02f * h_ / 2);
+    const Rgb left = At(w_ / 2 + static_cast<int>(0.2f / 1.13f * w_ / 2), y);
+    const Rgb right = At(w_ / 2 + static_cast<int>(0.75f / 1.13f * w_ / 2), y);
+    EXPECT_TRUE(IsRed(left)) << left.r << "," << left.g << "," << left.b;
+    EXPECT_TRUE(right.g > 120 && right.r < 60 && right.b < 60) << right.r << "," << right.g << "," << right.b;
+}
+
+// World text is drawn in its own colour from its glyphs' coverage: ink where the glyphs are,
+// the background around them, near and far away (mipmapped).
+TEST_F(WindowSmoke, WorldTextShowsInItsColourNearAndFar) {
+    for (float distance : {3.0f, 12.0f}) {
+        SCOPED_TRACE(distance);
+        engine_ = nullptr;
+        SetUp();
+        AddCamera();
+        GameObject* o = engine_->CreateObject("Sign");
+        o->transform().SetLocalPosition({0, 0, distance});
+        auto* text = o->AddComponent<TextMesh>();
+        text->text = "出口";
+        text->height = 0.6f;
+        text->color = {1, 1, 0, 1};
+        engine_->Frame(1.0f / 60);
+        Grab();
+        int yellow = 0, other = 0;
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                const Rgb c = At(x, y);
+                if (c.r > 200 && c.g > 200 && c.b < 90)
+                    ++yellow;
+                else if (c.r > c.g + 40)
+                    ++other;  // yellow over the blue sky never gets redder than green
+            }
+        EXPECT_GT(yellow, distance < 5 ? 400 : 20);
+        EXPECT_EQ(other, 0);
     }
 }
 

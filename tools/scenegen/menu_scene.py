@@ -225,7 +225,7 @@ CREDIT_TEXT = "\n".join([
     "",
     "■ ライブラリ",
     "SDL2 / SDL_image",
-    "SDL_ttf / SDL_mixer",
+    "SDL_ttf",
     "（zlib License）",
     "nlohmann/json（MIT License）",
     "",

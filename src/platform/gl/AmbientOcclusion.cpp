@@ -17,6 +17,8 @@ constexpr int kGridRange = 1 << 20;
 constexpr float kMinRise = 0.03f;
 // Grid lines along an occluder's outline stand this far outside it.
 constexpr float kOutline = 0.005f;
+// Fewer points than this are cast by the thread asking: waking the others would cost more.
+constexpr std::size_t kJobsWorthSharing = 48;
 
 void Mix(std::uint64_t& h, const void* data, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -34,6 +36,12 @@ void Mix(std::uint64_t& h, const void* data, std::size_t n) {
     }
 }
 
+// Empties a container and gives back its memory (assigning {} to a vector keeps it).
+template <typename C>
+void Release(C& c) {
+    C().swap(c);
+}
+
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 int CellIndex(float x, float cell) {
@@ -46,25 +54,8 @@ std::uint64_t CellKey(int x, int y, int z) {
            static_cast<std::uint64_t>(z + kGridRange);
 }
 
-// Where a ray (in the box's own space) enters the cube [-0.5, 0.5]^3: the distance along it,
-// 0 when it starts inside, or a negative number when it misses. A ray that only grazes the cube
-// (it starts on a side and leaves at once, as on the line where a floor meets a wall) misses.
-float EnterCube(Vec3 o, Vec3 d, float far) {
-    float t0 = 0, t1 = far;
-    for (int a = 0; a < 3; ++a) {
-        const float oa = o[a], da = d[a];
-        if (std::abs(da) < 1e-12f) {
-            if (oa < -0.5f || oa > 0.5f) return -1;
-            continue;
-        }
-        float n = (-0.5f - oa) / da, f = (0.5f - oa) / da;
-        if (n > f) std::swap(n, f);
-        t0 = std::max(t0, n);
-        t1 = std::min(t1, f);
-        if (t0 > t1) return -1;
-    }
-    return t1 - t0 > 1e-5f ? t0 : -1;
-}
+// A ray that runs through a box for less than this only grazes it.
+constexpr float kGraze = 1e-5f;
 
 // Two unit vectors completing n to a frame.
 void Frame(Vec3 n, Vec3& a, Vec3& b) {
@@ -74,6 +65,81 @@ void Frame(Vec3 n, Vec3& a, Vec3& b) {
 }
 
 }  // namespace
+
+BakeWorkers::BakeWorkers(int count) : count_(std::max(1, count)) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    count_ = 1;  // no threads in this build
+#endif
+    for (int w = 1; w < count_; ++w) threads_.emplace_back([this, w] { Work(w); });
+}
+
+BakeWorkers::~BakeWorkers() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+int BakeWorkers::DefaultCount() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 1;
+#else
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
+#endif
+}
+
+void BakeWorkers::Run(std::size_t n, const std::function<void(std::size_t, std::size_t, int)>& job) {
+    if (n == 0) return;
+    if (threads_.empty()) return job(0, n, 0);
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        job_ = &job;
+        size_ = n;
+        next_ = 0;
+        // Slices small enough that a thread slowed by the machine does not hold up the rest.
+        slice_ = std::max<std::size_t>(1, n / (static_cast<std::size_t>(count_) * 8));
+        busy_ = count_ - 1;
+        ++round_;
+    }
+    wake_.notify_all();
+    Share(0);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+    job_ = nullptr;
+}
+
+void BakeWorkers::Share(int worker) {
+    for (;;) {
+        std::size_t begin, end;
+        const std::function<void(std::size_t, std::size_t, int)>* job;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (next_ >= size_) return;
+            begin = next_;
+            end = next_ = std::min(size_, next_ + slice_);
+            job = job_;
+        }
+        (*job)(begin, end, worker);
+    }
+}
+
+void BakeWorkers::Work(int worker) {
+    unsigned long long seen = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [&] { return quit_ || round_ != seen; });
+            if (quit_) return;
+            seen = round_;
+        }
+        Share(worker);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (--busy_ == 0) done_.notify_one();
+    }
+}
 
 OcclusionField::OcclusionField(Settings settings) : settings_(settings) {
     settings_.rays = std::max(1, settings_.rays);
@@ -85,6 +151,7 @@ OcclusionField::OcclusionField(Settings settings) : settings_(settings) {
         const float r = std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(settings_.rays));
         const float phi = golden * static_cast<float>(i);
         fan_.push_back({r * std::cos(phi), r * std::sin(phi), std::sqrt(std::max(0.0f, 1 - r * r))});
+        fanX_.push_back(fan_.back().x), fanY_.push_back(fan_.back().y), fanZ_.push_back(fan_.back().z);
     }
     gridCell_ = std::max(1.0f, 2 * settings_.radius);
 }
@@ -107,6 +174,13 @@ void OcclusionField::Begin(const std::vector<Mat4>& boxes, const std::vector<boo
         b.solid = Finite(b.centre) && Finite(b.axes[0]) && Finite(b.axes[1]) && Finite(b.axes[2]) && volume > 1e-12f;
         if (!b.solid) continue;
         b.inverse = m.Inverse();
+        // How far inside its own cube a point must lie for every ray from it to start inside:
+        // a unit step in the world moves it at most a row's length along that axis.
+        for (int a = 0; a < 3; ++a)
+            b.inside[a] =
+                0.5f - 2 * kGraze *
+                           std::sqrt(b.inverse.m[a] * b.inverse.m[a] + b.inverse.m[4 + a] * b.inverse.m[4 + a] +
+                                     b.inverse.m[8 + a] * b.inverse.m[8 + a]);
         Vec3 half{};
         for (const Vec3& a : b.axes) half += Vec3{std::abs(a.x), std::abs(a.y), std::abs(a.z)};
         b.lo = b.centre - half, b.hi = b.centre + half;
@@ -126,24 +200,34 @@ void OcclusionField::Begin(const std::vector<Mat4>& boxes, const std::vector<boo
             for (int y = y0; y <= y1; ++y)
                 for (int z = z0; z <= z1; ++z) grid_[CellKey(x, y, z)].push_back(static_cast<int>(i));
     }
+    // A box's key is its place: what every ray against it depends on.
+    boxKeys_.assign(boxes_.size(), 0);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        Mix(h, &boxes_[i].centre, sizeof boxes_[i].centre);
+        Mix(h, boxes_[i].axes, sizeof boxes_[i].axes);
+        boxKeys_[i] = h;
+    }
+    requests_.clear();
+    baked_ = 0;
     stamp_.assign(boxes_.size(), 0);
     stampNow_ = 0;
     stats_.occluders = boxes_.size();
 }
 
 void OcclusionField::End() {
+    // Between rebuilds a field holds only its results: the boxes are given again at Begin.
+    Release(requests_);
+    baked_ = 0;
+    Release(boxes_), Release(boxKeys_), Release(large_), Release(grid_), Release(stamp_);
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.used != rebuild_)
             it = cache_.erase(it);
         else
             ++it;
     }
-    for (auto it = points_.begin(); it != points_.end();) {
-        if (it->second.used != rebuild_)
-            it = points_.erase(it);
-        else
-            ++it;
-    }
+    points_.DropUnused();
+    stats_.remembered = points_.size();
 }
 
 void OcclusionField::Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, bool skipRound) const {
@@ -197,57 +281,90 @@ void OcclusionField::Reaching(Vec3 o, Vec3 normal, const std::vector<int>& candi
     }
 }
 
-float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near) const {
+float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Scratch& scratch) const {
     const float r = settings_.radius;
     Vec3 a, c;
     Frame(normal, a, c);
-    // In a box's own space a ray is a sum of the frame's three vectors; most rays pass by the
-    // box's bounding sphere and are not tested against the box at all.
-    std::vector<Local>& local = locals_;
-    local.clear();
+    // Box by box, every ray at once (the compiler runs several rays a step): each ray keeps the
+    // nearest box it met so far, and meets the boxes in the order given, so the result is what
+    // one ray after another would give. In a box's own space a ray is a sum of the frame's
+    // three vectors; rays that pass by the box's bounding sphere, or meet it beyond what they
+    // met already, miss it.
+    const std::size_t rays = fan_.size();
+    scratch.rays.resize(rays * 4);
+    float* __restrict dx = scratch.rays.data();
+    float* __restrict dy = dx + rays;
+    float* __restrict dz = dy + rays;
+    float* __restrict nearest = dz + rays;
+    const float* __restrict fx = fanX_.data();
+    const float* __restrict fy = fanY_.data();
+    const float* __restrict fz = fanZ_.data();
+    for (std::size_t i = 0; i < rays; ++i) {
+        const Vec3 d = a * fx[i] + c * fy[i] + normal * fz[i];
+        dx[i] = d.x, dy[i] = d.y, dz[i] = d.z, nearest[i] = r;
+    }
     for (int k : near) {
         const Box& b = boxes_[static_cast<std::size_t>(k)];
         const Vec3 w = b.centre - o;
-        local.push_back({b.inverse.MultiplyPoint(o), b.inverse.MultiplyVector(a), b.inverse.MultiplyVector(c),
-                         b.inverse.MultiplyVector(normal), w, Dot(w, w), b.reach * 1.001f + 1e-4f});
+        const Vec3 p = b.inverse.MultiplyPoint(o);
+        // A point well inside a box sees nothing at all (under a crate, inside a wall).
+        if (std::abs(p.x) < b.inside[0] && std::abs(p.y) < b.inside[1] && std::abs(p.z) < b.inside[2]) return 0;
+        const Vec3 la = b.inverse.MultiplyVector(a), lc = b.inverse.MultiplyVector(c),
+                   ln = b.inverse.MultiplyVector(normal);
+        const float ww = Dot(w, w), reach = b.reach * 1.001f + 1e-4f;
+        for (std::size_t i = 0; i < rays; ++i) {
+            const float along = w.x * dx[i] + w.y * dy[i] + w.z * dz[i];
+            const float far = nearest[i];
+            const bool by = (along + reach < 0) | (along - reach > far) | (ww - along * along > reach * reach);
+            // Where the ray enters the cube [-0.5, 0.5]^3 within far: a slab per axis. A ray
+            // along a slab misses if it starts outside it; one that only grazes the cube (it
+            // starts on a side and leaves at once, as where a floor meets a wall) misses.
+            float t0 = 0, t1 = far;
+            bool miss = by;
+            auto slab = [&](float oa, float da) {
+                const bool flat = std::abs(da) < 1e-12f;
+                miss |= flat & ((oa < -0.5f) | (oa > 0.5f));
+                const float n = (-0.5f - oa) / da, f = (0.5f - oa) / da;
+                const float lo = n > f ? f : n, hi = n > f ? n : f;
+                t0 = flat ? t0 : (t0 < lo ? lo : t0);
+                t1 = flat ? t1 : (hi < t1 ? hi : t1);
+            };
+            slab(p.x, la.x * fx[i] + lc.x * fy[i] + ln.x * fz[i]);
+            slab(p.y, la.y * fx[i] + lc.y * fy[i] + ln.y * fz[i]);
+            slab(p.z, la.z * fx[i] + lc.z * fy[i] + ln.z * fz[i]);
+            const bool hit = !miss & (t1 - t0 > kGraze) & (t0 < far);
+            nearest[i] = hit ? t0 : far;
+        }
     }
     float hidden = 0;
-    for (const Vec3& f : fan_) {
-        const Vec3 d = a * f.x + c * f.y + normal * f.z;
-        float nearest = r;
-        for (const Local& l : local) {
-            const float along = Dot(l.w, d);
-            if (along + l.reach < 0 || along - l.reach > nearest || l.ww - along * along > l.reach * l.reach) continue;
-            const float t = EnterCube(l.o, l.a * f.x + l.c * f.y + l.n * f.z, nearest);
-            if (t >= 0 && t < nearest) nearest = t;
-            if (nearest <= 0) break;
-        }
-        hidden += 1 - nearest / r;
-    }
-    return std::clamp(1 - hidden / static_cast<float>(fan_.size()), 0.0f, 1.0f);
+    for (std::size_t i = 0; i < rays; ++i) hidden += 1 - nearest[i] / r;
+    return std::clamp(1 - hidden / static_cast<float>(rays), 0.0f, 1.0f);
 }
 
-float OcclusionField::Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates) const {
+float OcclusionField::Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates, Scratch& scratch) const {
     const Vec3 o = point + normal * kLift;
-    Reaching(o, normal, candidates, scratch_);
-    return scratch_.empty() ? 1.0f : Cast(o, normal, scratch_);
+    Reaching(o, normal, candidates, scratch.reaching);
+    return scratch.reaching.empty() ? 1.0f : Cast(o, normal, scratch.reaching, scratch);
 }
 
-float OcclusionField::Remembered(Vec3 point, Vec3 normal, const std::vector<int>& candidates) {
-    const Vec3 o = point + normal * kLift;
-    Reaching(o, normal, candidates, scratch_);
-    if (scratch_.empty()) return 1;
+void OcclusionField::Look(Job& job, Scratch& scratch, int worker) const {
+    if (job.request < 0) return;
+    const auto first = scratch.lists.size();
+    Reaching(job.o, job.normal, requests_[static_cast<std::size_t>(job.request)].candidates, scratch.reaching);
+    if (scratch.reaching.empty()) return;
     std::uint64_t h = 0x84222325cbf29ce4ull;
-    Mix(h, &o, sizeof o);
-    Mix(h, &normal, sizeof normal);
-    h = KeyOf(h, scratch_);
-    PointEntry& e = points_[h];
-    if (e.used == 0) {
-        e.value = Cast(o, normal, scratch_);
-        ++stats_.points;
+    Mix(h, &job.o, sizeof job.o);
+    Mix(h, &job.normal, sizeof job.normal);
+    job.key = KeyOf(h, scratch.reaching);
+    if (const float* v = points_.Find(job.key)) {
+        job.value = *v;
+        return;
     }
-    e.used = rebuild_;
-    return e.value;
+    job.cast = true;
+    job.worker = worker;
+    job.list = static_cast<std::uint32_t>(first);
+    job.count = static_cast<std::uint32_t>(scratch.reaching.size());
+    scratch.lists.insert(scratch.lists.end(), scratch.reaching.begin(), scratch.reaching.end());
 }
 
 float OcclusionField::At(Vec3 point, Vec3 normal, int self) const {
@@ -256,16 +373,13 @@ float OcclusionField::At(Vec3 point, Vec3 normal, int self) const {
     const Vec3 reach{settings_.radius + kLift, settings_.radius + kLift, settings_.radius + kLift};
     std::vector<int> candidates;
     Near(point - reach, point + reach, self, candidates);
-    return Visibility(point, n, candidates);
+    Scratch scratch;
+    return Visibility(point, n, candidates, scratch);
 }
 
 std::uint64_t OcclusionField::KeyOf(std::uint64_t seed, const std::vector<int>& candidates) const {
     std::uint64_t h = seed;
-    for (int i : candidates) {
-        const Box& b = boxes_[static_cast<std::size_t>(i)];
-        Mix(h, &b.centre, sizeof b.centre);
-        Mix(h, b.axes, sizeof b.axes);
-    }
+    for (int i : candidates) Mix(h, &boxKeys_[static_cast<std::size_t>(i)], sizeof(std::uint64_t));
     return h;
 }
 
@@ -300,7 +414,9 @@ std::vector<float> OcclusionField::Lines(float length, const std::vector<float>&
     return kept;
 }
 
-const OcclusionField::FaceShade& OcclusionField::Shade(const Face& face, int self) {
+void OcclusionField::PrepareFace(Request& q, int index) {
+    const Face& face = q.shape;
+    const int self = q.self;
     const float r = settings_.radius;
     const float lu = Length(face.u), lv = Length(face.v);
     const Vec3 n = Normalized(face.normal);
@@ -356,27 +472,28 @@ const OcclusionField::FaceShade& OcclusionField::Shade(const Face& face, int sel
     Mix(seed, &face, sizeof face);
     const std::uint64_t key = KeyOf(seed, kept);
     Entry& e = cache_[key];
-    if (e.used != 0 && !e.face.t.empty()) {
+    q.entry = &e;
+    if ((e.used == rebuild_ && e.pending >= 0) || (e.used != 0 && !e.face.t.empty())) {
         e.used = rebuild_;
         ++stats_.reused;
-        return e.face;
+        return;
     }
     e.used = rebuild_;
+    e.pending = index;
+    q.fresh = true;
     ++stats_.computed;
     // A face no longer than two cells either way (a book, a drawer front) is shaded at its
     // corners.
     const bool small = std::max(lu, lv) <= 2 * settings_.cell;
-    const std::vector<float> ss = usable && !small ? Lines(lu, ua, ub, uFill) : std::vector<float>{0, 1};
-    const std::vector<float> ts = usable && !small ? Lines(lv, va, vb, vFill) : std::vector<float>{0, 1};
-    std::vector<float> grid(ss.size() * ts.size(), 1.0f);
-    if (usable && !kept.empty())
-        for (std::size_t j = 0; j < ts.size(); ++j)
-            for (std::size_t i = 0; i < ss.size(); ++i) {
-                const Vec3 p = face.origin + face.u * ss[i] + face.v * ts[j];
-                grid[j * ss.size() + i] = Remembered(p, n, kept);
-            }
-    Thin(ss, ts, grid, e.face);
-    return e.face;
+    q.ss = usable && !small ? Lines(lu, ua, ub, uFill) : std::vector<float>{0, 1};
+    q.ts = usable && !small ? Lines(lv, va, vb, vFill) : std::vector<float>{0, 1};
+    q.firstJob = jobs_.size();
+    if (usable && !kept.empty()) {
+        for (const float t : q.ts)
+            for (const float s : q.ss) jobs_.push_back({face.origin + face.u * s + face.v * t + n * kLift, n, index});
+        q.jobs = jobs_.size() - q.firstJob;
+        q.candidates = std::move(kept);
+    }
 }
 
 namespace {
@@ -431,9 +548,10 @@ void OcclusionField::Thin(const std::vector<float>& ss, const std::vector<float>
     out.row.push_back(static_cast<std::uint32_t>(out.s.size()));
 }
 
-const std::vector<float>& OcclusionField::ShadePoints(const std::vector<Vec3>& points, const std::vector<Vec3>& normals,
-                                                      int self, bool round) {
+void OcclusionField::PreparePoints(Request& q, int index) {
     const float r = settings_.radius;
+    const std::vector<Vec3>& points = q.points;
+    const std::vector<Vec3>& normals = q.normals;
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     for (const Vec3& p : points) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
@@ -441,27 +559,209 @@ const std::vector<float>& OcclusionField::ShadePoints(const std::vector<Vec3>& p
     }
     std::vector<int> candidates;
     if (!points.empty() && Finite(lo) && Finite(hi))
-        Near(lo - Vec3{r, r, r}, hi + Vec3{r, r, r}, self, candidates, round);
+        Near(lo - Vec3{r, r, r}, hi + Vec3{r, r, r}, q.self, candidates, q.round);
     std::uint64_t seed = 1469598103934665603ull ^ 0x9e3779b97f4a7c15ull;
     Mix(seed, points.data(), points.size() * sizeof(Vec3));
     Mix(seed, normals.data(), normals.size() * sizeof(Vec3));
     const std::uint64_t key = KeyOf(seed, candidates);
     Entry& e = cache_[key];
-    if (e.used != 0 && e.values.size() == points.size()) {
+    q.entry = &e;
+    if ((e.used == rebuild_ && e.pending >= 0) || (e.used != 0 && e.values.size() == points.size())) {
         e.used = rebuild_;
         ++stats_.reused;
-        return e.values;
+        return;
     }
     e.used = rebuild_;
+    e.pending = index;
+    q.fresh = true;
     ++stats_.computed;
     e.values.assign(points.size(), 1.0f);
-    if (candidates.empty()) return e.values;
+    if (candidates.empty()) return;
+    q.firstJob = jobs_.size();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 n = i < normals.size() ? Normalized(normals[i]) : Vec3{};
-        if (Length(n) < 0.5f) continue;
-        e.values[i] = Remembered(points[i], n, candidates);
+        // No normal, no shading: the job does nothing and stays open.
+        const bool shaded = Length(n) >= 0.5f;
+        jobs_.push_back({points[i] + n * kLift, n, shaded ? index : -1});
     }
-    return e.values;
+    q.jobs = points.size();
+    q.candidates = std::move(candidates);
+}
+
+int OcclusionField::Queue(const Face& face, int self) {
+    Request q;
+    q.face = true;
+    q.shape = face;
+    q.self = self;
+    requests_.push_back(std::move(q));
+    return static_cast<int>(requests_.size() - 1);
+}
+
+int OcclusionField::QueuePoints(std::vector<Vec3> points, std::vector<Vec3> normals, int self, bool round) {
+    Request q;
+    q.points = std::move(points);
+    q.normals = std::move(normals);
+    q.self = self;
+    q.round = round;
+    requests_.push_back(std::move(q));
+    return static_cast<int>(requests_.size() - 1);
+}
+
+void OcclusionField::Bake(BakeWorkers* workers) {
+    jobs_.clear();
+    const std::size_t first = baked_;
+    for (std::size_t k = first; k < requests_.size(); ++k) {
+        Request& q = requests_[k];
+        if (q.face)
+            PrepareFace(q, static_cast<int>(k));
+        else
+            PreparePoints(q, static_cast<int>(k));
+    }
+    baked_ = requests_.size();
+    // Each job reads what is shared and writes only itself (and its thread's scratch): any
+    // split gives the same values. First every point finds the boxes that reach it and looks
+    // in the memory; of the points not there, each distinct one is cast once; then all of it
+    // is remembered in order.
+    const int threads = workers && jobs_.size() >= kJobsWorthSharing ? workers->count() : 1;
+    if (scratch_.size() < static_cast<std::size_t>(threads)) scratch_.resize(static_cast<std::size_t>(threads));
+    for (Scratch& s : scratch_) s.lists.clear();
+    auto share = [&](std::size_t n, auto&& each) {
+        if (threads > 1)
+            workers->Run(n, [&](std::size_t begin, std::size_t end, int worker) {
+                for (std::size_t k = begin; k < end; ++k) each(k, worker);
+            });
+        else
+            for (std::size_t k = 0; k < n; ++k) each(k, 0);
+    };
+    share(jobs_.size(),
+          [this](std::size_t k, int worker) { Look(jobs_[k], scratch_[static_cast<std::size_t>(worker)], worker); });
+    // Equal points (a solid's seam, a corner two requests share) are cast once, by the first.
+    casts_.clear();
+    for (std::size_t k = 0; k < jobs_.size(); ++k)
+        if (jobs_[k].cast) casts_.push_back({jobs_[k].key, static_cast<std::uint32_t>(k)});
+    std::sort(casts_.begin(), casts_.end());
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < casts_.size(); ++i) {
+        if (i > 0 && casts_[i].first == casts_[i - 1].first) {
+            jobs_[casts_[i].second].same = casts_[distinct - 1].second;
+            jobs_[casts_[i].second].cast = false;
+        } else {
+            casts_[distinct++] = casts_[i];
+        }
+    }
+    casts_.resize(distinct);
+    share(casts_.size(), [this](std::size_t i, int worker) {
+        Job& job = jobs_[casts_[i].second];
+        const std::vector<int>& lists = scratch_[static_cast<std::size_t>(job.worker)].lists;
+        Scratch& own = scratch_[static_cast<std::size_t>(worker)];
+        own.reaching.assign(lists.begin() + job.list, lists.begin() + job.list + job.count);
+        job.value = Cast(job.o, job.normal, own.reaching, own);
+    });
+    for (Job& job : jobs_) {
+        if (job.key == 0) continue;
+        if (job.same != kNone) job.value = jobs_[job.same].value;
+        if (points_.File(job.key, job.value)) ++stats_.points;
+    }
+    for (std::size_t k = first; k < requests_.size(); ++k) {
+        Request& q = requests_[k];
+        if (!q.fresh) continue;
+        Entry& e = *q.entry;
+        if (q.face) {
+            std::vector<float> grid(q.ss.size() * q.ts.size(), 1.0f);
+            for (std::size_t i = 0; i < q.jobs; ++i) grid[i] = jobs_[q.firstJob + i].value;
+            Thin(q.ss, q.ts, grid, e.face);
+        } else {
+            for (std::size_t i = 0; i < q.jobs; ++i) e.values[i] = jobs_[q.firstJob + i].value;
+        }
+        e.pending = -1;
+        Release(q.points), Release(q.normals), Release(q.ss), Release(q.ts), Release(q.candidates);
+    }
+    // A field is kept per part between rebuilds: what a bake needed only while it ran goes.
+    Release(jobs_), Release(casts_), Release(scratch_);
+}
+
+std::size_t OcclusionField::PointMemory::Slot(std::uint64_t key) const {
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(key ^ (key >> 29)) & mask;
+    while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
+    return i;
+}
+
+const float* OcclusionField::PointMemory::Find(std::uint64_t key) const {
+    if (key == 0 || keys_.empty()) return nullptr;
+    const std::size_t i = Slot(key);
+    return keys_[i] == key ? &values_[i] : nullptr;
+}
+
+bool OcclusionField::PointMemory::File(std::uint64_t key, float value) {
+    if (key == 0) return false;
+    // At most three quarters full, so that a probe stays short.
+    if (4 * (count_ + 1) > 3 * keys_.size()) Grow(std::max<std::size_t>(64, 2 * keys_.size()));
+    const std::size_t i = Slot(key);
+    used_[i] = 1;
+    if (keys_[i] == key) return false;
+    keys_[i] = key;
+    values_[i] = value;
+    ++count_;
+    return true;
+}
+
+void OcclusionField::PointMemory::Grow(std::size_t capacity) {
+    std::vector<std::uint64_t> keys(capacity, 0);
+    std::vector<float> values(capacity);
+    std::vector<unsigned char> used(capacity, 0);
+    keys.swap(keys_), values.swap(values_), used.swap(used_);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0) {
+            const std::size_t j = Slot(keys[i]);
+            keys_[j] = keys[i], values_[j] = values[i], used_[j] = used[i];
+        }
+}
+
+void OcclusionField::PointMemory::DropUnused() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < keys_.size(); ++i) kept += keys_[i] != 0 && used_[i];
+    std::vector<std::uint64_t> keys;
+    std::vector<float> values;
+    std::vector<unsigned char> used;
+    keys.swap(keys_), values.swap(values_), used.swap(used_);
+    count_ = 0;
+    if (kept == 0) return;
+    // Sized for what is kept, so that the memory shrinks with it.
+    std::size_t capacity = 64;
+    while (4 * kept > 3 * capacity) capacity *= 2;
+    keys_.assign(capacity, 0), values_.assign(capacity, 0), used_.assign(capacity, 0);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0 && used[i]) {
+            const std::size_t j = Slot(keys[i]);
+            keys_[j] = keys[i], values_[j] = values[i];
+            ++count_;
+        }
+}
+
+const OcclusionField::FaceShade& OcclusionField::ShadeOf(int request) const {
+    static const FaceShade kNone{};
+    const auto k = static_cast<std::size_t>(request);
+    return request >= 0 && k < baked_ && requests_[k].entry ? requests_[k].entry->face : kNone;
+}
+
+const std::vector<float>& OcclusionField::PointsOf(int request) const {
+    static const std::vector<float> kNone;
+    const auto k = static_cast<std::size_t>(request);
+    return request >= 0 && k < baked_ && requests_[k].entry ? requests_[k].entry->values : kNone;
+}
+
+const OcclusionField::FaceShade& OcclusionField::Shade(const Face& face, int self) {
+    const int request = Queue(face, self);
+    Bake();
+    return ShadeOf(request);
+}
+
+const std::vector<float>& OcclusionField::ShadePoints(const std::vector<Vec3>& points, const std::vector<Vec3>& normals,
+                                                      int self, bool round) {
+    const int request = QueuePoints(points, normals, self, round);
+    Bake();
+    return PointsOf(request);
 }
 
 std::vector<std::uint32_t> OcclusionField::Triangles(const FaceShade& g) {

@@ -34,7 +34,8 @@ struct GlRenderer::WorldItem {
     std::uint32_t tex;
     std::uint32_t mesh;  // 0 cube, 1 quad, then the solids in shapeMeshes_
     float unlit;
-    float depth;  // distance from the camera, for back-to-front blending
+    float coverage;  // the texture is one channel (text)
+    float depth;     // distance from the camera, for back-to-front blending
     std::uint32_t transparent;
     std::uint32_t mirrored;  // negative scale: the faces wind the other way
 };
@@ -86,7 +87,8 @@ void main() {
 }
 )";
 
-// PLAIN: geometry without a picture (it would sample the white texel), CUTOUT: see-through.
+// PLAIN: geometry without a picture (it would sample the white texel); COVERAGE: text, a
+// texture of one channel; CUTOUT: see-through.
 const char* kWorldFragment = R"(
 in vec2 vUv;
 in vec3 vLight;
@@ -94,8 +96,10 @@ flat in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-#ifdef PLAIN
+#if defined(PLAIN)
     vec4 p = vColor;
+#elif defined(COVERAGE)
+    vec4 p = texture(uTex, vUv).rrrr * vColor;
 #else
     vec4 p = texture(uTex, vUv) * vColor;
 #endif
@@ -125,9 +129,12 @@ const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
+uniform float uCoverage;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTex, vUv) * vec4(vColor.rgb * vColor.a, vColor.a);
+    vec4 t = texture(uTex, vUv);
+    t = uCoverage > 0.5 ? t.rrrr : t;  // text: one channel of coverage
+    fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
 }
 )";
 
@@ -395,11 +402,12 @@ const GlTexture& GlRenderer::Picture(const std::string& path, bool minified, int
 bool GlRenderer::Init(bool gles, std::string& error) {
     const std::string prelude = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
     for (int cutout = 0; cutout < 2; ++cutout)
-        for (int plain = 0; plain < 2; ++plain)
-            if (!LinkWorld(world_[cutout][plain], prelude, cutout, plain, error)) return false;
+        for (int kind = 0; kind < kTexelKinds; ++kind)
+            if (!LinkWorld(world_[cutout][kind], prelude, cutout, kind, error)) return false;
     uiProgram_ = Link(prelude, kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
     if (!uiProgram_) return false;
-    uu_ = {glGetUniformLocation(uiProgram_, "uScreen"), glGetUniformLocation(uiProgram_, "uTex")};
+    uu_ = {glGetUniformLocation(uiProgram_, "uScreen"), glGetUniformLocation(uiProgram_, "uTex"),
+           glGetUniformLocation(uiProgram_, "uCoverage")};
 
     const unsigned char px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -431,8 +439,11 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
 }
 
-bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, bool plain, std::string& error) {
-    const std::string defines = std::string(cutout ? "#define CUTOUT 1\n" : "") + (plain ? "#define PLAIN 1\n" : "");
+bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error) {
+    const std::string defines =
+        std::string(cutout ? "#define CUTOUT 1\n" : "") + (kind == kPlain      ? "#define PLAIN 1\n"
+                                                           : kind == kCoverage ? "#define COVERAGE 1\n"
+                                                                               : "");
     p.id = Link(prelude + defines, kWorldVertex, kWorldFragment, {"aPos", "aNormal", "aUv", "aColor", "aVisibility"},
                 error);
     if (!p.id) return false;
@@ -499,17 +510,20 @@ void GlRenderer::DropShapes() {
     shapes_.clear();
 }
 
-void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
+void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g, std::size_t floats, std::size_t indices) {
     if (!mesh.vao) glGenVertexArrays(1, &mesh.vao);
     if (!mesh.vbo) glGenBuffers(1, &mesh.vbo);
     if (!mesh.ebo) glGenBuffers(1, &mesh.ebo);
+    // Room alone (no data) when the caller fills the buffers itself.
+    const bool room = g.vertices.empty() && g.indices.empty();
+    if (!room) floats = g.vertices.size(), indices = g.indices.size();
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)), g.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(floats * sizeof(float)), room ? nullptr : g.vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)),
-                 g.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices * sizeof(std::uint32_t)),
+                 room ? nullptr : g.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = kWorldFloats * static_cast<GLsizei>(sizeof(float));
     const int sizes[5] = {3, 3, 2, 4, 1};
     std::size_t offset = 0;
@@ -519,7 +533,7 @@ void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g) {
         offset += static_cast<std::size_t>(sizes[i]);
     }
     glBindVertexArray(0);
-    mesh.count = static_cast<int>(g.indices.size());
+    mesh.count = static_cast<int>(indices);
 }
 
 int GlRenderer::MeasureText(const std::string& text, int pixelSize) {
@@ -537,10 +551,12 @@ GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, 
         TextEntry e;
         RgbaImage image = RenderTextBlock(fonts_, text, px, bold, wrap, static_cast<TextAlign>(align));
         if (!image.empty()) {
-            // White glyphs: premultiplying makes every channel the coverage.
-            for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
-                image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = image.pixels[i + 3];
-            e.tex = UploadTexture(image, false, world);
+            // White glyphs: premultiplied, every channel is the coverage, so one is kept.
+            std::vector<unsigned char> coverage(image.pixels.size() / 4);
+            for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = image.pixels[i * 4 + 3];
+            const int w = image.width, h = image.height;
+            image = {};
+            e.tex = UploadCoverage(w, h, coverage, world);
         }
         it = texts_.emplace(std::move(key), e).first;
     }
@@ -766,6 +782,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
             it.tex = tex && tex->id ? tex->id : white_;
             it.mesh = mesh;
             it.unlit = unlit ? 1.0f : 0.0f;
+            it.coverage = tex && tex->coverage ? 1.0f : 0.0f;
             it.transparent = s.color.a < 0.999f || mesh == 1 || (tex && tex->translucent);
             it.mirrored = Determinant3(s.model) < 0;
             s.placed = true;
@@ -902,60 +919,99 @@ void GlRenderer::BuildPart(Part& part) {
     };
     OcclusionField& occlusion = *part.occlusion;
     occlusion.Begin(boxes, round);
-    std::vector<Vec3> points, normals;
+    // What every member asks of the occlusion, baked at once (shared out among the workers);
+    // then the geometry, each member taking its answers in the same order.
+    struct Member {
+        Component* c;
+        Mat4 model;
+        float nm[9];
+        const ShapeMesh* shape = nullptr;
+        int first = -1;  // its first request
+    };
+    std::vector<Member> asked;
+    asked.reserve(part.members.size());
     for (int i : part.members) {
         Component* c = staticRenderers_[static_cast<std::size_t>(i)].get();
         if (!c) continue;
-        Mat4 model = c->transform().localToWorld();
-        float nm[9];
+        Member& m = asked.emplace_back(Member{c, c->transform().localToWorld(), {}});
         if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
-            const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
-            Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
             std::uint64_t key = 0;
-            if (const ShapeMesh* shape = ShapeOf(*box, model, key)) {
-                NormalMatrix(model, nm);
-                const std::vector<float>* seen = nullptr;
-                if (!box->unlit) {
-                    points.clear(), normals.clear();
-                    for (const ShapeVertex& v : shape->vertices) {
-                        points.push_back(model.MultiplyPoint(v.position));
-                        normals.push_back(Normalized(Transform3(nm, v.normal)));
-                    }
-                    const bool isRound = box->shape != BoxShape::Rounded;
-                    seen = &occlusion.ShadePoints(points, normals, self(i), isRound);
+            m.shape = ShapeOf(*box, m.model, key);
+            NormalMatrix(m.model, m.nm);
+            if (box->unlit) continue;
+            if (m.shape) {
+                std::vector<Vec3> points, normals;
+                points.reserve(m.shape->vertices.size()), normals.reserve(m.shape->vertices.size());
+                for (const ShapeVertex& v : m.shape->vertices) {
+                    points.push_back(m.model.MultiplyPoint(v.position));
+                    normals.push_back(Normalized(Transform3(m.nm, v.normal)));
                 }
-                AppendShape(out, *shape, model, nm, box->tiling, box->color, box->unlit, seen);
+                const bool isRound = box->shape != BoxShape::Rounded;
+                m.first = occlusion.QueuePoints(std::move(points), std::move(normals), self(i), isRound);
             } else {
-                NormalMatrix(model, nm);
-                for (const Face& f : kFaces)
-                    AppendFace(out, f, false, model, nm, box->tiling, box->color, box->unlit,
-                               box->unlit ? nullptr : &occlusion.Shade(WorldFace(f, false, model, nm), self(i)));
+                for (const Face& f : kFaces) {
+                    const int r = occlusion.Queue(WorldFace(f, false, m.model, m.nm), self(i));
+                    if (m.first < 0) m.first = r;
+                }
             }
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(c)) {
-            NormalMatrix(model, nm);
+            NormalMatrix(m.model, m.nm);
+            if (!quad->unlit) m.first = occlusion.Queue(WorldFace(kFaces[0], true, m.model, m.nm), -1);
+        }
+    }
+    if (!bakeWorkers_) bakeWorkers_ = std::make_unique<BakeWorkers>(BakeWorkers::DefaultCount());
+    occlusion.Bake(bakeWorkers_.get());
+    for (Member& m : asked) {
+        if (auto* box = dynamic_cast<BoxRenderer*>(m.c)) {
+            const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
+            Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
+            if (m.shape) {
+                AppendShape(out, *m.shape, m.model, m.nm, box->tiling, box->color, box->unlit,
+                            m.first < 0 ? nullptr : &occlusion.PointsOf(m.first));
+            } else {
+                for (int f = 0; f < 6; ++f)
+                    AppendFace(out, kFaces[f], false, m.model, m.nm, box->tiling, box->color, box->unlit,
+                               m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first + f));
+            }
+        } else if (auto* quad = dynamic_cast<QuadRenderer*>(m.c)) {
             const GlTexture* t = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
-            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, model, nm, {1, 1}, quad->color,
-                       quad->unlit,
-                       quad->unlit ? nullptr : &occlusion.Shade(WorldFace(kFaces[0], true, model, nm), -1));
+            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, m.model, m.nm, {1, 1}, quad->color,
+                       quad->unlit, m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first));
         }
     }
     occlusion.End();
     // Opaque runs first: they are drawn before everything blended.
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    Geometry all;
+    // Each run goes into the part's buffers on its own and is freed there: the part is never
+    // held whole beside the driver's copy of it.
+    std::size_t floats = 0, indices = 0;
+    for (const auto& key : order) {
+        const Geometry& g = groups[key];
+        if (g.vertices.size() >= kWorldFloats && !g.indices.empty())
+            floats += g.vertices.size(), indices += g.indices.size();
+    }
+    UploadMesh(part.mesh, Geometry{}, floats, indices);
+    glBindVertexArray(part.mesh.vao);  // its index buffer is bound with it
+    glBindBuffer(GL_ARRAY_BUFFER, part.mesh.vbo);
     part.runs.clear();
+    std::uint32_t base = 0;
+    std::size_t first = 0;
     for (const auto& key : order) {
         Geometry& g = groups[key];
-        const auto base = static_cast<std::uint32_t>(all.vertices.size() / kWorldFloats);
         const auto count = static_cast<std::uint32_t>(g.vertices.size() / kWorldFloats);
         if (!count || g.indices.empty()) continue;
-        part.runs.push_back({key.first, key.second, static_cast<int>(all.indices.size()),
-                             static_cast<int>(g.indices.size()), base, base + count - 1});
-        all.vertices.insert(all.vertices.end(), g.vertices.begin(), g.vertices.end());
-        for (std::uint32_t i : g.indices) all.indices.push_back(base + i);
-        g = {};  // copied: the peak holds the part once, not twice
+        part.runs.push_back({key.first, key.second, static_cast<int>(first), static_cast<int>(g.indices.size()), base,
+                             base + count - 1});
+        for (std::uint32_t& i : g.indices) i += base;
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(std::size_t{base} * kWorldFloats * sizeof(float)),
+                        static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)), g.vertices.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(std::uint32_t)),
+                        static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)), g.indices.data());
+        base += count;
+        first += g.indices.size();
+        g = {};
     }
-    UploadMesh(part.mesh, all);
+    glBindVertexArray(0);
     part.built = true;
 }
 
@@ -992,7 +1048,7 @@ void GlRenderer::BuildPendingPart() {
 }
 
 void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c,
-                           unsigned tex, const std::int32_t clip[4]) {
+                           unsigned tex, const std::int32_t clip[4], bool coverage) {
     if (w <= 0 || h <= 0 || c.a <= 0) return;
     const auto first = static_cast<std::int32_t>(uiVertices_.size());
     const UiVertex a{x, y, u0, v0, c.r, c.g, c.b, c.a}, b{x + w, y, u1, v0, c.r, c.g, c.b, c.a},
@@ -1006,7 +1062,7 @@ void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v
             return;
         }
     }
-    UiDraw draw{tex, first, 6, {clip[0], clip[1], clip[2], clip[3]}};
+    UiDraw draw{tex, first, 6, {clip[0], clip[1], clip[2], clip[3]}, coverage ? 1u : 0u};
     uiDraws_.push_back(draw);
 }
 
@@ -1212,7 +1268,7 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                 const float fx = hAlign == 0 ? 0.0f : hAlign == 1 ? 0.5f : 1.0f;
                 const float fy = vAlign == 0 ? 0.0f : vAlign == 1 ? 0.5f : 1.0f;
                 const float x = std::round(l + (w - tw) * fx), y = std::round(t + (h - th) * fy);
-                AddUiQuad(x, y, tw, th, 0, 0, 1, 1, Mul(text->color, tint), e.tex.id, clip);
+                AddUiQuad(x, y, tw, th, 0, 0, 1, 1, Mul(text->color, tint), e.tex.id, clip, e.tex.coverage);
             } else if (auto* slider = dynamic_cast<Slider*>(c)) {
                 const float dim = slider->IsInteractable() ? 1.0f : 0.5f;
                 // A slim track with the filled part, and an upright knob on a soft shadow.
@@ -1266,8 +1322,8 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     for (auto& kind : world_)
         for (WorldProgram& p : kind) UseWorld(p, engine);
     const WorldProgram* current = nullptr;
-    auto use = [&](bool cutout, unsigned tex) -> const WorldProgram& {
-        const WorldProgram& p = World(cutout, tex == white_);
+    auto use = [&](bool cutout, unsigned tex, bool coverage = false) -> const WorldProgram& {
+        const WorldProgram& p = world_[cutout ? 1 : 0][tex == white_ ? kPlain : coverage ? kCoverage : kPicture];
         if (current != &p) glUseProgram(p.id), current = &p;
         return p;
     };
@@ -1299,7 +1355,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
         }
     };
     auto drawItem = [&](bool cutout, const WorldItem& it) {
-        const WorldProgram& p = use(cutout, it.tex);
+        const WorldProgram& p = use(cutout, it.tex, it.coverage > 0.5f);
         Mat4 model, viewProj;
         std::memcpy(model.m, it.model, sizeof model.m);
         std::memcpy(viewProj.m, viewProj_, sizeof viewProj.m);
@@ -1358,6 +1414,8 @@ void GlRenderer::DrawUi(int w, int h) {
     glUniform2f(uu_.screen, static_cast<float>(w), static_cast<float>(h));
     glUniform1i(uu_.tex, 0);
     glActiveTexture(GL_TEXTURE0);
+    std::uint32_t coverage = 0;
+    glUniform1f(uu_.coverage, 0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
@@ -1370,6 +1428,7 @@ void GlRenderer::DrawUi(int w, int h) {
             glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, d.tex);
+        if (d.coverage != coverage) glUniform1f(uu_.coverage, static_cast<float>(coverage = d.coverage));
         glDrawArrays(GL_TRIANGLES, d.first, d.count);
         ++stats_.drawCalls;
     }

@@ -85,7 +85,8 @@ private:
     struct UiDraw {
         std::uint32_t tex;
         std::int32_t first, count;
-        std::int32_t clip[4];  // x, y (GL, bottom-left), w, h; w < 0 means none
+        std::int32_t clip[4];    // x, y (GL, bottom-left), w, h; w < 0 means none
+        std::uint32_t coverage;  // a one-channel texture (text)
     };
     struct Mesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
@@ -97,10 +98,11 @@ private:
         unsigned id = 0;
         int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
     };
-    bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, bool plain, std::string& error);
+    // What a fragment takes from its texture: the picture, nothing (geometry without one would
+    // sample the white texel), or one channel of coverage (text).
+    enum TexelKind { kPicture, kPlain, kCoverage, kTexelKinds };
+    bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error);
     void UseWorld(const WorldProgram& p, Engine& engine);
-    // The program for see-through or opaque geometry, with a picture or plain.
-    const WorldProgram& World(bool cutout, bool plain) const { return world_[cutout ? 1 : 0][plain ? 1 : 0]; }
     struct TextEntry {
         GlTexture tex;
         long long lastUsed = 0;
@@ -131,12 +133,14 @@ private:
     void DrawWorld(Engine& engine, int w, int h);
     void DrawUi(int w, int h);
     void AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c, unsigned tex,
-                   const std::int32_t clip[4]);
+                   const std::int32_t clip[4], bool coverage = false);
     void AddUiRect(float x, float y, float w, float h, Color c, const std::int32_t clip[4]) {
         AddUiQuad(x, y, w, h, 0, 0, 1, 1, c, white_, clip);
     }
     TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
-    void UploadMesh(Mesh& mesh, const Geometry& geometry);
+    // Uploads the geometry; an empty one with counts only makes room for that many floats and
+    // indices (the caller fills it).
+    void UploadMesh(Mesh& mesh, const Geometry& geometry, std::size_t floats = 0, std::size_t indices = 0);
     // The solid a box renderer draws (null: the plain cube) and the matrix that places it;
     // a rounded box is built at its world size, so its model loses the scale.
     const ShapeMesh* ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key);
@@ -152,11 +156,10 @@ private:
     std::unordered_map<std::string, std::pair<int, int>> pictureDrawnSizes_;  // UI pictures: the size made for
     // Opaque geometry must not discard, so that a software rasteriser can reject hidden
     // fragments before shading them; cut-outs and blended geometry use their own programs.
-    // Geometry without a picture skips the texture fetch. [opaque, cut-out][picture, plain]
-    WorldProgram world_[2][2];
+    WorldProgram world_[2][kTexelKinds];  // [opaque, cut-out][TexelKind]
     unsigned uiProgram_ = 0;
     struct {
-        int screen, tex;
+        int screen, tex, coverage;
     } uu_{};
     Mesh cube_, quad_;
     std::unordered_map<std::uint64_t, ShapeMesh> shapes_;
@@ -178,8 +181,9 @@ private:
         std::uint64_t hash = 0;  // the box and its picture
     };
     std::vector<Occluder> occluders_;
-    std::vector<int> visibleParts_;      // this frame's, nearest first
-    std::uint64_t staticSignature_ = 0;  // counts changes of the static set
+    std::vector<int> visibleParts_;             // this frame's, nearest first
+    std::unique_ptr<BakeWorkers> bakeWorkers_;  // made at the first bake
+    std::uint64_t staticSignature_ = 0;         // counts changes of the static set
     bool staticDirty_ = true;
 
     struct WorldSource;

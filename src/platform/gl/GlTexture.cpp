@@ -1,61 +1,92 @@
 #include "platform/gl/GlTexture.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/gl/GlApi.h"
 
-GlTexture UploadTexture(const RgbaImage& image, bool repeat, bool mipmaps) {
+std::vector<unsigned char> HalveImage(const unsigned char* pixels, int width, int height, int channels) {
+    const int nw = std::max(1, width / 2), nh = std::max(1, height / 2), pitch = width * channels;
+    std::vector<unsigned char> next(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) *
+                                    static_cast<std::size_t>(channels));
+    for (int y = 0; y < nh; ++y)
+        for (int x = 0; x < nw; ++x) {
+            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+            for (int c = 0; c < channels; ++c) {
+                const int sum = pixels[static_cast<std::size_t>(y0 * pitch + x0 * channels + c)] +
+                                pixels[static_cast<std::size_t>(y0 * pitch + x1 * channels + c)] +
+                                pixels[static_cast<std::size_t>(y1 * pitch + x0 * channels + c)] +
+                                pixels[static_cast<std::size_t>(y1 * pitch + x1 * channels + c)];
+                next[static_cast<std::size_t>((y * nw + x) * channels + c)] = static_cast<unsigned char>((sum + 2) / 4);
+            }
+        }
+    return next;
+}
+
+namespace {
+
+int LevelCount(int w, int h) {
+    int levels = 1;
+    for (; w > 1 || h > 1; ++levels) w = std::max(1, w / 2), h = std::max(1, h / 2);
+    return levels;
+}
+
+GlTexture Upload(const unsigned char* pixels, int width, int height, int channels, bool repeat, bool mipmaps) {
     GlTexture tex;
-    if (image.empty()) return tex;
+    if (width <= 0 || height <= 0) return tex;
+    const GLint internal = channels == 1 ? GL_R8 : GL_RGBA8;
+    const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
     gl::glGenTextures(1, &tex.id);
     gl::glBindTexture(GL_TEXTURE_2D, tex.id);
-    gl::glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl::glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
+    // Rows of one-byte texels are not padded to 4 bytes.
+    gl::glPixelStorei(GL_UNPACK_ALIGNMENT, channels == 1 ? 1 : 4);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    tex.levels = mipmaps ? LevelCount(width, height) : 1;
+    // Filter and level range first: a driver that sizes the texture at the first image then
+    // makes room for exactly the levels that follow (a single image needs no chain behind it).
+    // Bilinear within the nearest level: trilinear costs a software rasteriser twice as much.
+    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, tex.levels - 1);
+    gl::glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     if (mipmaps) {
         // Built here with a 2x2 box filter: a software GL driver would first compile shaders
         // for glGenerateMipmap, which costs more than the whole first frame.
-        std::vector<unsigned char> level = image.pixels;
-        int w = image.width, h = image.height, pitch = image.width * 4;
-        tex.levels = 1;
-        for (int lod = 1; w > 1 || h > 1; ++lod) {
-            const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
-            std::vector<unsigned char> next(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4);
-            for (int y = 0; y < nh; ++y)
-                for (int x = 0; x < nw; ++x) {
-                    const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                    const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-                    for (int c = 0; c < 4; ++c) {
-                        const int sum = level[static_cast<std::size_t>(y0 * pitch + x0 * 4 + c)] +
-                                        level[static_cast<std::size_t>(y0 * pitch + x1 * 4 + c)] +
-                                        level[static_cast<std::size_t>(y1 * pitch + x0 * 4 + c)] +
-                                        level[static_cast<std::size_t>(y1 * pitch + x1 * 4 + c)];
-                        next[static_cast<std::size_t>((y * nw + x) * 4 + c)] =
-                            static_cast<unsigned char>((sum + 2) / 4);
-                    }
-                }
-            gl::glTexImage2D(GL_TEXTURE_2D, lod, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
-            level.swap(next);
-            w = nw, h = nh, pitch = nw * 4;
-            ++tex.levels;
+        std::vector<unsigned char> level;
+        int w = width, h = height;
+        for (int lod = 1; lod < tex.levels; ++lod) {
+            level = HalveImage(lod == 1 ? pixels : level.data(), w, h, channels);
+            w = std::max(1, w / 2), h = std::max(1, h / 2);
+            gl::glTexImage2D(GL_TEXTURE_2D, lod, internal, w, h, 0, format, GL_UNSIGNED_BYTE, level.data());
         }
-        // Bilinear within the nearest level: trilinear costs a software rasteriser twice as much.
-        gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    } else {
-        gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        tex.levels = 1;
     }
-    tex.width = image.width;
-    tex.height = image.height;
+    gl::glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    tex.width = width;
+    tex.height = height;
+    return tex;
+}
+
+}  // namespace
+
+GlTexture UploadTexture(const RgbaImage& image, bool repeat, bool mipmaps) {
+    if (image.empty()) return {};
+    GlTexture tex = Upload(image.pixels.data(), image.width, image.height, 4, repeat, mipmaps);
     for (std::size_t i = 3; i < image.pixels.size(); i += 4)
         if (image.pixels[i] != 255) {
             tex.translucent = true;
             break;
         }
+    return tex;
+}
+
+GlTexture UploadCoverage(int width, int height, const std::vector<unsigned char>& coverage, bool mipmaps) {
+    if (width <= 0 || height <= 0 ||
+        coverage.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return {};
+    GlTexture tex = Upload(coverage.data(), width, height, 1, false, mipmaps);
+    tex.coverage = true;
+    tex.translucent = std::any_of(coverage.begin(), coverage.end(), [](unsigned char c) { return c != 255; });
     return tex;
 }

@@ -52,6 +52,8 @@ public:
     unsigned long long WorldStamp() const;
 
 private:
+    // Sets the poses of the objects it builds, off the scene, and stamps them as they join it.
+    friend class SceneLoader;
     void Touch() { stamp_ = ++changes_; }
 
     GameObject* owner_;

@@ -21,14 +21,39 @@ void LoadContext::Defer(std::function<void(LoadContext&)> resolve) {
     deferred_.push_back({objectPath, field, std::move(resolve)});
 }
 
+void LoadContext::Discard() {
+    errors_.clear();
+    deferred_.clear();
+}
+
 void LoadContext::RunDeferred() {
     auto pending = std::move(deferred_);
     deferred_.clear();
+    indexed_ = false;  // the tree is complete now
     for (auto& p : pending) {
         objectPath = p.objectPath;
         field = p.field;
         p.fn(*this);
     }
+    names_.clear();
+    indexed_ = false;
+}
+
+void LoadContext::IndexNames() {
+    names_.clear();
+    std::vector<const GameObject*> pending;
+    const auto note = [&](const GameObject* parent, GameObject* o) {
+        Siblings& s = names_[Named{parent, o->name()}];
+        if (!s.count++) s.first = o;
+        pending.push_back(o);
+    };
+    for (GameObject* r : roots) note(nullptr, r);
+    while (!pending.empty()) {
+        const GameObject* o = pending.back();
+        pending.pop_back();
+        for (const auto& c : o->children()) note(o, c.get());
+    }
+    indexed_ = true;
 }
 
 GameObject* LoadContext::ResolvePath(const std::string& path) {
@@ -44,18 +69,13 @@ GameObject* LoadContext::ResolvePath(const std::string& path) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
+    if (!indexed_) IndexNames();
     GameObject* cur = nullptr;
     std::string walked;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        int matches = 0;
-        GameObject* found = nullptr;
-        if (i == 0) {
-            for (GameObject* r : roots)
-                if (r->name() == parts[0]) ++matches, found = found ? found : r;
-        } else {
-            for (const auto& c : cur->children())
-                if (c->name() == parts[i]) ++matches, found = found ? found : c.get();
-        }
+        const auto it = names_.find(Named{cur, parts[i]});
+        const int matches = it == names_.end() ? 0 : it->second.count;
+        GameObject* found = it == names_.end() ? nullptr : it->second.first;
         if (matches == 0) {
             Error("an object at '" + path + "', but '" + (walked.empty() ? "/" : walked) + "' has no child '" +
                   parts[i] + "'");
@@ -139,10 +159,18 @@ void FieldTraits<Sprite>::Parse(const Json& j, Sprite& s, LoadContext& ctx) {
     const std::string path = j.get<std::string>();
     if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/'))
         return ctx.Error("a picture path inside pictures/, got '" + path + "'");
-    const std::filesystem::path full = std::filesystem::path(ctx.assetsDir()) / "pictures" / path;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) return ctx.Error("an existing picture, got '" + path + "'");
+    if (!ctx.PictureExists(path)) return ctx.Error("an existing picture, got '" + path + "'");
     s.path = path;
+}
+
+bool LoadContext::PictureExists(const std::string& path) {
+    // Scenes name the same few pictures many times over.
+    const auto known = pictures_.find(path);
+    if (known != pictures_.end()) return known->second;
+    std::error_code ec;
+    const bool exists = std::filesystem::is_regular_file(std::filesystem::path(assetsDir_) / "pictures" / path, ec);
+    pictures_.emplace(path, exists);
+    return exists;
 }
 
 GameObject* ResolveObjectField(const Json& j, LoadContext& ctx, bool& ok) {

@@ -12,7 +12,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/objects/FieldValues.h"
@@ -41,12 +43,18 @@ public:
     void Error(const std::string& expected);
     void ErrorAt(const std::string& objectPath, const std::string& field, const std::string& expected);
     const std::vector<std::string>& errors() const { return errors_; }
+    // Forgets every error and every pending resolution (the file turned out to be unreadable).
+    void Discard();
+
+    // Whether assetsDir/pictures/path is a file, asked of the file system once per load.
+    bool PictureExists(const std::string& path);
 
     // Runs after every object of the file exists; the location is restored for the call.
     void Defer(std::function<void(LoadContext&)> resolve);
     void RunDeferred();
 
-    // The roots being built (set by the loader) and the path lookup used by references.
+    // The roots being built (set by the loader) and the path lookup used by references, which
+    // looks names up in an index of the tree made once per RunDeferred.
     std::vector<GameObject*> roots;
     GameObject* ResolvePath(const std::string& path);
 
@@ -60,6 +68,25 @@ private:
         std::function<void(LoadContext&)> fn;
     };
     std::vector<Pending> deferred_;
+    // Per parent (null for the roots) and child name: the first such child and how many there are.
+    struct Named {
+        const GameObject* parent;
+        std::string_view name;
+        bool operator==(const Named&) const = default;
+    };
+    struct NamedHash {
+        std::size_t operator()(const Named& n) const {
+            return std::hash<std::string_view>()(n.name) ^ (std::hash<const void*>()(n.parent) * 31);
+        }
+    };
+    struct Siblings {
+        GameObject* first = nullptr;
+        int count = 0;
+    };
+    std::unordered_map<Named, Siblings, NamedHash> names_;
+    std::unordered_map<std::string, bool> pictures_;
+    bool indexed_ = false;
+    void IndexNames();
 };
 
 std::string JsonTypeName(const Json& j);

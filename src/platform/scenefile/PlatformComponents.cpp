@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "platform/audio/Synth.h"
@@ -50,35 +52,42 @@ std::optional<BoxShape> ShapeFromName(std::string_view n) {
 }
 
 // The clip names of assetsDir/sounds.json, read again only when the file changes. Null when the
-// assets have no sound definitions (as in small test set-ups): then any name is accepted.
+// assets have no sound definitions (as in small test set-ups): then any name is accepted. Scene
+// files may be read on more than one thread, so the cache is shared under a lock and an entry
+// stays alive for whoever holds it when the file changes.
 struct SoundNames {
     std::filesystem::file_time_type stamp;
     std::uintmax_t size = 0;
     std::map<std::string, SoundClip> clips;
     std::string error;
 };
-const SoundNames* KnownSounds(const std::string& assetsDir) {
-    static std::map<std::string, SoundNames> cache;
+std::shared_ptr<const SoundNames> KnownSounds(const std::string& assetsDir) {
+    static std::mutex lock;
+    static std::map<std::string, std::shared_ptr<const SoundNames>> cache;
     const std::filesystem::path file = std::filesystem::path(assetsDir) / "sounds.json";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     const auto stamp = std::filesystem::last_write_time(file, ec);
     const auto size = std::filesystem::file_size(file, ec);
-    auto it = cache.find(file.string());
-    if (it != cache.end() && it->second.stamp == stamp && it->second.size == size) return &it->second;
-    SoundNames names{stamp, size, {}, {}};
+    const std::lock_guard<std::mutex> hold(lock);
+    auto& entry = cache[file.string()];
+    if (entry && entry->stamp == stamp && entry->size == size) return entry;
+    auto names = std::make_shared<SoundNames>();
+    names->stamp = stamp;
+    names->size = size;
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    if (!ParseSoundClips(text.str(), names.clips, names.error)) names.clips.clear();
-    return &(cache[file.string()] = std::move(names));
+    if (!ParseSoundClips(text.str(), names->clips, names->error)) names->clips.clear();
+    entry = std::move(names);
+    return entry;
 }
 
 // A clip the definitions lack would be noticed only when it plays: it is a load error instead.
 void ParseClip(AudioSource& a, const Json& j, LoadContext& ctx) {
     FieldTraits<std::string>::Parse(j, a.clip, ctx);
     if (a.clip.empty()) return;
-    const SoundNames* known = KnownSounds(ctx.assetsDir());
+    const auto known = KnownSounds(ctx.assetsDir());
     if (!known) return;
     if (!known->error.empty())
         ctx.Error("a clip of sounds.json, but sounds.json cannot be used: " + known->error);

@@ -11,6 +11,13 @@
 //      "children": [ ... ]}
 //   ]
 // }
+//
+// Objects are built while the text is read: only one object's own values (its components,
+// its transform) exist as JSON at a time, never the whole file's tree, so loading costs the
+// same per object in a small scene and a large one. A key may appear only once in an object.
+//
+// Parse touches neither the scene nor any other shared state, so it may run on another thread
+// than the frame loop (one loader per thread); Instantiate belongs to the frame loop's thread.
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,15 +39,38 @@ public:
         SceneSettings settings;
         std::vector<std::unique_ptr<GameObject>> roots;
         std::vector<Component*> components;  // file order
+        std::vector<GameObject*> objects;    // file order, depth first
     };
     std::optional<Parsed> Parse(const std::string& text);
     // Hands the tree to the scene and wakes every component in file order.
     void Instantiate(Parsed parsed);
     const std::vector<std::string>& errors() const { return ctx_.errors(); }
 
+    // An object's own values by key, and the keys that objects do not have (to be reported).
+    struct Own {
+        enum Key { kName, kActive, kStatic, kPosition, kRotation, kScale, kNote, kComponents, kChildren, kKeys };
+        Json values[kKeys];
+        unsigned present = 0;
+        std::vector<std::pair<std::string, Json>> unknown;
+        bool Has(int k) const { return (present >> k) & 1u; }
+        bool empty() const { return !present && unknown.empty(); }
+        void Put(int k, const std::string& key, Json v);  // k: the Key of key, or -1
+        bool HasUnknown(const std::string& key) const;
+        void Clear();
+    };
+
 private:
-    std::unique_ptr<GameObject> BuildObject(const Json& j, const std::string& parentPath, Parsed& out, int depth);
-    void BuildComponent(GameObject& obj, const std::string& path, const Json& j, std::size_t index, Parsed& out);
+    class Reader;
+
+    // An object's own values (all but "children" when those are read as they come); children
+    // that are among them are built from their JSON.
+    void ReadObject(GameObject& obj, const std::string& path, Own& own, int depth);
+    std::unique_ptr<GameObject> BuildObject(Json& j, const std::string& parentPath, int depth);
+    void BuildComponent(GameObject& obj, const std::string& path, const Json& j, std::size_t index);
+    void ReadSettings(const Json& j, SceneSettings& settings);
+    // The object's name if j is a usable one; reports it otherwise.
+    std::optional<std::string> CheckName(const Json* j, const std::string& parentPath);
+    static void Attach(GameObject& parent, std::unique_ptr<GameObject> child);
 
     Scene& scene_;
     const ComponentRegistry& registry_;

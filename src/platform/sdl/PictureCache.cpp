@@ -19,6 +19,8 @@
 #include "platform/objects/Scene.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SvgText.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -37,6 +39,11 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 }  // namespace
 
 PictureCache::~PictureCache() {
+    StopWorkers();
+    for (auto& [path, r] : done_) SDL_FreeSurface(r.surface);
+}
+
+void PictureCache::StopWorkers() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -44,7 +51,7 @@ PictureCache::~PictureCache() {
     }
     changed_.notify_all();
     for (std::thread& t : workers_) t.join();
-    for (auto& [path, r] : done_) SDL_FreeSurface(r.surface);
+    workers_.clear();
 }
 
 std::vector<std::string> PictureCache::ListPictures(const std::string& dir) {
@@ -105,22 +112,84 @@ std::vector<std::string> PictureCache::WorldPicturesInSceneFile(const std::strin
     return out;
 }
 
+std::vector<PictureRequest> PictureCache::FirstFramePictures(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                                             int screenWidth, int screenHeight) {
+    std::vector<PictureRequest> out;
+    std::unordered_set<std::string> seen;
+    std::vector<const GameObject*> objects;  // file order, parents first
+    auto collect = [&](const auto& self, const GameObject& o) -> void {
+        objects.push_back(&o);
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    for (const auto& root : roots) collect(collect, *root);
+    auto note = [&](const Sprite& s) {
+        if (!s.empty() && seen.insert(s.path).second) out.push_back({s.path, 0, 0});
+    };
+    for (const GameObject* o : objects)
+        for (const auto& c : o->components()) {
+            if (auto* box = dynamic_cast<const BoxRenderer*>(c.get())) note(box->texture);
+            if (auto* quad = dynamic_cast<const QuadRenderer*>(c.get())) note(quad->sprite);
+        }
+    // The canvases the renderer draws, in its order (see UiLayout::Canvases): nothing is in a
+    // scene yet, so activity is read from the objects' own flags.
+    auto active = [](const GameObject* o) {
+        for (; o; o = o->parent())
+            if (!o->activeSelf()) return false;
+        return true;
+    };
+    std::vector<Canvas*> canvases;
+    for (const GameObject* o : objects) {
+        auto* canvas = o->GetComponent<Canvas>();
+        if (canvas && canvas->enabled && active(o) && !UiLayout::CanvasOf(o->parent())) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::unordered_set<std::string> seenUi;
+    for (Canvas* canvas : canvases)
+        UiLayout::VisitDrawOrder(canvas, [&](GameObject& o) {
+            float l, t, w, h;
+            if (!UiLayout::ScreenRectOf(&o, screenWidth, screenHeight, l, t, w, h)) return;
+            for (const auto& c : o.components()) {
+                auto* img = dynamic_cast<const Image*>(c.get());
+                if (!img || !c->enabled || img->sprite.empty()) continue;
+                // The size the renderer asks for (GlRenderer's UI pass rounds the same way).
+                const PictureRequest r{img->sprite.path, static_cast<int>(std::lround(w)),
+                                       static_cast<int>(std::lround(h))};
+                if (seenUi.insert(Key(r.path, r.width, r.height)).second) out.push_back(r);
+            }
+        });
+    return out;
+}
+
+std::string PictureCache::Key(const std::string& path, int width, int height) {
+    if (width <= 0 && height <= 0) return path;
+    return path + '\x1f' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
 void PictureCache::Preload(const std::vector<std::string>& paths) {
-    if (paths.empty()) return;
+    std::vector<PictureRequest> requests;
+    requests.reserve(paths.size());
+    for (const std::string& p : paths) requests.push_back({p, 0, 0});
+    Preload(requests);
+}
+
+void PictureCache::Preload(const std::vector<PictureRequest>& requests) {
+    if (requests.empty()) return;
     {
         std::lock_guard lock(mutex_);
-        for (const std::string& p : paths)
-            if (!inFlight_.count(p) && !done_.count(p) && !given_.count(p)) {
-                queue_.push_back(p);
-                inFlight_[p] = true;
-                preloaded_.push_back(p);
-            }
+        for (const PictureRequest& r : requests) {
+            const std::string key = Key(r.path, r.width, r.height);
+            if (inFlight_.count(key) || done_.count(key) || (key == r.path && given_.count(r.path))) continue;
+            queue_.push_back(r);
+            inFlight_.insert(key);
+            preloaded_.push_back(r.path);
+        }
+        // Two workers keep ahead of the first frames; each more costs a thread's arena and stack
+        // for little gain.
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned want = std::clamp(cores - 1, 1u, 2u);
+        while (workers_.size() < want) workers_.emplace_back([this] { Work(); });
     }
-    // Two workers keep ahead of the first frames; each more costs a thread's arena and stack
-    // for little gain.
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned want = std::clamp(cores - 1, 1u, 2u);
-    while (workers_.size() < want) workers_.emplace_back([this] { Work(); });
     changed_.notify_all();
 }
 
@@ -134,22 +203,33 @@ int PictureCache::workerRasters() const {
     return workerRasters_;
 }
 
+int PictureCache::callerRasters() const {
+    std::lock_guard lock(mutex_);
+    return callerRasters_;
+}
+
+std::vector<std::string> PictureCache::preloaded() const {
+    std::lock_guard lock(mutex_);
+    return preloaded_;
+}
+
 void PictureCache::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [&] { return stop_ || !queue_.empty(); });
         if (stop_) return;
-        const std::string path = queue_.front();
+        const PictureRequest request = queue_.front();
         queue_.pop_front();
         lock.unlock();
-        Raster r = Rasterize(dir_ + "/" + path);
+        Raster r = Rasterize(dir_ + "/" + request.path, request.width, request.height);
         lock.lock();
         if (stop_) {
             SDL_FreeSurface(r.surface);
             return;
         }
-        done_[path] = std::move(r);
-        inFlight_.erase(path);
+        const std::string key = Key(request.path, request.width, request.height);
+        done_[key] = std::move(r);
+        inFlight_.erase(key);
         ++workerRasters_;
         changed_.notify_all();
     }
@@ -227,20 +307,29 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
     bool found = false;
     {
         std::unique_lock lock(mutex_);
-        if (drawnWidth <= 0 && drawnHeight <= 0) given_.insert(path);
-        if (inFlight_.count(path)) {
-            // Being rasterised: take it from the front of the queue or wait for its worker.
-            if (auto q = std::find(queue_.begin(), queue_.end(), path); q != queue_.end()) {
-                queue_.erase(q);
-                inFlight_.erase(path);
-            } else {
-                changed_.wait(lock, [&] { return !inFlight_.count(path); });
+        const bool own = drawnWidth <= 0 && drawnHeight <= 0;
+        if (own) given_.insert(path);
+        // One made at this drawn size, else one made at the picture's own size.
+        std::vector<std::string> keys = {Key(path, drawnWidth, drawnHeight)};
+        if (!own) keys.push_back(path);
+        for (const std::string& key : keys) {
+            if (inFlight_.count(key)) {
+                // Being rasterised: take it from the queue or wait for its worker.
+                auto q = std::find_if(queue_.begin(), queue_.end(),
+                                      [&](const PictureRequest& r) { return Key(r.path, r.width, r.height) == key; });
+                if (q != queue_.end()) {
+                    queue_.erase(q);
+                    inFlight_.erase(key);
+                } else {
+                    changed_.wait(lock, [&] { return !inFlight_.count(key); });
+                }
             }
-        }
-        if (auto d = done_.find(path); d != done_.end()) {
-            raster = std::move(d->second);
-            done_.erase(d);
-            found = true;
+            if (auto d = done_.find(key); d != done_.end()) {
+                raster = std::move(d->second);
+                done_.erase(d);
+                found = true;
+                break;
+            }
         }
     }
     if (found && raster.surface && EndsWith(path, ".svg")) {
@@ -251,7 +340,11 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
             found = false;
         }
     }
-    if (!found) raster = Rasterize(dir_ + "/" + path, drawnWidth, drawnHeight);
+    if (!found) {
+        raster = Rasterize(dir_ + "/" + path, drawnWidth, drawnHeight);
+        std::lock_guard lock(mutex_);
+        ++callerRasters_;
+    }
     DrawTexts(raster, fonts_);
     SDL_Surface* s = raster.surface;
     if (!s) {

@@ -4,6 +4,7 @@
 // raster. The renderer turns them into textures once and keeps them for the run.
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,7 +17,15 @@
 
 struct SDL_Surface;
 class FontLibrary;
+class GameObject;
 class Scene;
+
+// A picture to make ahead: at its own size (0 x 0: a world picture) or at the size it is drawn.
+struct PictureRequest {
+    std::string path;
+    int width = 0, height = 0;
+    bool operator==(const PictureRequest&) const = default;
+};
 
 class PictureCache : public PictureSource {
 public:
@@ -34,13 +43,19 @@ public:
     // Starts rasterising the pictures on worker threads, so that the first frame finds them
     // ready (their texts and the upload still happen on the GL thread, at first use). A picture
     // already taken at its own size is not made again: the renderer keeps its texture.
+    // Any thread may hand pictures over.
     void Preload(const std::vector<std::string>& paths);
+    void Preload(const std::vector<PictureRequest>& requests);
     // Returns once the workers have nothing queued or in hand (tests).
     void WaitForWorkers();
+    // Drops what is queued and ends the workers (each finishes the picture in hand).
+    void StopWorkers();
     // Pictures rasterised by the workers so far, and every picture queued for them, in order
     // (tests).
     int workerRasters() const;
-    const std::vector<std::string>& preloaded() const { return preloaded_; }
+    // Pictures Load had to rasterise itself, on the caller's thread (tests).
+    int callerRasters() const;
+    std::vector<std::string> preloaded() const;
     // Every picture file under the folder (relative paths).
     static std::vector<std::string> ListPictures(const std::string& picturesDir);
     // The pictures a scene draws in its world (box textures, quad sprites), once each: they
@@ -49,6 +64,11 @@ public:
     static std::vector<std::string> WorldPictures(const Scene& scene);
     // The same from a scene file, before it is loaded; none when it cannot be read.
     static std::vector<std::string> WorldPicturesInSceneFile(const std::string& sceneFile);
+    // What the first frame of a scene draws, from its objects as its file builds them (before
+    // they wake, see Engine::PrepareScene): the world pictures at their own size, then the UI
+    // pictures at the size a screenWidth x screenHeight window draws them, in draw order.
+    static std::vector<PictureRequest> FirstFramePictures(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                                          int screenWidth, int screenHeight);
 
     // A picture rasterised without its SVG texts: safe on any thread.
     struct Raster {
@@ -76,14 +96,18 @@ private:
     FontLibrary& fonts_;
     std::string dir_;
 
+    // Rasters are kept by path, and by path and size for one made at a drawn size.
+    static std::string Key(const std::string& path, int width, int height);
+
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::string> queue_;                   // waiting for a worker
-    std::unordered_map<std::string, bool> inFlight_;  // queued or being rasterised
-    std::unordered_map<std::string, Raster> done_;    // rasterised, not yet uploaded
-    std::unordered_set<std::string> given_;           // taken at their own size
+    std::deque<PictureRequest> queue_;              // waiting for a worker
+    std::unordered_set<std::string> inFlight_;      // queued or being rasterised (keys)
+    std::unordered_map<std::string, Raster> done_;  // rasterised, not yet uploaded (keys)
+    std::unordered_set<std::string> given_;         // taken at their own size
     int workerRasters_ = 0;
-    std::vector<std::string> preloaded_;  // the GL thread's own: only Preload writes it
+    int callerRasters_ = 0;
+    std::vector<std::string> preloaded_;
     bool stop_ = false;
     std::vector<std::thread> workers_;
 };

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +10,6 @@
 #include "platform/objects/AudioSource.h"
 
 namespace {
-constexpr int kMixChannels = 24;
 constexpr int kRate = 22050;
 }  // namespace
 
@@ -22,12 +20,7 @@ SdlAudio::~SdlAudio() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
-    if (mixerOpen_) {
-        Mix_HaltChannel(-1);
-        for (auto& [name, c] : chunks_)
-            if (c.chunk) Mix_FreeChunk(c.chunk);
-        Mix_CloseAudio();
-    }
+    if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for the callback to return
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -41,8 +34,13 @@ void SdlAudio::Open(const std::string& soundsFile) {
     open_ = true;
 }
 
-bool SdlAudio::OpenMixer() {
-    if (mixerOpen_) return true;
+void SdlAudio::Callback(void* self, unsigned char* stream, int bytes) {
+    static_cast<SdlAudio*>(self)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                                             bytes / static_cast<int>(sizeof(std::int16_t)));
+}
+
+bool SdlAudio::OpenDevice() {
+    if (device_ != 0) return true;
     if (!open_) return false;
     // Opened at the first sound, not at start-up: a start that plays nothing yet neither waits
     // for the device nor, when it quits, for the device to play out its buffers.
@@ -50,13 +48,21 @@ bool SdlAudio::OpenMixer() {
     // more, the tunes stay small, and clips can be made before the device is open.
     // 512 frames (23 ms): a tap is heard at once, and closing, which lets the device play out
     // about three buffers, is quick.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
-        Log::Info(std::string("Sound : no sound device (") + Mix_GetError() + "); playing silently");
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &SdlAudio::Callback;
+    want.userdata = this;
+    SDL_AudioSpec got{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (device_ == 0) {
+        Log::Info(std::string("Sound : no sound device (") + SDL_GetError() + "); playing silently");
         open_ = false;
         return false;
     }
-    Mix_AllocateChannels(kMixChannels);
-    mixerOpen_ = true;
+    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
@@ -107,8 +113,7 @@ void SdlAudio::Work() {
 }
 
 void SdlAudio::MakeChunk(const std::string& name, std::vector<short>&& mono) {
-    // The mixer's chunk is made when the clip first plays (the device may not be open yet).
-    chunks_[name].pcm = std::move(mono);
+    chunks_[name] = std::make_shared<const Pcm>(std::move(mono));
 }
 
 void SdlAudio::Pump() {
@@ -133,19 +138,14 @@ void SdlAudio::Pump() {
     }
 }
 
-void SdlAudio::Start(AudioSource& source, Chunk& chunk) {
-    if (!OpenMixer()) return;
-    if (!chunk.chunk)
-        chunk.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk.pcm.data()),
-                                        static_cast<Uint32>(chunk.pcm.size() * sizeof(short)));
-    if (!chunk.chunk) return;
+void SdlAudio::Start(AudioSource& source, const Chunk& chunk) {
+    if (!OpenDevice()) return;
     // A looping source plays once at a time; effects may overlap (quick taps).
     if (source.loop) Stop(source);
-    const int ch = Mix_PlayChannel(-1, chunk.chunk, source.loop ? -1 : 0);
-    if (ch < 0 || ch >= kMixChannels) return;
+    const int ch = mixer_.Play(chunk, source.loop, source.volume());
+    if (ch < 0) return;  // every channel busy: the tap goes unheard
     AddVoice(source, ch, source.loop);
     source.backendHandle = ch;
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(source.volume(), 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::Play(AudioSource& source) {
@@ -161,26 +161,26 @@ void SdlAudio::Play(AudioSource& source) {
 }
 
 void SdlAudio::Stop(AudioSource& source) {
-    RemoveVoices(source, [](const Voice& v) { Mix_HaltChannel(v.handle); });
+    RemoveVoices(source, [this](const Voice& v) { mixer_.Halt(v.handle); });
 }
 
 void SdlAudio::VolumeChanged(AudioSource& source) {
-    const int volume = static_cast<int>(std::lround(std::clamp(source.volume(), 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    ForEachVoice(source, [volume](const Voice& v) {
-        if (Mix_Playing(v.handle)) Mix_Volume(v.handle, volume);
+    // A voice that has finished is skipped: its channel may be another source's by now.
+    ForEachVoice(source, [this, &source](const Voice& v) {
+        if (mixer_.Playing(v.handle)) mixer_.SetVolume(v.handle, source.volume());
     });
 }
 
 void SdlAudio::SourceDestroyed(AudioSource& source) {
     // A tune ends with its scene; a click or a jingle may ring out.
     const bool halt = source.loop && open_;
-    RemoveVoices(source, [halt](const Voice& v) {
-        if (halt) Mix_HaltChannel(v.handle);
+    RemoveVoices(source, [this, halt](const Voice& v) {
+        if (halt) mixer_.Halt(v.handle);
     });
 }
 
 int SdlAudio::ChannelsPlaying(const AudioSource& source) const {
     int n = 0;
-    ForEachVoice(source, [&n](const Voice& v) { n += Mix_Playing(v.handle) ? 1 : 0; });
+    ForEachVoice(source, [this, &n](const Voice& v) { n += mixer_.Playing(v.handle) ? 1 : 0; });
     return n;
 }

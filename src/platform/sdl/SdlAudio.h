@@ -1,12 +1,13 @@
 #pragma once
-// Sound through SDL_mixer. Clips come from assets/sounds.json and are synthesised on a worker
-// thread, which starts at WarmUp (the backend calls it once its first frame is shown): first
+// Sound through SDL's audio device and our own mixer (platform/audio/Mixer). Clips come from assets/sounds.json and are
+// synthesised on a worker thread, which starts at WarmUp (the backend calls it once its first frame is shown): first
 // the clips played so far, then the short effects, shortest first; after that each clip when it
 // is first played (a tune starts as soon as it is ready; an effect asked for before it is ready
 // is skipped). Closing stops the worker between two notes, so quitting never waits for a tune.
 // Without a sound device everything is accepted and silent.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -17,10 +18,9 @@
 #include <vector>
 
 #include "platform/audio/ClipBackend.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/Synth.h"
 #include "platform/objects/Ref.h"
-
-struct Mix_Chunk;
 
 class SdlAudio : public ClipBackend {
 public:
@@ -36,7 +36,9 @@ public:
     // Sound can be heard: the device is open, or will be at the first sound.
     bool deviceOpen() const { return open_; }
     // The device is open (something has played).
-    bool mixerOpen() const { return mixerOpen_; }
+    bool mixerOpen() const { return device_ != 0; }
+    // The mixer the device plays (tests).
+    const Mixer& mixer() const { return mixer_; }
     // Mixer channels sounding for the source right now (tests).
     int ChannelsPlaying(const AudioSource& source) const;
     // Starts the worker on the clips asked for so far and every effect, the shortest first.
@@ -57,21 +59,19 @@ public:
     void SourceDestroyed(AudioSource& source) override;
 
 private:
-    struct Chunk {
-        std::vector<short> pcm;      // mono, as the device plays it
-        Mix_Chunk* chunk = nullptr;  // made at the first play
-    };
+    using Chunk = std::shared_ptr<const Pcm>;  // mono, as the device plays it
     void MakeChunk(const std::string& name, std::vector<short>&& mono);
-    bool OpenMixer();
+    bool OpenDevice();
+    static void Callback(void* self, unsigned char* stream, int bytes);
     // Puts a clip at the front of the worker's queue unless it was asked for before.
     void Request(const std::string& name, bool urgent);
     void Work();
-    void Start(AudioSource& source, Chunk& chunk);
+    void Start(AudioSource& source, const Chunk& chunk);
 
-    bool subsystem_ = false;  // SDL's audio is started
-    bool open_ = false;       // a device is there (or not yet known to be missing)
-    bool mixerOpen_ = false;
-    bool warm_ = false;  // WarmUp was called: the worker may run
+    bool subsystem_ = false;    // SDL's audio is started
+    bool open_ = false;         // a device is there (or not yet known to be missing)
+    std::uint32_t device_ = 0;  // SDL's device id once open
+    bool warm_ = false;         // WarmUp was called: the worker may run
     std::map<std::string, Chunk> chunks_;
     std::vector<Ref<AudioSource>> pending_;  // asked for before their clip was ready
     std::set<std::string> requested_;        // main thread only
@@ -82,4 +82,6 @@ private:
     std::vector<std::pair<std::string, std::vector<short>>> ready_;  // from the worker
     std::atomic<bool> stop_{false};
     std::thread worker_;
+    // The device plays what the mixer holds; the destructor closes the device first.
+    Mixer mixer_{24};
 };

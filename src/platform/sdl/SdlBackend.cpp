@@ -46,6 +46,7 @@ struct SdlBackend::Impl {
     bool quitAfterFirstFrame = false;
     std::string preloadedScene;  // the scene whose world pictures were last handed to the workers
     bool shownOnce = false;      // a first frame is on screen: background work may start
+    bool closed = false;         // CloseForExit: only memory is left
     bool vsync = false;          // the driver accepted a swap interval
     bool swapped = false;        // the last Render showed a new frame
     int stillFrames = 0;         // frames in a row that showed nothing new
@@ -185,6 +186,11 @@ SdlBackend::~SdlBackend() {
         if (m.audio && &e->audio() == m.audio.get()) e->SetAudio(nullptr);
         if (e->backend() == this) e->SetBackend(nullptr);
     }
+    if (m.closed) {
+        // Its GL objects went with the context; the rest is the process's to take back.
+        (void)m.renderer.release();
+        return;
+    }
     if (m.context) SDL_GL_MakeCurrent(m.window, m.context);
     m.renderer.reset();
     m.pictures.reset();
@@ -207,23 +213,28 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     SdlBackend::Impl& m = *backend->impl_;
     m.options = options;
-    // fontconfig and the picture rasteriser work on other threads while the window and the GL
-    // driver start: together they are most of the start-up time.
-    struct Located {
-        std::string file;
-        int index = 0;
-    };
-    std::future<Located> located = std::async(std::launch::async, [path = options.fontPath] {
-        Located l{path, 0};
-        if (path.empty() && !FontLibrary::Locate(l.file, l.index)) l.file.clear();
-        return l;
-    });
+    // Finding and opening the font and making the first frame's pictures happen on other
+    // threads while the window and the GL driver start: together they are most of the start-up
+    // time. The main thread takes them only when it needs them (the jobs end before any return).
     m.fonts = std::make_unique<FontLibrary>();
     m.pictures = std::make_unique<PictureCache>(*m.fonts, options.assetsDir + "/pictures");
     m.renderer = std::make_unique<GlRenderer>(*m.fonts, *m.pictures);
-    // Only what the first scene draws in its world; every later scene hands its own over when
-    // it starts (Render), and UI pictures are made at their drawn size when first drawn.
+    // The first frame's pictures at the size the window is asked for (a fitted or fullscreen
+    // window is drawn at another: those pictures are then made again when drawn); every later
+    // scene hands its world pictures over when it starts (Render).
     m.pictures->Preload(options.preload);
+    std::future<void> firstPictures;
+    if (options.firstPictures)
+        firstPictures = std::async(std::launch::async, [&m, &options] {
+            m.pictures->Preload(options.firstPictures(std::max(1, options.width), std::max(1, options.height)));
+        });
+    std::future<std::string> fontOpened = std::async(std::launch::async, [&m, path = options.fontPath] {
+        std::string file = path, error;
+        int index = 0;
+        if (path.empty() && !FontLibrary::Locate(file, index)) file.clear();
+        m.fonts->OpenFace(file, index, !path.empty(), error);
+        return error;
+    });
 
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     // A touch is the pointer: SDL turns touches into mouse events, so fingers are not read twice.
@@ -318,8 +329,9 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         error = "OpenGL renderer: " + error;
         return nullptr;
     }
-    const Located font = located.get();
-    if (!m.fonts->OpenFace(font.file, font.index, !options.fontPath.empty(), error)) return nullptr;
+    error = fontOpened.get();
+    if (!error.empty()) return nullptr;
+    if (firstPictures.valid()) firstPictures.get();
     Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : "") +
               (m.samples > 0 ? ", " + std::to_string(m.samples) + "x multisampled" : ""));
 
@@ -328,6 +340,24 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     if (options.audio) m.audio->Open(options.assetsDir + "/sounds.json");
     SDL_ShowWindow(m.window);
     return backend;
+}
+
+void SdlBackend::CloseForExit() {
+    Impl& m = *impl_;
+    if (m.closed) return;
+    m.closed = true;
+    if (Engine* e = Engine::TryGet()) {
+        if (m.audio && &e->audio() == m.audio.get()) e->SetAudio(nullptr);
+        if (e->backend() == this) e->SetBackend(nullptr);
+    }
+    // The workers use SDL: they end before it does.
+    m.pictures->StopWorkers();
+    m.audio.reset();
+    if (m.context) SDL_GL_DeleteContext(m.context);
+    if (m.window) SDL_DestroyWindow(m.window);
+    m.context = nullptr;
+    m.window = nullptr;
+    SDL_Quit();
 }
 
 void SdlBackend::Attach(Engine& engine) {

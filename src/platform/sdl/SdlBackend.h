@@ -1,8 +1,9 @@
 #pragma once
 // The window build's front end: an SDL2 window with an OpenGL renderer, the Japanese font,
-// SDL_mixer sound and mouse/touch/keyboard input. Only code under platform/sdl includes SDL or
-// GL; this header does not, so the app and tests can hold one.
+// sound on SDL's audio device and mouse/touch/keyboard input. Only code under platform/sdl
+// includes SDL or GL; this header does not, so the app and tests can hold one.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/services/WindowPlacement.h"
 
 class PictureCache;
+struct PictureRequest;
 
 struct SdlOptions {
     int width = 540;  // window size in pixels (ignored when fullscreen)
@@ -27,6 +29,11 @@ struct SdlOptions {
     // Pictures the first scene draws in its world (PictureCache::WorldPicturesInSceneFile):
     // made on worker threads while the window and the GL driver start.
     std::vector<std::string> preload;
+    // The pictures the first frame draws in a window of the given size (see
+    // PictureCache::FirstFramePictures): asked for on a worker thread as soon as the window's
+    // start begins, made on the picture workers while the window and the GL driver start, and
+    // handed over before CreateSdlBackend returns.
+    std::function<std::vector<PictureRequest>(int width, int height)> firstPictures;
     bool audio = true;  // false: no sound device is opened (benchmarks, tests)
     bool vsync = true;
     bool preferGles = false;  // try a GLES 3.0 context first (tests of the GLES shaders)
@@ -68,6 +75,10 @@ public:
     // Width in pixels of a line of UI text at a pixel size.
     int MeasureText(const std::string& utf8, int pixelSize);
     void SetFullscreen(bool on);
+    // For a process about to end without taking its memory apart: closes the sound device, the
+    // GL context, the window and SDL, and leaves the renderer's, the pictures' and the font's
+    // memory to the system. Nothing may draw afterwards.
+    void CloseForExit();
     // The window's size and place as the player left them (the windowed ones while fullscreen).
     WindowPlacement Placement() const;
     // What the GL driver reports ("llvmpipe (LLVM 15...)"), and the context kind.

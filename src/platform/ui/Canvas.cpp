@@ -56,12 +56,19 @@ Vec2 CanvasToScreen(const Canvas* c, Vec2 p) {
 }
 
 bool ScreenRectOf(const GameObject* o, float& left, float& top, float& w, float& h) {
+    const Scene& e = Scene::Get();
+    return ScreenRectOf(o, e.screenWidth(), e.screenHeight(), left, top, w, h);
+}
+
+bool ScreenRectOf(const GameObject* o, int screenW, int screenH, float& left, float& top, float& w, float& h) {
     UiRect r;
     const Canvas* c = CanvasOf(o);
-    if (!c || !RectOf(o, r)) return false;
-    const Vec2 tl = CanvasToScreen(c, {r.x, r.y + r.height});
-    const Vec2 br = CanvasToScreen(c, {r.x + r.width, r.y});
-    left = tl.x, top = tl.y, w = br.x - tl.x, h = br.y - tl.y;
+    if (!c || !RectRec(o, r, screenW, screenH)) return false;
+    // CanvasToScreen at this size.
+    const float s = c->ScaleFactor(screenW, screenH);
+    const float sh = static_cast<float>(screenH);
+    left = r.x * s, top = sh - (r.y + r.height) * s;
+    w = (r.x + r.width) * s - left, h = (sh - r.y * s) - top;
     return true;
 }
 

@@ -23,6 +23,8 @@ Canvas* CanvasOf(const GameObject* o);
 bool RectOf(const GameObject* o, UiRect& out);
 // Window-pixel rectangle: left, top, width, height (y down).
 bool ScreenRectOf(const GameObject* o, float& left, float& top, float& w, float& h);
+// The same for a window of screenW x screenH pixels (objects not yet in the scene too).
+bool ScreenRectOf(const GameObject* o, int screenW, int screenH, float& left, float& top, float& w, float& h);
 Vec2 ScreenToCanvas(const Canvas* c, Vec2 pixel);
 Vec2 CanvasToScreen(const Canvas* c, Vec2 p);
 // Every active canvas, lowest sorting order first (draw order); ties in file order.
