@@ -125,16 +125,21 @@ void main() {
 }
 )";
 
+// PLAIN and COVERAGE as in the world's shader.
 const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform float uCoverage;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTex, vUv);
-    t = uCoverage > 0.5 ? t.rrrr : t;  // text: one channel of coverage
-    fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
+    vec4 c = vec4(vColor.rgb * vColor.a, vColor.a);
+#if defined(PLAIN)
+    fragColor = c;
+#elif defined(COVERAGE)
+    fragColor = texture(uTex, vUv).rrrr * c;
+#else
+    fragColor = texture(uTex, vUv) * c;
+#endif
 }
 )";
 
@@ -352,7 +357,8 @@ void GlRenderer::DeleteGlObjects() {
     for (auto& kind : world_)
         for (WorldProgram& p : kind)
             if (p.id) glDeleteProgram(p.id);
-    if (uiProgram_) glDeleteProgram(uiProgram_);
+    for (UiProgram& p : uiPrograms_)
+        if (p.id) glDeleteProgram(p.id);
 }
 
 void GlRenderer::ContextLost() {
@@ -362,7 +368,8 @@ void GlRenderer::ContextLost() {
     cube_ = {}, quad_ = {};
     for (Part& p : parts_) p.mesh = {}, p.built = false;  // their occlusion stays: it is no GL
     staticDirty_ = true;
-    uiVao_ = uiVbo_ = white_ = uiProgram_ = 0;
+    uiVao_ = uiVbo_ = white_ = 0;
+    for (UiProgram& p : uiPrograms_) p = {};
     frameFence_ = nullptr;
     for (auto& kind : world_)
         for (WorldProgram& p : kind) p = {};
@@ -404,10 +411,11 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     for (int cutout = 0; cutout < 2; ++cutout)
         for (int kind = 0; kind < kTexelKinds; ++kind)
             if (!LinkWorld(world_[cutout][kind], prelude, cutout, kind, error)) return false;
-    uiProgram_ = Link(prelude, kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
-    if (!uiProgram_) return false;
-    uu_ = {glGetUniformLocation(uiProgram_, "uScreen"), glGetUniformLocation(uiProgram_, "uTex"),
-           glGetUniformLocation(uiProgram_, "uCoverage")};
+    for (int kind = 0; kind < kTexelKinds; ++kind) {
+        const unsigned id = Link(prelude + KindDefine(kind), kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
+        if (!id) return false;
+        uiPrograms_[kind] = {id, glGetUniformLocation(id, "uScreen"), glGetUniformLocation(id, "uTex")};
+    }
 
     const unsigned char px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -439,13 +447,13 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
 }
 
+const char* GlRenderer::KindDefine(int kind) {
+    return kind == kPlain ? "#define PLAIN 1\n" : kind == kCoverage ? "#define COVERAGE 1\n" : "";
+}
+
 bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error) {
-    const std::string defines =
-        std::string(cutout ? "#define CUTOUT 1\n" : "") + (kind == kPlain      ? "#define PLAIN 1\n"
-                                                           : kind == kCoverage ? "#define COVERAGE 1\n"
-                                                                               : "");
-    p.id = Link(prelude + defines, kWorldVertex, kWorldFragment, {"aPos", "aNormal", "aUv", "aColor", "aVisibility"},
-                error);
+    p.id = Link(prelude + (cutout ? "#define CUTOUT 1\n" : "") + KindDefine(kind), kWorldVertex, kWorldFragment,
+                {"aPos", "aNormal", "aUv", "aColor", "aVisibility"}, error);
     if (!p.id) return false;
     auto wl = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.mvp = wl("uMvp"), p.normalMat = wl("uNormalMat"), p.uvScale = wl("uUvScale");
@@ -1047,23 +1055,31 @@ void GlRenderer::BuildPendingPart() {
         if (!p.built) return BuildPart(p);
 }
 
-void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c,
-                           unsigned tex, const std::int32_t clip[4], bool coverage) {
-    if (w <= 0 || h <= 0 || c.a <= 0) return;
+void GlRenderer::AddUiQuad(const UiQuad& q, Color c, unsigned tex, const std::int32_t clip[4], bool coverage,
+                           bool hides) {
+    if (q.w <= 0 || q.h <= 0 || c.a <= 0) return;
     const auto first = static_cast<std::int32_t>(uiVertices_.size());
-    const UiVertex a{x, y, u0, v0, c.r, c.g, c.b, c.a}, b{x + w, y, u1, v0, c.r, c.g, c.b, c.a},
-        d{x + w, y + h, u1, v1, c.r, c.g, c.b, c.a}, e{x, y + h, u0, v1, c.r, c.g, c.b, c.a};
+    const float x = q.x, y = q.y, w = q.w, h = q.h;
+    const UiVertex a{x, y, q.u0, q.v0, c.r, c.g, c.b, c.a}, b{x + w, y, q.u1, q.v0, c.r, c.g, c.b, c.a},
+        d{x + w, y + h, q.u1, q.v1, c.r, c.g, c.b, c.a}, e{x, y + h, q.u0, q.v1, c.r, c.g, c.b, c.a};
     uiVertices_.insert(uiVertices_.end(), {a, b, d, a, d, e});
+    const UiDraw draw{tex, first, 6, {clip[0], clip[1], clip[2], clip[3]}, coverage ? 1u : 0u, hides ? 1u : 0u};
     if (!uiDraws_.empty()) {
         UiDraw& last = uiDraws_.back();
-        if (last.tex == tex && std::memcmp(last.clip, clip, sizeof last.clip) == 0 &&
-            last.first + last.count == first) {
+        if (last.tex == tex && std::memcmp(last.clip, clip, sizeof last.clip) == 0 && last.coverage == draw.coverage &&
+            last.hides == draw.hides && last.first + last.count == first) {
             last.count += 6;
             return;
         }
     }
-    UiDraw draw{tex, first, 6, {clip[0], clip[1], clip[2], clip[3]}, coverage ? 1u : 0u};
     uiDraws_.push_back(draw);
+}
+
+void GlRenderer::AddUiPicture(float x, float y, float w, float h, Color c, const GlTexture& tex, bool repeat,
+                              const std::int32_t clip[4]) {
+    UiQuad q{x, y, w, h, 0, 0, 1, 1};
+    if (tex.translucent && !TrimToVisible(q, tex.width, tex.height, tex.visible, repeat)) return;
+    AddUiQuad(q, c, tex.id, clip, tex.coverage, UiQuadHides(c, tex.translucent));
 }
 
 namespace {
@@ -1254,7 +1270,7 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                     iw = static_cast<float>(tex.width) * s, ih = static_cast<float>(tex.height) * s;
                     x = l + (w - iw) * 0.5f, y = t + (h - ih) * 0.5f;
                 }
-                AddUiQuad(x, y, iw, ih, 0, 0, 1, 1, col, tex.id, clip);
+                AddUiPicture(x, y, iw, ih, col, tex, true, clip);  // pictures repeat (Picture)
             } else if (auto* text = dynamic_cast<Text*>(c)) {
                 if (text->text.empty()) continue;
                 const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
@@ -1268,7 +1284,7 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                 const float fx = hAlign == 0 ? 0.0f : hAlign == 1 ? 0.5f : 1.0f;
                 const float fy = vAlign == 0 ? 0.0f : vAlign == 1 ? 0.5f : 1.0f;
                 const float x = std::round(l + (w - tw) * fx), y = std::round(t + (h - th) * fy);
-                AddUiQuad(x, y, tw, th, 0, 0, 1, 1, Mul(text->color, tint), e.tex.id, clip, e.tex.coverage);
+                AddUiPicture(x, y, tw, th, Mul(text->color, tint), e.tex, false, clip);
             } else if (auto* slider = dynamic_cast<Slider*>(c)) {
                 const float dim = slider->IsInteractable() ? 1.0f : 0.5f;
                 // A slim track with the filled part, and an upright knob on a soft shadow.
@@ -1410,16 +1426,18 @@ void GlRenderer::UseWorld(const WorldProgram& p, Engine& engine) {
 void GlRenderer::DrawUi(int w, int h) {
     if (uiVertices_.empty()) return;
     glViewport(0, 0, w, h);
-    glUseProgram(uiProgram_);
-    glUniform2f(uu_.screen, static_cast<float>(w), static_cast<float>(h));
-    glUniform1i(uu_.tex, 0);
+    for (const UiProgram& p : uiPrograms_) {
+        glUseProgram(p.id);
+        glUniform2f(p.screen, static_cast<float>(w), static_cast<float>(h));
+        glUniform1i(p.tex, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
-    std::uint32_t coverage = 0;
-    glUniform1f(uu_.coverage, 0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
                  GL_STREAM_DRAW);
+    int kind = kTexelKinds - 1;  // the last one bound above
+    bool blend = true;
     for (const UiDraw& d : uiDraws_) {
         if (d.clip[2] >= 0) {
             glEnable(GL_SCISSOR_TEST);
@@ -1427,11 +1445,14 @@ void GlRenderer::DrawUi(int w, int h) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, d.tex);
-        if (d.coverage != coverage) glUniform1f(uu_.coverage, static_cast<float>(coverage = d.coverage));
+        const int k = d.tex == white_ ? kPlain : d.coverage ? kCoverage : kPicture;
+        if (k != kind) glUseProgram(uiPrograms_[k].id), kind = k;
+        if (blend != !d.hides) (blend = !d.hides) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        if (k != kPlain) glBindTexture(GL_TEXTURE_2D, d.tex);
         glDrawArrays(GL_TRIANGLES, d.first, d.count);
         ++stats_.drawCalls;
     }
+    glEnable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 }
 
