@@ -81,6 +81,36 @@ TEST_P(ClipLoading, DefinitionsOrOneErrorLineAndAnyNameAccepted) {
 INSTANTIATE_TEST_SUITE_P(Cases, ClipLoading, ::testing::ValuesIn(kLoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The scene loader and the sound backend ask for the same file at start-up: it is read once,
+// and again only once it changes.
+TEST_F(ClipBookkeeping, DefinitionsAreReadOnceForEveryReaderAndAgainWhenTheFileChanges) {
+    TempDir dir;
+    const std::string file = dir / "sounds.json";
+    EXPECT_EQ(ReadSoundDefinitions(file), nullptr) << "no file, no definitions";
+    dir.Write("sounds.json", R"({"clips": {"button": {"notes": [{"freq": 880}]}}})");
+    const auto first = ReadSoundDefinitions(file);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->clips.size(), 1u);
+    EXPECT_TRUE(first->error.empty());
+    EXPECT_EQ(ReadSoundDefinitions(file), first) << "read again although unchanged";
+    Bookkeeper b;
+    b.LoadClips(file);
+    EXPECT_EQ(ReadSoundDefinitions(file), first);
+    EXPECT_NE(b.FindClip("button"), nullptr);
+    // A changed file is read anew; whoever holds the old definitions keeps them.
+    dir.Write("sounds.json",
+              R"({"clips": {"button": {"notes": [{"freq": 880}]}, "door": {"notes": [{"freq": 220}]}}})");
+    const auto second = ReadSoundDefinitions(file);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->clips.size(), 2u);
+    EXPECT_EQ(first->clips.size(), 1u);
+    dir.Write("sounds.json", "{\"clips\": ");
+    const auto bad = ReadSoundDefinitions(file);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_TRUE(bad->clips.empty());
+    EXPECT_FALSE(bad->error.empty());
+}
+
 TEST_F(ClipBookkeeping, UnknownClipIsReportedOnceForEachName) {
     Bookkeeper b;
     b.WarnUnknownClip("bell", "/Hall/Door");

@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/UiFactory.h"
 
@@ -106,6 +107,47 @@ TEST(WindowStartup, UnusableFontNamesThePackage) {
         EXPECT_EQ(CreateSdlBackend(o, error), nullptr);
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+// The first frame's UI pictures are made at the size the window will have, worked out before
+// it exists: fitted into the display, or the display's when fullscreen.
+TEST(WindowStartup, FirstPicturesAreAskedForAtTheWindowsOwnSize) {
+    Log::SetEcho(false);
+    EnvOverride driver("SDL_VIDEODRIVER",
+                       std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
+    const struct {
+        const char* name;
+        int width, height;
+        bool fullscreen;
+    } cases[] = {
+        {"fits", 360, 640, false},
+        {"taller than any display", 1080, 16000, false},
+        {"fullscreen", 540, 960, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlOptions o = windowtest::TestWindowOptions();
+        o.width = c.width, o.height = c.height, o.fullscreen = c.fullscreen;
+        o.fitToDisplay = true;
+        std::vector<std::pair<int, int>> asked;  // written on a worker, read once the start is over
+        o.firstPictures = [&asked](int w, int h) {
+            asked.emplace_back(w, h);
+            return std::vector<PictureRequest>{};
+        };
+        std::string error;
+        auto backend = CreateSdlBackend(o, error);
+        ASSERT_NE(backend, nullptr) << error;
+        EngineOptions eo;
+        eo.assetsDir = FIVEROOMS_TEST_ASSETS;
+        Engine engine(eo);
+        dynamic_cast<SdlBackend&>(*backend).Attach(engine);
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0], std::make_pair(0, 0)) << "the world pictures first";
+        EXPECT_EQ(asked[1], std::make_pair(engine.screenWidth(), engine.screenHeight()));
+        if (!c.fullscreen) {
+            EXPECT_EQ(engine.screenWidth() * 16, engine.screenHeight() * 9) << "portrait 9:16";
+        }
     }
 }
 

@@ -1,26 +1,22 @@
 #include "platform/audio/ClipBackend.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/base/Log.h"
 
 bool ClipBackend::KnowsClip(const std::string& name) const { return clips_.empty() || clips_.count(name) > 0; }
 
 void ClipBackend::LoadClips(const std::string& soundsFile) {
     clips_.clear();
-    std::ifstream in(soundsFile, std::ios::binary);
-    if (!in) {
+    // Most often parsed already, by the first scene's loading.
+    const auto definitions = ReadSoundDefinitions(soundsFile);
+    if (!definitions) {
         Log::Error(logName_ + " : cannot read " + soundsFile + "; every sound is silent");
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!ParseSoundClips(text.str(), clips_, error)) {
-        Log::Error(logName_ + " : " + soundsFile + ": " + error + "; every sound is silent");
-        clips_.clear();
+    if (!definitions->error.empty()) {
+        Log::Error(logName_ + " : " + soundsFile + ": " + definitions->error + "; every sound is silent");
+        return;
     }
+    clips_ = definitions->clips;
 }
 
 const SoundClip* ClipBackend::FindClip(const std::string& name) const {

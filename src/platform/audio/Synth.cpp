@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -316,4 +319,32 @@ std::vector<std::int16_t> Synthesize(const SoundClip& clip, int rate, const std:
         out[i] = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     }
     return out;
+}
+
+std::shared_ptr<const SoundDefinitions> ReadSoundDefinitions(const std::string& file) {
+    struct Entry {
+        std::filesystem::file_time_type stamp;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const SoundDefinitions> definitions;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Entry> cache;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    const auto stamp = std::filesystem::last_write_time(file, ec);
+    const auto size = std::filesystem::file_size(file, ec);
+    const std::lock_guard<std::mutex> hold(lock);
+    Entry& entry = cache[file];
+    if (entry.definitions && entry.stamp == stamp && entry.size == size) return entry.definitions;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto read = std::make_shared<SoundDefinitions>();
+    if (!ParseSoundClips(text.str(), read->clips, read->error)) {
+        read->clips.clear();
+        if (read->error.empty()) read->error = "the definitions cannot be read";
+    }
+    entry = {stamp, size, std::move(read)};
+    return entry.definitions;
 }

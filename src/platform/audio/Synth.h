@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ struct SoundClip {
 
 // Parses the sound definitions; false with the clip and field at fault.
 bool ParseSoundClips(const std::string& jsonText, std::map<std::string, SoundClip>& out, std::string& error);
+// The definitions of a sounds file, read and parsed once for all who ask (the scene loader
+// checks clip names against them, the sound backends play them) and again only when the file
+// changes; any thread. Null when the file cannot be read; with an error (and no clips) when
+// it cannot be parsed.
+struct SoundDefinitions {
+    std::map<std::string, SoundClip> clips;
+    std::string error;
+};
+std::shared_ptr<const SoundDefinitions> ReadSoundDefinitions(const std::string& file);
 // MIDI-style pitch of a note name ("A4" = 440 Hz); false for a malformed name.
 bool NoteFrequency(const std::string& name, float& hz);
 // The clip's samples at the given rate, mono, peak-limited below full scale. When cancel is

@@ -264,10 +264,11 @@ void OcclusionField::Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, boo
     std::sort(out.begin(), out.end());
 }
 
-void OcclusionField::Reaching(Vec3 o, Vec3 normal, const std::vector<int>& candidates, std::vector<int>& out) const {
+void OcclusionField::Reaching(Vec3 o, Vec3 normal, const int* from, const int* to, std::vector<int>& out) const {
     const float r = settings_.radius;
     out.clear();
-    for (int i : candidates) {
+    for (const int* c = from; c != to; ++c) {
+        const int i = *c;
         const Box& b = boxes_[static_cast<std::size_t>(i)];
         const float dx = std::max({b.lo.x - o.x, 0.0f, o.x - b.hi.x});
         const float dy = std::max({b.lo.y - o.y, 0.0f, o.y - b.hi.y});
@@ -291,11 +292,12 @@ float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Sc
     // three vectors; rays that pass by the box's bounding sphere, or meet it beyond what they
     // met already, miss it.
     const std::size_t rays = fan_.size();
-    scratch.rays.resize(rays * 4);
+    scratch.rays.resize(rays * 5);
     float* __restrict dx = scratch.rays.data();
     float* __restrict dy = dx + rays;
     float* __restrict dz = dy + rays;
     float* __restrict nearest = dz + rays;
+    float* __restrict passes = nearest + rays;
     const float* __restrict fx = fanX_.data();
     const float* __restrict fy = fanY_.data();
     const float* __restrict fz = fanZ_.data();
@@ -312,10 +314,18 @@ float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Sc
         const Vec3 la = b.inverse.MultiplyVector(a), lc = b.inverse.MultiplyVector(c),
                    ln = b.inverse.MultiplyVector(normal);
         const float ww = Dot(w, w), reach = b.reach * 1.001f + 1e-4f;
+        // First which rays come near the box at all: often none do.
+        int coming = 0;
         for (std::size_t i = 0; i < rays; ++i) {
             const float along = w.x * dx[i] + w.y * dy[i] + w.z * dz[i];
+            const bool by = (along + reach < 0) | (along - reach > nearest[i]) | (ww - along * along > reach * reach);
+            passes[i] = by ? 0.0f : 1.0f;
+            coming += !by;
+        }
+        if (coming == 0) continue;
+        for (std::size_t i = 0; i < rays; ++i) {
             const float far = nearest[i];
-            const bool by = (along + reach < 0) | (along - reach > far) | (ww - along * along > reach * reach);
+            const bool by = passes[i] == 0;
             // Where the ray enters the cube [-0.5, 0.5]^3 within far: a slab per axis. A ray
             // along a slab misses if it starts outside it; one that only grazes the cube (it
             // starts on a side and leaves at once, as where a floor meets a wall) misses.
@@ -343,14 +353,15 @@ float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Sc
 
 float OcclusionField::Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates, Scratch& scratch) const {
     const Vec3 o = point + normal * kLift;
-    Reaching(o, normal, candidates, scratch.reaching);
+    Reaching(o, normal, candidates.data(), candidates.data() + candidates.size(), scratch.reaching);
     return scratch.reaching.empty() ? 1.0f : Cast(o, normal, scratch.reaching, scratch);
 }
 
 void OcclusionField::Look(Job& job, Scratch& scratch, int worker) const {
     if (job.request < 0) return;
     const auto first = scratch.lists.size();
-    Reaching(job.o, job.normal, requests_[static_cast<std::size_t>(job.request)].candidates, scratch.reaching);
+    const int* from = lists_.data() + job.from;
+    Reaching(job.o, job.normal, from, from + job.candidates, scratch.reaching);
     if (scratch.reaching.empty()) return;
     std::uint64_t h = 0x84222325cbf29ce4ull;
     Mix(h, &job.o, sizeof job.o);
@@ -489,10 +500,28 @@ void OcclusionField::PrepareFace(Request& q, int index) {
     q.ts = usable && !small ? Lines(lv, va, vb, vFill) : std::vector<float>{0, 1};
     q.firstJob = jobs_.size();
     if (usable && !kept.empty()) {
-        for (const float t : q.ts)
-            for (const float s : q.ss) jobs_.push_back({face.origin + face.u * s + face.v * t + n * kLift, n, index});
+        // Each row's points look only at the boxes within reach of the row (a little more, for
+        // rounding): the same boxes reach each point, found sooner.
+        const float slack = r + 1e-3f;
+        for (const float t : q.ts) {
+            const Vec3 a = face.origin + face.v * t + n * kLift, b = a + face.u;
+            const Vec3 lo = {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+            const Vec3 hi = {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+            const auto from = static_cast<std::uint32_t>(lists_.size());
+            for (const int i : kept) {
+                const Box& box = boxes_[static_cast<std::size_t>(i)];
+                const float dx = std::max({box.lo.x - hi.x, 0.0f, lo.x - box.hi.x});
+                const float dy = std::max({box.lo.y - hi.y, 0.0f, lo.y - box.hi.y});
+                const float dz = std::max({box.lo.z - hi.z, 0.0f, lo.z - box.hi.z});
+                if (dx * dx + dy * dy + dz * dz <= slack * slack) lists_.push_back(i);
+            }
+            const auto count = static_cast<std::uint32_t>(lists_.size()) - from;
+            for (const float s : q.ss) {
+                jobs_.push_back({face.origin + face.u * s + face.v * t + n * kLift, n, index});
+                jobs_.back().from = from, jobs_.back().candidates = count;
+            }
+        }
         q.jobs = jobs_.size() - q.firstJob;
-        q.candidates = std::move(kept);
     }
 }
 
@@ -578,14 +607,16 @@ void OcclusionField::PreparePoints(Request& q, int index) {
     e.values.assign(points.size(), 1.0f);
     if (candidates.empty()) return;
     q.firstJob = jobs_.size();
+    const auto from = static_cast<std::uint32_t>(lists_.size());
+    lists_.insert(lists_.end(), candidates.begin(), candidates.end());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 n = i < normals.size() ? Normalized(normals[i]) : Vec3{};
         // No normal, no shading: the job does nothing and stays open.
         const bool shaded = Length(n) >= 0.5f;
         jobs_.push_back({points[i] + n * kLift, n, shaded ? index : -1});
+        jobs_.back().from = from, jobs_.back().candidates = static_cast<std::uint32_t>(candidates.size());
     }
     q.jobs = points.size();
-    q.candidates = std::move(candidates);
 }
 
 int OcclusionField::Queue(const Face& face, int self) {
@@ -609,6 +640,7 @@ int OcclusionField::QueuePoints(std::vector<Vec3> points, std::vector<Vec3> norm
 
 void OcclusionField::Bake(BakeWorkers* workers) {
     jobs_.clear();
+    lists_.clear();
     const std::size_t first = baked_;
     for (std::size_t k = first; k < requests_.size(); ++k) {
         Request& q = requests_[k];
@@ -674,10 +706,10 @@ void OcclusionField::Bake(BakeWorkers* workers) {
             for (std::size_t i = 0; i < q.jobs; ++i) e.values[i] = jobs_[q.firstJob + i].value;
         }
         e.pending = -1;
-        Release(q.points), Release(q.normals), Release(q.ss), Release(q.ts), Release(q.candidates);
+        Release(q.points), Release(q.normals), Release(q.ss), Release(q.ts);
     }
     // A field is kept per part between rebuilds: what a bake needed only while it ran goes.
-    Release(jobs_), Release(casts_), Release(scratch_);
+    Release(jobs_), Release(casts_), Release(scratch_), Release(lists_);
 }
 
 std::size_t OcclusionField::PointMemory::Slot(std::uint64_t key) const {

@@ -169,13 +169,14 @@ private:
         std::uint32_t same = kNone;  // an earlier job of the same point, whose value it takes
         int worker = 0;              // whose scratch lists the boxes reaching it
         std::uint32_t list = 0, count = 0;
+        std::uint32_t from = 0, candidates = 0;  // the boxes it may see, in lists_
     };
 
     // Boxes whose bounds meet [lo, hi], self left out, sorted.
     void Near(Vec3 lo, Vec3 hi, int self, std::vector<int>& out, bool skipRound = false) const;
     // The candidates that can stop a ray from the point (lifted off the surface) within the
     // radius: close enough and not wholly behind its surface.
-    void Reaching(Vec3 o, Vec3 normal, const std::vector<int>& candidates, std::vector<int>& out) const;
+    void Reaching(Vec3 o, Vec3 normal, const int* from, const int* to, std::vector<int>& out) const;
     float Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Scratch& scratch) const;
     float Visibility(Vec3 point, Vec3 normal, const std::vector<int>& candidates, Scratch& scratch) const;
     // A job's value is remembered between rebuilds per point, keyed by the point and the boxes
@@ -204,6 +205,7 @@ private:
     std::vector<Request> requests_;       // since Begin; their results hold until End
     std::size_t baked_ = 0;               // requests_ before this are baked
     std::vector<Job> jobs_;
+    std::vector<int> lists_;                                      // the jobs' candidates, a run each
     std::vector<std::pair<std::uint64_t, std::uint32_t>> casts_;  // key, job
     std::vector<Scratch> scratch_;
     mutable std::vector<unsigned> stamp_;

@@ -1,6 +1,9 @@
 #include "platform/scenefile/JsonReader.h"
 
 #include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 
 bool JsonReader::Fail(std::string what) {
     int line = 1;
@@ -42,6 +45,25 @@ long long JsonReader::Magnitude(const char* from, const char* to) {
         m += negative ? -e : e;
     }
     return m;
+}
+
+bool JsonReader::ToDouble(const char* from, const char* to, double& v) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto r = std::from_chars(from, to, v);
+    if (r.ec == std::errc::result_out_of_range && Magnitude(from, to) < 0) {
+        v = *from == '-' ? -0.0 : 0.0;
+        return true;
+    }
+    return r.ec == std::errc() && std::isfinite(v);
+#else
+    // Without a floating-point from_chars (the browser build's library): the C reader, told the
+    // decimal point of whatever locale is set.
+    std::string s(from, to);
+    if (const char point = *std::localeconv()->decimal_point; point != '.')
+        std::replace(s.begin(), s.end(), '.', point);
+    v = std::strtod(s.c_str(), nullptr);
+    return std::isfinite(v);
+#endif
 }
 
 bool JsonReader::String(std::string& out) {

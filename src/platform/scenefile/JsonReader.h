@@ -8,7 +8,6 @@
 // number_unsigned (0 and up) or number_integer (negative) while they fit 64 bits, as number_float beyond. Strings must
 // be valid UTF-8; \u escapes must pair their surrogates. Nesting is limited only by memory: no recursion.
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +35,8 @@ private:
     // The power of ten of a well-formed number's first significant digit, roughly (saturating):
     // positive for large numbers, negative for small ones.
     static long long Magnitude(const char* from, const char* to);
+    // A well-formed number's value; false when a double cannot hold it (too small is zero).
+    static bool ToDouble(const char* from, const char* to, double& v);
     template <class Handler>
     bool Number(Handler& h);
 
@@ -183,12 +184,7 @@ bool JsonReader::Number(Handler& h) {
     }
     // Beyond 64 bits an integer is read as a number with a fraction, as other readers do.
     double v = 0;
-    const auto r = std::from_chars(start, p_, v);
-    if (r.ec == std::errc::result_out_of_range && Magnitude(start, p_) < 0) {
-        v = *start == '-' ? -0.0 : 0.0;  // too small to tell from zero
-    } else if (r.ec != std::errc() || !std::isfinite(v)) {
-        return Fail("expected a number a double holds, got " + std::string(start, p_));
-    }
+    if (!ToDouble(start, p_, v)) return Fail("expected a number a double holds, got " + std::string(start, p_));
     h.number_float(v, std::string_view(start, static_cast<std::size_t>(p_ - start)));
     return true;
 }

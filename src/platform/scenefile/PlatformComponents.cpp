@@ -1,10 +1,7 @@
 // The engine's own component classes that scene files may name, with their fields.
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <sstream>
 
 #include "platform/audio/Synth.h"
 #include "platform/objects/Animator.h"
@@ -51,36 +48,11 @@ std::optional<BoxShape> ShapeFromName(std::string_view n) {
     return std::nullopt;
 }
 
-// The clip names of assetsDir/sounds.json, read again only when the file changes. Null when the
-// assets have no sound definitions (as in small test set-ups): then any name is accepted. Scene
-// files may be read on more than one thread, so the cache is shared under a lock and an entry
-// stays alive for whoever holds it when the file changes.
-struct SoundNames {
-    std::filesystem::file_time_type stamp;
-    std::uintmax_t size = 0;
-    std::map<std::string, SoundClip> clips;
-    std::string error;
-};
-std::shared_ptr<const SoundNames> KnownSounds(const std::string& assetsDir) {
-    static std::mutex lock;
-    static std::map<std::string, std::shared_ptr<const SoundNames>> cache;
-    const std::filesystem::path file = std::filesystem::path(assetsDir) / "sounds.json";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    const auto stamp = std::filesystem::last_write_time(file, ec);
-    const auto size = std::filesystem::file_size(file, ec);
-    const std::lock_guard<std::mutex> hold(lock);
-    auto& entry = cache[file.string()];
-    if (entry && entry->stamp == stamp && entry->size == size) return entry;
-    auto names = std::make_shared<SoundNames>();
-    names->stamp = stamp;
-    names->size = size;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!ParseSoundClips(text.str(), names->clips, names->error)) names->clips.clear();
-    entry = std::move(names);
-    return entry;
+// The clip names of assetsDir/sounds.json (shared with the sound backends, read again only
+// when the file changes). Null when the assets have no sound definitions (as in small test
+// set-ups): then any name is accepted.
+std::shared_ptr<const SoundDefinitions> KnownSounds(const std::string& assetsDir) {
+    return ReadSoundDefinitions((std::filesystem::path(assetsDir) / "sounds.json").string());
 }
 
 // A clip the definitions lack would be noticed only when it plays: it is a load error instead.

@@ -137,6 +137,7 @@ std::vector<PictureRequest> PictureCache::FirstFramePictures(const std::vector<s
             if (!o->activeSelf()) return false;
         return true;
     };
+    if (screenWidth <= 0 || screenHeight <= 0) return out;
     std::vector<Canvas*> canvases;
     for (const GameObject* o : objects) {
         auto* canvas = o->GetComponent<Canvas>();

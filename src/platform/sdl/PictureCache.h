@@ -66,7 +66,8 @@ public:
     static std::vector<std::string> WorldPicturesInSceneFile(const std::string& sceneFile);
     // What the first frame of a scene draws, from its objects as its file builds them (before
     // they wake, see Engine::PrepareScene): the world pictures at their own size, then the UI
-    // pictures at the size a screenWidth x screenHeight window draws them, in draw order.
+    // pictures at the size a screenWidth x screenHeight window draws them, in draw order (none
+    // for a size of 0).
     static std::vector<PictureRequest> FirstFramePictures(const std::vector<std::unique_ptr<GameObject>>& roots,
                                                           int screenWidth, int screenHeight);
 

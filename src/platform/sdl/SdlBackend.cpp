@@ -219,15 +219,28 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     m.fonts = std::make_unique<FontLibrary>();
     m.pictures = std::make_unique<PictureCache>(*m.fonts, options.assetsDir + "/pictures");
     m.renderer = std::make_unique<GlRenderer>(*m.fonts, *m.pictures);
-    // The first frame's pictures at the size the window is asked for (a fitted or fullscreen
-    // window is drawn at another: those pictures are then made again when drawn); every later
-    // scene hands its world pictures over when it starts (Render).
+    // The first frame's world pictures at once, its UI pictures once the window's size is known
+    // (fitted to the display or fullscreen), before the window exists; every later scene hands
+    // its world pictures over when it starts (Render).
     m.pictures->Preload(options.preload);
+    auto windowSize = std::make_shared<std::promise<std::pair<int, int>>>();
     std::future<void> firstPictures;
     if (options.firstPictures)
-        firstPictures = std::async(std::launch::async, [&m, &options] {
-            m.pictures->Preload(options.firstPictures(std::max(1, options.width), std::max(1, options.height)));
+        firstPictures = std::async(std::launch::async, [&m, &options, size = windowSize->get_future()]() mutable {
+            m.pictures->Preload(options.firstPictures(0, 0));
+            const auto [w, h] = size.get();
+            if (w > 0 && h > 0) m.pictures->Preload(options.firstPictures(w, h));
         });
+    // Told once; a start that fails before the size is known tells the job there is none.
+    struct SizeOnce {
+        std::shared_ptr<std::promise<std::pair<int, int>>> promise;
+        bool told = false;
+        void Tell(int w, int h) {
+            if (!told) promise->set_value({w, h});
+            told = true;
+        }
+        ~SizeOnce() { Tell(0, 0); }
+    } sizeOnce{windowSize};
     std::future<std::string> fontOpened = std::async(std::launch::async, [&m, path = options.fontPath] {
         std::string file = path, error;
         int index = 0;
@@ -268,6 +281,13 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     int width = std::max(1, options.width), height = std::max(1, options.height);
     int x = options.x.value_or(SDL_WINDOWPOS_CENTERED), y = options.y.value_or(SDL_WINDOWPOS_CENTERED);
     if (options.fitToDisplay) PlaceOnDisplay(options, width, height, x, y);
+    {
+        SDL_Rect bounds{};
+        if (options.fullscreen && SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            sizeOnce.Tell(bounds.w, bounds.h);
+        else
+            sizeOnce.Tell(width, height);
+    }
     // Multisampled edges where the driver offers them; a driver that refuses gets a plain window.
     const int wanted = SoftwareRequested() ? 0 : std::max(0, options.samples);
     for (const int samples : {wanted, 0}) {

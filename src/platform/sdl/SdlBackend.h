@@ -30,9 +30,9 @@ struct SdlOptions {
     // made on worker threads while the window and the GL driver start.
     std::vector<std::string> preload;
     // The pictures the first frame draws in a window of the given size (see
-    // PictureCache::FirstFramePictures): asked for on a worker thread as soon as the window's
-    // start begins, made on the picture workers while the window and the GL driver start, and
-    // handed over before CreateSdlBackend returns.
+    // PictureCache::FirstFramePictures; 0 x 0: its world pictures only): asked for on a worker
+    // thread as the window's start begins and again once the size the window will have is
+    // known, made on the picture workers while the window and the GL driver start.
     std::function<std::vector<PictureRequest>(int width, int height)> firstPictures;
     bool audio = true;  // false: no sound device is opened (benchmarks, tests)
     bool vsync = true;
