@@ -447,6 +447,75 @@ void ExpectSameBake(const RoomBake& got, const RoomBake& want) {
     EXPECT_EQ(got.points, want.points);
 }
 
+// Visibility the slow way: every ray of the fan against every box but self, one after the
+// other, as the field describes it (24 rays spiralling over the hemisphere, lifted 1 mm off the
+// surface, a ray stopped at t hiding 1 - t / 0.5 of its share).
+float BruteVisibility(const std::vector<Mat4>& boxes, Vec3 point, Vec3 normal, int self) {
+    const int rays = 24;
+    const float radius = 0.5f;
+    const Vec3 n = Normalized(normal);
+    const Vec3 o = point + n * 1e-3f;
+    const Vec3 helper = std::abs(n.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+    const Vec3 a = Normalized(Cross(helper, n)), c = Cross(n, a);
+    const float golden = 3.14159265358979f * (3 - std::sqrt(5.0f));
+    float hidden = 0;
+    for (int i = 0; i < rays; ++i) {
+        const float r = std::sqrt((static_cast<float>(i) + 0.5f) / rays), phi = golden * static_cast<float>(i);
+        const Vec3 d = a * (r * std::cos(phi)) + c * (r * std::sin(phi)) + n * std::sqrt(std::max(0.0f, 1 - r * r));
+        float nearest = radius;
+        for (std::size_t b = 0; b < boxes.size(); ++b) {
+            if (static_cast<int>(b) == self) continue;
+            const Mat4 inverse = boxes[b].Inverse();
+            Vec3 lo = inverse.MultiplyPoint(o), ld = inverse.MultiplyVector(d);
+            float t0 = 0, t1 = nearest;
+            bool miss = false;
+            for (int k = 0; k < 3 && !miss; ++k) {
+                if (std::abs(ld[k]) < 1e-12f) {
+                    miss = lo[k] < -0.5f || lo[k] > 0.5f;
+                    continue;
+                }
+                float enter = (-0.5f - lo[k]) / ld[k], leave = (0.5f - lo[k]) / ld[k];
+                if (enter > leave) std::swap(enter, leave);
+                t0 = std::max(t0, enter), t1 = std::min(t1, leave);
+                miss = t0 > t1;
+            }
+            if (!miss && t1 - t0 > 1e-5f) nearest = std::min(nearest, t0);
+        }
+        hidden += 1 - nearest / radius;
+    }
+    return std::clamp(1 - hidden / rays, 0.0f, 1.0f);
+}
+
+TEST(AmbientOcclusion, RaysMeetWhatABruteForceCastMeets) {
+    // Across the floor of a furnished room, up its walls and round the crate: the field's
+    // culled, box-by-box cast gives what every ray against every box gives.
+    const std::vector<Mat4> room = FurnishedRoom();
+    OcclusionField field;
+    field.Begin(room);
+    struct Probe {
+        Vec3 point, normal;
+        int self;
+    };
+    std::vector<Probe> probes;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            probes.push_back(
+                {{-1.99f + 0.173f * static_cast<float>(x), 0, -1.99f + 0.173f * static_cast<float>(y)}, kUp, 0});
+    for (int k = 0; k < 40; ++k) {
+        const float h = 0.02f + 0.06f * static_cast<float>(k % 10), z = -1.9f + 0.095f * static_cast<float>(k);
+        probes.push_back({{-2, h, z}, {1, 0, 0}, 1});
+        probes.push_back({{z, h, -2}, {0, 0, 1}, 2});
+    }
+    int shaded = 0;
+    for (const Probe& p : probes) {
+        const float want = BruteVisibility(room, p.point, p.normal, p.self);
+        shaded += want > 0.01f && want < 0.99f;
+        ASSERT_NEAR(field.At(p.point, p.normal, p.self), want, 1e-4f)
+            << p.point.x << ", " << p.point.y << ", " << p.point.z;
+    }
+    EXPECT_GT(shaded, 60);  // the probes are not all in the open or all enclosed
+}
+
 TEST(AmbientOcclusion, TheSameBakeOnAnyNumberOfThreads) {
     const std::vector<Mat4> room = FurnishedRoom();
     std::vector<Mat4> moved = room;

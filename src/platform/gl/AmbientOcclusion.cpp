@@ -292,11 +292,12 @@ float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Sc
     // three vectors; rays that pass by the box's bounding sphere, or meet it beyond what they
     // met already, miss it.
     const std::size_t rays = fan_.size();
-    scratch.rays.resize(rays * 4);
+    scratch.rays.resize(rays * 5);
     float* __restrict dx = scratch.rays.data();
     float* __restrict dy = dx + rays;
     float* __restrict dz = dy + rays;
     float* __restrict nearest = dz + rays;
+    float* __restrict passes = nearest + rays;
     const float* __restrict fx = fanX_.data();
     const float* __restrict fy = fanY_.data();
     const float* __restrict fz = fanZ_.data();
@@ -313,10 +314,18 @@ float OcclusionField::Cast(Vec3 o, Vec3 normal, const std::vector<int>& near, Sc
         const Vec3 la = b.inverse.MultiplyVector(a), lc = b.inverse.MultiplyVector(c),
                    ln = b.inverse.MultiplyVector(normal);
         const float ww = Dot(w, w), reach = b.reach * 1.001f + 1e-4f;
+        // First which rays come near the box at all: often none do.
+        int coming = 0;
         for (std::size_t i = 0; i < rays; ++i) {
             const float along = w.x * dx[i] + w.y * dy[i] + w.z * dz[i];
+            const bool by = (along + reach < 0) | (along - reach > nearest[i]) | (ww - along * along > reach * reach);
+            passes[i] = by ? 0.0f : 1.0f;
+            coming += !by;
+        }
+        if (coming == 0) continue;
+        for (std::size_t i = 0; i < rays; ++i) {
             const float far = nearest[i];
-            const bool by = (along + reach < 0) | (along - reach > far) | (ww - along * along > reach * reach);
+            const bool by = passes[i] == 0;
             // Where the ray enters the cube [-0.5, 0.5]^3 within far: a slab per axis. A ray
             // along a slab misses if it starts outside it; one that only grazes the cube (it
             // starts on a side and leaves at once, as where a floor meets a wall) misses.
