@@ -128,6 +128,12 @@ TEST_F(SceneReader, ValuesNestedDeepInsideAnObjectAreRefusedWithoutExhaustingThe
         {R"({"objects": [{"children": [)" + deep + R"(], "name": "A"}]})",
          "deep.json: /A: children: expected an object, got a list"},
         {R"({"objects": [{"name": "A", "note": )" + deep + "}]}", ""},
+        // Shown in the message, as far as it can be.
+        {R"({"objects": [{"name": "A", "position": [)" + deep + ", 1, 2]}]}",
+         "deep.json: /A: position: expected a list of 3 numbers, got [[[[[[[[[...]]]]]]]],1,2]"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "x", "colour": [1, )" + deep +
+             "]}]}]}",
+         "deep.json: /A: Probe.colour: expected a field of Probe (label)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

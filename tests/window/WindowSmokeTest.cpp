@@ -1,5 +1,7 @@
 // Renders small fixture scenes through the real window front end (SDL's offscreen driver, no
 // desktop needed) and checks the pixels that matter to a player.
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +12,8 @@
 #include "platform/objects/Camera.h"
 #include "platform/objects/QuadRenderer.h"
 #include "platform/objects/TextMesh.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/services/SceneFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -170,6 +174,93 @@ TEST_F(WindowSmoke, SvgPicturesKeepTheirCharacters) {
         for (int px = 90; px < 166; ++px)
             if (IsRed(At(static_cast<int>(left + px * scale), static_cast<int>(top + py * scale)))) ++red;
     EXPECT_GT(red, 200);
+}
+
+// A UI quad that hides what is under it is drawn without blending and a picture's quad only
+// where the picture is not transparent: what shows must be what blending shows.
+TEST_F(WindowSmoke, UiCoversWhatIsUnderItOnlyWhereItIsOpaque) {
+    // The arrow's plate is a rounded square filling its picture (256 units, drawn here at one
+    // pixel a unit): its corners are transparent.
+    struct Case {
+        const char* name;
+        const char* sprite;
+        Color color;
+        int x, y;  // in the picture, from its top left
+        std::function<bool(Rgb)> seen;
+    } cases[] = {
+        {"opaque panel", "", {1, 1, 1, 1}, 128, 128, [](Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; }},
+        {"half see-through panel",
+         "",
+         {1, 1, 1, 0.5f},
+         128,
+         128,
+         [](Rgb c) { return c.r > 245 && c.g > 110 && c.g < 150 && c.b > 110 && c.b < 150; }},
+        {"picture's plate",
+         "ui/arrow_left.svg",
+         {1, 1, 1, 1},
+         40,
+         30,
+         [](Rgb c) { return c.r < 80 && c.g < 80 && c.b > 60 && c.b < 100; }},
+        {"picture's rounded corner", "ui/arrow_left.svg", {1, 1, 1, 1}, 3, 3, IsRed},
+        {"half see-through picture's plate",
+         "ui/arrow_left.svg",
+         {1, 1, 1, 0.5f},
+         40,
+         30,
+         [](Rgb c) { return c.r > 140 && c.r < 170 && c.g < 50 && c.b > 25 && c.b < 55; }},
+    };
+    for (const Case& c : cases) {
+        TearDown(), SetUp();  // a fresh engine for each
+        GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+        UiFactory::AddImage(UiFactory::Stretch(canvas, "Under"), {1, 0, 0, 1}, false);
+        GameObject* o = UiFactory::Box(canvas, "Over", {0.5f, 0.5f}, {0, 0}, {512, 512});
+        if (*c.sprite)
+            UiFactory::AddImage(o, c.color, false)->sprite = Sprite{c.sprite};
+        else
+            UiFactory::AddImage(o, c.color, false);
+        engine_->Frame(1.0f / 60);
+        Grab();
+        const int left = w_ / 2 - 128, top = h_ / 2 - 128;
+        const Rgb px = At(left + c.x, top + c.y);
+        EXPECT_TRUE(c.seen(px)) << c.name << ": " << px.r << "," << px.g << "," << px.b;
+        EXPECT_TRUE(IsRed(At(left - 3, top + 128))) << c.name << ": beside it";
+    }
+}
+
+// Drawn at one pixel a texel, a UI picture shows its own pixels over what is under it, all
+// over its box: trimmed to its visible texels, nothing of it is lost or moved.
+TEST_F(WindowSmoke, UiPictureShowsItsOwnPixelsOverWhatIsUnderIt) {
+    FontLibrary fonts;
+    PictureCache pictures(fonts, std::string(FIVEROOMS_TEST_ASSETS) + "/pictures");
+    for (const char* sprite : {"items/Key.svg", "ui/slot_frame1.svg", "ui/arrow_left.svg"}) {
+        TearDown(), SetUp();
+        RgbaImage image;
+        std::string error;
+        ASSERT_TRUE(pictures.Load(sprite, image, error, 256, 256)) << sprite << ": " << error;
+        ASSERT_EQ(image.width, 256);
+        ASSERT_EQ(image.height, 256);
+        GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+        UiFactory::AddImage(UiFactory::Stretch(canvas, "Under"), {1, 0, 0, 1}, false);
+        GameObject* o = UiFactory::Box(canvas, "Over", {0.5f, 0.5f}, {0, 0}, {512, 512});
+        UiFactory::AddImage(o, {1, 1, 1, 1}, false)->sprite = Sprite{sprite};
+        engine_->Frame(1.0f / 60);
+        Grab();
+        const int left = w_ / 2 - 128, top = h_ / 2 - 128;
+        int wrong = 0, clear = 0;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const unsigned char* p = &image.pixels[static_cast<std::size_t>(y * 256 + x) * 4];
+                const int a = p[3];
+                clear += a == 0;
+                // Premultiplied over opaque red.
+                const Rgb want{p[0] * a / 255 + (255 - a), p[1] * a / 255, p[2] * a / 255};
+                const Rgb got = At(left + x, top + y);
+                if (std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || std::abs(got.b - want.b) > 3)
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << sprite;
+        EXPECT_GT(clear, 0) << sprite << ": the picture should have transparent texels";
+    }
 }
 
 // An unchanged frame is not drawn again (idle CPU), but any visible change is.
@@ -337,6 +428,43 @@ TEST_F(WindowSmoke, StaticOpaqueAndCutOutRunsOfOnePartBothShow) {
     const Rgb right = At(w_ / 2 + static_cast<int>(0.75f / 1.13f * w_ / 2), y);
     EXPECT_TRUE(IsRed(left)) << left.r << "," << left.g << "," << left.b;
     EXPECT_TRUE(right.g > 120 && right.r < 60 && right.b < 60) << right.r << "," << right.g << "," << right.b;
+}
+
+// A box shows its picture, static or not; one without a picture is its plain colour all over
+// the face it turns to the camera.
+TEST_F(WindowSmoke, BoxesShowTheirPicturesAndPlainBoxesTheirColour) {
+    struct Case {
+        const char* name;
+        const char* texture;
+        bool isStatic;
+        bool varied;
+    } cases[] = {
+        {"static, tiled picture", "materials/floor_tiles.svg", true, true},
+        {"moving, tiled picture", "materials/floor_tiles.svg", false, true},
+        {"static, no picture", "", true, false},
+        {"moving, no picture", "", false, false},
+    };
+    for (const Case& c : cases) {
+        TearDown(), SetUp();
+        AddCamera();
+        GameObject* box = AddBox("Box", {0, 0, 3}, {1, 1, 1, 1}, c.isStatic);
+        box->transform().SetLocalScale({1.2f, 1.2f, 0.2f});
+        if (*c.texture) box->GetComponent<BoxRenderer>()->texture = Sprite{c.texture};
+        engine_->Frame(1.0f / 60);
+        Grab();
+        // The middle of the face the camera sees: about a third of the box across.
+        std::vector<int> seen;
+        for (int y = h_ / 2 - 50; y < h_ / 2 + 50; y += 2)
+            for (int x = w_ / 2 - 50; x < w_ / 2 + 50; x += 2) {
+                const Rgb p = At(x, y);
+                const int key = p.r << 16 | p.g << 8 | p.b;
+                if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+            }
+        if (c.varied)
+            EXPECT_GT(seen.size(), 20u) << c.name;
+        else
+            EXPECT_EQ(seen.size(), 1u) << c.name;
+    }
 }
 
 // World text is drawn in its own colour from its glyphs' coverage: ink where the glyphs are,

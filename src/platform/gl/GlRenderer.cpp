@@ -46,9 +46,11 @@ constexpr int kWorldFloats = 13;  // position 3, normal 3, uv 2, colour 4, visib
 // World text is seen from afar and close up: rendered larger and mipmapped.
 constexpr int kWorldTextPixels = 96;
 
-// The light a surface catches from the sun is worked out at its corners: a box's faces are
-// flat, so it is the same all over each, and a software rasteriser shades a pixel for much
-// less. Occlusion and the clamp stay per pixel.
+// All the light a surface catches is worked out at its corners: a box's faces are flat, so the
+// sun's share is the same all over each and the occlusion between corners is linear, which the
+// interpolation keeps. A software rasteriser then shades a pixel with a texture fetch and two
+// multiplies. The clamp stays per pixel (the light interpolated is not clamped); the colour is
+// the object's own, the same at every corner, so it is not interpolated at all.
 const char* kWorldVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
@@ -58,53 +60,53 @@ in float aVisibility;
 uniform mat4 uMvp;
 uniform mat3 uNormalMat;
 uniform vec2 uUvScale;
-uniform vec3 uLightDir;
-uniform float uUnlit;
-out vec2 vUv;
-out vec4 vColor;
-out float vVisibility;
-out float vDirect;
-out float vLit;
-void main() {
-    gl_Position = uMvp * vec4(aPos, 1.0);
-    vec3 normal = uNormalMat * aNormal;
-    float n = length(normal);
-    vLit = uUnlit < 0.5 && n > 0.5 ? 1.0 : 0.0;
-    vDirect = n > 0.5 ? max(dot(normal / n, -uLightDir), 0.0) : 0.0;
-    vUv = aUv * uUvScale;
-    vColor = aColor;
-    vVisibility = aVisibility;
-}
-)";
-
-const char* kWorldFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-in float vVisibility;
-in float vDirect;
-in float vLit;
-uniform sampler2D uTex;
-uniform float uCoverage;
 uniform vec4 uTint;
+uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
+uniform float uUnlit;
+out vec2 vUv;
+out vec3 vLight;
+flat out vec4 vColor;
 // Where baked occlusion hides the sky it takes most of the ambient light and a little of the
 // direct (the light is a direction: a corner still catches some of it).
 const float kHiddenAmbient = 0.8;
 const float kHiddenDirect = 0.3;
 void main() {
-    vec4 c = vColor * uTint;
-    vec4 t = texture(uTex, vUv);
-    t = uCoverage > 0.5 ? t.rrrr : t;  // text: one channel of coverage
-    vec4 p = t * vec4(c.rgb * c.a, c.a);
+    gl_Position = uMvp * vec4(aPos, 1.0);
+    vec3 normal = uNormalMat * aNormal;
+    float n = length(normal);
+    float direct = n > 0.5 ? max(dot(normal / n, -uLightDir), 0.0) : 0.0;
+    float hidden = 1.0 - aVisibility;
+    vLight = uUnlit < 0.5 && n > 0.5
+                 ? uAmbient * (1.0 - kHiddenAmbient * hidden) + uLightColor * (direct * (1.0 - kHiddenDirect * hidden))
+                 : vec3(1.0);
+    vec4 c = aColor * uTint;
+    vColor = vec4(c.rgb * c.a, c.a);
+    vUv = aUv * uUvScale;
+}
+)";
+
+// PLAIN: geometry without a picture (it would sample the white texel); COVERAGE: text, a
+// texture of one channel; CUTOUT: see-through.
+const char* kWorldFragment = R"(
+in vec2 vUv;
+in vec3 vLight;
+flat in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+#if defined(PLAIN)
+    vec4 p = vColor;
+#elif defined(COVERAGE)
+    vec4 p = texture(uTex, vUv).rrrr * vColor;
+#else
+    vec4 p = texture(uTex, vUv) * vColor;
+#endif
 #ifdef CUTOUT
     if (p.a < 0.004) discard;
 #endif
-    float hidden = 1.0 - vVisibility;
-    vec3 light = min(uAmbient * (1.0 - kHiddenAmbient * hidden) + uLightColor * (vDirect * (1.0 - kHiddenDirect * hidden)),
-                     vec3(1.15));
-    p.rgb *= vLit > 0.5 ? light : vec3(1.0);
+    p.rgb *= min(vLight, vec3(1.15));
     fragColor = p;
 }
 )";
@@ -123,16 +125,21 @@ void main() {
 }
 )";
 
+// PLAIN and COVERAGE as in the world's shader.
 const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform float uCoverage;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTex, vUv);
-    t = uCoverage > 0.5 ? t.rrrr : t;  // text: one channel of coverage
-    fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
+    vec4 c = vec4(vColor.rgb * vColor.a, vColor.a);
+#if defined(PLAIN)
+    fragColor = c;
+#elif defined(COVERAGE)
+    fragColor = texture(uTex, vUv).rrrr * c;
+#else
+    fragColor = texture(uTex, vUv) * c;
+#endif
 }
 )";
 
@@ -347,9 +354,11 @@ void GlRenderer::DeleteGlObjects() {
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (white_) glDeleteTextures(1, &white_);
     if (frameFence_) glDeleteSync(frameFence_);
-    if (opaque_.id) glDeleteProgram(opaque_.id);
-    if (cutout_.id) glDeleteProgram(cutout_.id);
-    if (uiProgram_) glDeleteProgram(uiProgram_);
+    for (auto& kind : world_)
+        for (WorldProgram& p : kind)
+            if (p.id) glDeleteProgram(p.id);
+    for (UiProgram& p : uiPrograms_)
+        if (p.id) glDeleteProgram(p.id);
 }
 
 void GlRenderer::ContextLost() {
@@ -359,9 +368,11 @@ void GlRenderer::ContextLost() {
     cube_ = {}, quad_ = {};
     for (Part& p : parts_) p.mesh = {}, p.built = false;  // their occlusion stays: it is no GL
     staticDirty_ = true;
-    uiVao_ = uiVbo_ = white_ = uiProgram_ = 0;
+    uiVao_ = uiVbo_ = white_ = 0;
+    for (UiProgram& p : uiPrograms_) p = {};
     frameFence_ = nullptr;
-    opaque_ = {}, cutout_ = {};
+    for (auto& kind : world_)
+        for (WorldProgram& p : kind) p = {};
     lastHash_ = 0;
     ForgetCollected();  // they name textures that are gone
 }
@@ -397,11 +408,14 @@ const GlTexture& GlRenderer::Picture(const std::string& path, bool minified, int
 
 bool GlRenderer::Init(bool gles, std::string& error) {
     const std::string prelude = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
-    if (!LinkWorld(opaque_, prelude, false, error) || !LinkWorld(cutout_, prelude, true, error)) return false;
-    uiProgram_ = Link(prelude, kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
-    if (!uiProgram_) return false;
-    uu_ = {glGetUniformLocation(uiProgram_, "uScreen"), glGetUniformLocation(uiProgram_, "uTex"),
-           glGetUniformLocation(uiProgram_, "uCoverage")};
+    for (int cutout = 0; cutout < 2; ++cutout)
+        for (int kind = 0; kind < kTexelKinds; ++kind)
+            if (!LinkWorld(world_[cutout][kind], prelude, cutout, kind, error)) return false;
+    for (int kind = 0; kind < kTexelKinds; ++kind) {
+        const unsigned id = Link(prelude + KindDefine(kind), kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
+        if (!id) return false;
+        uiPrograms_[kind] = {id, glGetUniformLocation(id, "uScreen"), glGetUniformLocation(id, "uTex")};
+    }
 
     const unsigned char px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -433,14 +447,18 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
 }
 
-bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error) {
-    p.id = Link(prelude + (cutout ? "#define CUTOUT 1\n" : ""), kWorldVertex, kWorldFragment,
+const char* GlRenderer::KindDefine(int kind) {
+    return kind == kPlain ? "#define PLAIN 1\n" : kind == kCoverage ? "#define COVERAGE 1\n" : "";
+}
+
+bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error) {
+    p.id = Link(prelude + (cutout ? "#define CUTOUT 1\n" : "") + KindDefine(kind), kWorldVertex, kWorldFragment,
                 {"aPos", "aNormal", "aUv", "aColor", "aVisibility"}, error);
     if (!p.id) return false;
     auto wl = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.mvp = wl("uMvp"), p.normalMat = wl("uNormalMat"), p.uvScale = wl("uUvScale");
     p.tint = wl("uTint"), p.lightDir = wl("uLightDir"), p.lightColor = wl("uLightColor"), p.ambient = wl("uAmbient");
-    p.unlit = wl("uUnlit"), p.tex = wl("uTex"), p.coverage = wl("uCoverage");
+    p.unlit = wl("uUnlit"), p.tex = wl("uTex");
     return true;
 }
 
@@ -1037,23 +1055,31 @@ void GlRenderer::BuildPendingPart() {
         if (!p.built) return BuildPart(p);
 }
 
-void GlRenderer::AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c,
-                           unsigned tex, const std::int32_t clip[4], bool coverage) {
-    if (w <= 0 || h <= 0 || c.a <= 0) return;
+void GlRenderer::AddUiQuad(const UiQuad& q, Color c, unsigned tex, const std::int32_t clip[4], bool coverage,
+                           bool hides) {
+    if (q.w <= 0 || q.h <= 0 || c.a <= 0) return;
     const auto first = static_cast<std::int32_t>(uiVertices_.size());
-    const UiVertex a{x, y, u0, v0, c.r, c.g, c.b, c.a}, b{x + w, y, u1, v0, c.r, c.g, c.b, c.a},
-        d{x + w, y + h, u1, v1, c.r, c.g, c.b, c.a}, e{x, y + h, u0, v1, c.r, c.g, c.b, c.a};
+    const float x = q.x, y = q.y, w = q.w, h = q.h;
+    const UiVertex a{x, y, q.u0, q.v0, c.r, c.g, c.b, c.a}, b{x + w, y, q.u1, q.v0, c.r, c.g, c.b, c.a},
+        d{x + w, y + h, q.u1, q.v1, c.r, c.g, c.b, c.a}, e{x, y + h, q.u0, q.v1, c.r, c.g, c.b, c.a};
     uiVertices_.insert(uiVertices_.end(), {a, b, d, a, d, e});
+    const UiDraw draw{tex, first, 6, {clip[0], clip[1], clip[2], clip[3]}, coverage ? 1u : 0u, hides ? 1u : 0u};
     if (!uiDraws_.empty()) {
         UiDraw& last = uiDraws_.back();
-        if (last.tex == tex && std::memcmp(last.clip, clip, sizeof last.clip) == 0 &&
-            last.first + last.count == first) {
+        if (last.tex == tex && std::memcmp(last.clip, clip, sizeof last.clip) == 0 && last.coverage == draw.coverage &&
+            last.hides == draw.hides && last.first + last.count == first) {
             last.count += 6;
             return;
         }
     }
-    UiDraw draw{tex, first, 6, {clip[0], clip[1], clip[2], clip[3]}, coverage ? 1u : 0u};
     uiDraws_.push_back(draw);
+}
+
+void GlRenderer::AddUiPicture(float x, float y, float w, float h, Color c, const GlTexture& tex, bool repeat,
+                              const std::int32_t clip[4]) {
+    UiQuad q{x, y, w, h, 0, 0, 1, 1};
+    if (tex.translucent && !TrimToVisible(q, tex.width, tex.height, tex.visible, repeat)) return;
+    AddUiQuad(q, c, tex.id, clip, tex.coverage, UiQuadHides(c, tex.translucent));
 }
 
 namespace {
@@ -1244,7 +1270,7 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                     iw = static_cast<float>(tex.width) * s, ih = static_cast<float>(tex.height) * s;
                     x = l + (w - iw) * 0.5f, y = t + (h - ih) * 0.5f;
                 }
-                AddUiQuad(x, y, iw, ih, 0, 0, 1, 1, col, tex.id, clip);
+                AddUiPicture(x, y, iw, ih, col, tex, true, clip);  // pictures repeat (Picture)
             } else if (auto* text = dynamic_cast<Text*>(c)) {
                 if (text->text.empty()) continue;
                 const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
@@ -1258,7 +1284,7 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                 const float fx = hAlign == 0 ? 0.0f : hAlign == 1 ? 0.5f : 1.0f;
                 const float fy = vAlign == 0 ? 0.0f : vAlign == 1 ? 0.5f : 1.0f;
                 const float x = std::round(l + (w - tw) * fx), y = std::round(t + (h - th) * fy);
-                AddUiQuad(x, y, tw, th, 0, 0, 1, 1, Mul(text->color, tint), e.tex.id, clip, e.tex.coverage);
+                AddUiPicture(x, y, tw, th, Mul(text->color, tint), e.tex, false, clip);
             } else if (auto* slider = dynamic_cast<Slider*>(c)) {
                 const float dim = slider->IsInteractable() ? 1.0f : 0.5f;
                 // A slim track with the filled part, and an upright knob on a soft shadow.
@@ -1308,14 +1334,25 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    // Every program takes the light once a frame; a draw binds the one it needs.
+    for (auto& kind : world_)
+        for (WorldProgram& p : kind) UseWorld(p, engine);
+    const WorldProgram* current = nullptr;
+    auto use = [&](bool cutout, unsigned tex, bool coverage = false) -> const WorldProgram& {
+        const WorldProgram& p = world_[cutout ? 1 : 0][tex == white_ ? kPlain : coverage ? kCoverage : kPicture];
+        if (current != &p) glUseProgram(p.id), current = &p;
+        return p;
+    };
     const float nid[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    auto drawStatic = [&](const WorldProgram& p, bool cutout) {
-        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, viewProj_);
-        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, nid);
-        glUniform2f(p.uvScale, 1, 1);
-        glUniform4f(p.tint, 1, 1, 1, 1);
-        glUniform1f(p.unlit, 0);
-        glUniform1f(p.coverage, 0);
+    auto drawStatic = [&](bool cutout) {
+        for (const unsigned tex : {0u, white_}) {
+            const WorldProgram& p = use(cutout, tex);
+            glUniformMatrix4fv(p.mvp, 1, GL_FALSE, viewProj_);
+            glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, nid);
+            glUniform2f(p.uvScale, 1, 1);
+            glUniform4f(p.tint, 1, 1, 1, 1);
+            glUniform1f(p.unlit, 0);
+        }
         // Opaque parts nearest first; blended ones farthest first.
         for (std::size_t n = 0; n < visibleParts_.size(); ++n) {
             const Part& part =
@@ -1325,6 +1362,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
             for (const Part::Run& r : part.runs) {
                 if (r.cutout != cutout) continue;
                 if (!bound) glBindVertexArray(part.mesh.vao), bound = true;
+                use(cutout, r.tex);
                 glBindTexture(GL_TEXTURE_2D, r.tex);
                 glDrawRangeElements(GL_TRIANGLES, r.lo, r.hi, r.count, GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(static_cast<std::size_t>(r.first) * sizeof(std::uint32_t)));
@@ -1332,7 +1370,8 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
             }
         }
     };
-    auto drawItem = [&](const WorldProgram& p, const WorldItem& it) {
+    auto drawItem = [&](bool cutout, const WorldItem& it) {
+        const WorldProgram& p = use(cutout, it.tex, it.coverage > 0.5f);
         Mat4 model, viewProj;
         std::memcpy(model.m, it.model, sizeof model.m);
         std::memcpy(viewProj.m, viewProj_, sizeof viewProj.m);
@@ -1342,7 +1381,6 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
         glUniform2f(p.uvScale, it.uvScale[0], it.uvScale[1]);
         glUniform4f(p.tint, it.tint[0], it.tint[1], it.tint[2], it.tint[3]);
         glUniform1f(p.unlit, it.unlit);
-        glUniform1f(p.coverage, it.coverage);
         glBindTexture(GL_TEXTURE_2D, it.tex);
         const Mesh& m = it.mesh == 0 ? cube_ : it.mesh == 1 ? quad_ : shapeMeshes_[it.mesh - 2];
         if (it.mirrored) glFrontFace(GL_CW);
@@ -1356,22 +1394,20 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    UseWorld(opaque_, engine);
-    drawStatic(opaque_, false);
+    drawStatic(false);
     for (const WorldItem& it : items_)
-        if (!it.transparent) drawItem(opaque_, it);
+        if (!it.transparent) drawItem(false, it);
 
     // Blended, two-sided, far to near.
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    UseWorld(cutout_, engine);
-    drawStatic(cutout_, true);
+    drawStatic(true);
     std::vector<const WorldItem*> order;
     for (const WorldItem& it : items_)
         if (it.transparent) order.push_back(&it);
     std::stable_sort(order.begin(), order.end(),
                      [](const WorldItem* a, const WorldItem* b) { return a->depth > b->depth; });
-    for (const WorldItem* it : order) drawItem(cutout_, *it);
+    for (const WorldItem* it : order) drawItem(true, *it);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -1390,16 +1426,18 @@ void GlRenderer::UseWorld(const WorldProgram& p, Engine& engine) {
 void GlRenderer::DrawUi(int w, int h) {
     if (uiVertices_.empty()) return;
     glViewport(0, 0, w, h);
-    glUseProgram(uiProgram_);
-    glUniform2f(uu_.screen, static_cast<float>(w), static_cast<float>(h));
-    glUniform1i(uu_.tex, 0);
+    for (const UiProgram& p : uiPrograms_) {
+        glUseProgram(p.id);
+        glUniform2f(p.screen, static_cast<float>(w), static_cast<float>(h));
+        glUniform1i(p.tex, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
-    std::uint32_t coverage = 0;
-    glUniform1f(uu_.coverage, 0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
                  GL_STREAM_DRAW);
+    int kind = kTexelKinds - 1;  // the last one bound above
+    bool blend = true;
     for (const UiDraw& d : uiDraws_) {
         if (d.clip[2] >= 0) {
             glEnable(GL_SCISSOR_TEST);
@@ -1407,11 +1445,14 @@ void GlRenderer::DrawUi(int w, int h) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, d.tex);
-        if (d.coverage != coverage) glUniform1f(uu_.coverage, static_cast<float>(coverage = d.coverage));
+        const int k = d.tex == white_ ? kPlain : d.coverage ? kCoverage : kPicture;
+        if (k != kind) glUseProgram(uiPrograms_[k].id), kind = k;
+        if (blend != !d.hides) (blend = !d.hides) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        if (k != kPlain) glBindTexture(GL_TEXTURE_2D, d.tex);
         glDrawArrays(GL_TRIANGLES, d.first, d.count);
         ++stats_.drawCalls;
     }
+    glEnable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/gl/PictureSource.h"
 #include "platform/gl/StaticParts.h"
 #include "platform/gl/TextRaster.h"
+#include "platform/gl/UiQuads.h"
 #include "platform/objects/Math.h"
 #include "platform/objects/Ref.h"
 #include "platform/objects/ShapeMesh.h"
@@ -87,6 +88,7 @@ private:
         std::int32_t first, count;
         std::int32_t clip[4];    // x, y (GL, bottom-left), w, h; w < 0 means none
         std::uint32_t coverage;  // a one-channel texture (text)
+        std::uint32_t hides;     // opaque all over: drawn without blending
     };
     struct Mesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
@@ -96,9 +98,13 @@ private:
     };
     struct WorldProgram {
         unsigned id = 0;
-        int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex, coverage;
+        int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
     };
-    bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, std::string& error);
+    // What a fragment takes from its texture: the picture, nothing (geometry without one would
+    // sample the white texel), or one channel of coverage (text).
+    enum TexelKind { kPicture, kPlain, kCoverage, kTexelKinds };
+    static const char* KindDefine(int kind);  // the shader variant's #define
+    bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error);
     void UseWorld(const WorldProgram& p, Engine& engine);
     struct TextEntry {
         GlTexture tex;
@@ -129,11 +135,13 @@ private:
     void DropPart(Part& part);
     void DrawWorld(Engine& engine, int w, int h);
     void DrawUi(int w, int h);
-    void AddUiQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, Color c, unsigned tex,
-                   const std::int32_t clip[4], bool coverage = false);
+    void AddUiQuad(const UiQuad& q, Color c, unsigned tex, const std::int32_t clip[4], bool coverage, bool hides);
     void AddUiRect(float x, float y, float w, float h, Color c, const std::int32_t clip[4]) {
-        AddUiQuad(x, y, w, h, 0, 0, 1, 1, c, white_, clip);
+        AddUiQuad({x, y, w, h, 0, 0, 1, 1}, c, white_, clip, false, UiQuadHides(c, false));
     }
+    // A texture over the rectangle, cut down to where it is not transparent.
+    void AddUiPicture(float x, float y, float w, float h, Color c, const GlTexture& tex, bool repeat,
+                      const std::int32_t clip[4]);
     TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
     // Uploads the geometry; an empty one with counts only makes room for that many floats and
     // indices (the caller fills it).
@@ -152,12 +160,12 @@ private:
     std::unordered_map<std::string, GlTexture> pictureTextures_;
     std::unordered_map<std::string, std::pair<int, int>> pictureDrawnSizes_;  // UI pictures: the size made for
     // Opaque geometry must not discard, so that a software rasteriser can reject hidden
-    // fragments before shading them; cut-outs and blended geometry use the second program.
-    WorldProgram opaque_, cutout_;
-    unsigned uiProgram_ = 0;
-    struct {
-        int screen, tex, coverage;
-    } uu_{};
+    // fragments before shading them; cut-outs and blended geometry use their own programs.
+    WorldProgram world_[2][kTexelKinds];  // [opaque, cut-out][TexelKind]
+    struct UiProgram {
+        unsigned id = 0;
+        int screen = -1, tex = -1;
+    } uiPrograms_[kTexelKinds];
     Mesh cube_, quad_;
     std::unordered_map<std::uint64_t, ShapeMesh> shapes_;
     std::unordered_map<std::uint64_t, unsigned> shapeIds_;

@@ -78,6 +78,8 @@ GlTexture UploadTexture(const RgbaImage& image, bool repeat, bool mipmaps) {
             tex.translucent = true;
             break;
         }
+    tex.visible = tex.translucent ? VisibleTexels(image.pixels.data() + 3, image.width, image.height, 4)
+                                  : TexelBox{0, 0, image.width, image.height};
     return tex;
 }
 
@@ -88,5 +90,6 @@ GlTexture UploadCoverage(int width, int height, const std::vector<unsigned char>
     GlTexture tex = Upload(coverage.data(), width, height, 1, false, mipmaps);
     tex.coverage = true;
     tex.translucent = std::any_of(coverage.begin(), coverage.end(), [](unsigned char c) { return c != 255; });
+    tex.visible = VisibleTexels(coverage.data(), width, height, 1);
     return tex;
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/gl/TextRaster.h"
+#include "platform/gl/UiQuads.h"
 
 struct GlTexture {
     unsigned id = 0;  // 0: none (draw the plain colour)
@@ -9,6 +10,7 @@ struct GlTexture {
     bool translucent = false;  // some texel is not fully opaque: draw blended
     int levels = 0;            // mipmap levels uploaded (1: the image alone)
     bool coverage = false;     // one channel: the shaders read it as (c, c, c, c)
+    TexelBox visible;          // the texels that are not wholly transparent
 };
 
 // Uploads RGBA pixels as a texture of the current context, filtered; repeating or clamped,

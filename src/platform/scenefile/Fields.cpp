@@ -121,12 +121,31 @@ std::string ComponentTypeName(const std::type_info& t) {
     return t.name();
 }
 
+std::string Shown(const Json& j, int levels) {
+    // As dump() writes it, but lists and objects nested deeper than `levels` as [...] and {...}:
+    // dump() recurses once per level, and a file may nest a value thousands deep.
+    if (j.is_array()) {
+        if (levels <= 0) return "[...]";
+        std::string s = "[";
+        for (const Json& e : j) s += (s.size() > 1 ? "," : "") + Shown(e, levels - 1);
+        return s + "]";
+    }
+    if (j.is_object()) {
+        if (levels <= 0) return "{...}";
+        std::string s = "{";
+        for (const auto& [k, v] : j.items())
+            s += (s.size() > 1 ? "," : "") + Json(k).dump() + ":" + Shown(v, levels - 1);
+        return s + "}";
+    }
+    return j.dump();
+}
+
 void ParseFloats(const Json& j, float* out, int n, LoadContext& ctx, bool allowShorter) {
     if (!j.is_array() ||
         (allowShorter ? j.size() > static_cast<std::size_t>(n) : j.size() != static_cast<std::size_t>(n)))
         return ctx.Error("a list of " + std::to_string(n) + " numbers, got " + JsonTypeName(j));
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!FitsFloat(j[i])) return ctx.Error("a list of " + std::to_string(n) + " numbers, got " + j.dump());
+        if (!FitsFloat(j[i])) return ctx.Error("a list of " + std::to_string(n) + " numbers, got " + Shown(j));
         out[i] = j[i].get<float>();
     }
 }

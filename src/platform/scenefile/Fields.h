@@ -90,6 +90,8 @@ private:
 };
 
 std::string JsonTypeName(const Json& j);
+// The value as dump() writes it, cut short below `levels` of nesting.
+std::string Shown(const Json& j, int levels = 8);
 // Registered name of a component type for messages ("DoorManager"), or a readable fallback.
 std::string ComponentTypeName(const std::type_info& t);
 
