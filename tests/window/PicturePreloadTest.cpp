@@ -206,3 +206,34 @@ TEST_F(PicturePreload, TheTitlesFirstFrameFindsEveryPictureMadeAhead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene that starts later (the title after the splash, the game after the title) hands the UI
+// pictures it shows to the workers at their drawn size, as the first scene does; what was made
+// for one scene's first frame and not taken is let go when the next starts.
+TEST_F(PicturePreload, ALaterSceneHandsItsUiPicturesOverAndTheNextLetsGoOfWhatWasNotTaken) {
+    PictureCache& cache = sdl().pictures();
+    auto show = [&](const std::string& name, const std::string& text) {
+        ASSERT_TRUE(engine_->LoadSceneFromText(name, text, name + ".json")) << engine_->LoadErrors()[0];
+        engine_->Frame(1.0f / 60);
+        sdl().Render(*engine_);
+        cache.WaitForWorkers();
+    };
+    show("Before", R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera"}]}]})");
+    const int before = cache.heldRasters();
+    show("Hinted", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Hint", "components": [{"type": "RectTransform", "size": [270, 270]},
+                                        {"type": "Image", "sprite": "ui/hint.svg"}]}]}]})");
+    const std::vector<std::string> asked = cache.preloaded();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "ui/hint.svg"), asked.end()) << "not handed to the workers";
+    EXPECT_EQ(cache.heldRasters(), before) << "the frame took what was made for it";
+    // Made for a frame that drew it at another size: held until the next scene starts.
+    cache.Preload(std::vector<PictureRequest>{{"ui/menu.svg", 77, 77}});
+    cache.WaitForWorkers();
+    EXPECT_EQ(cache.heldRasters(), before + 1);
+    show("After", R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera"}]}]})");
+    EXPECT_EQ(cache.heldRasters(), before);
+}
+
+}  // namespace

@@ -50,6 +50,11 @@ public:
     void WaitForWorkers();
     // Drops what is queued and ends the workers (each finishes the picture in hand).
     void StopWorkers();
+    // Lets go of the pictures made at a drawn size that nobody took (a scene's first frame that
+    // drew them at another size, or not at all).
+    void DropUntakenDrawnSizes();
+    // Rasters made and not yet taken (tests).
+    int heldRasters() const;
     // Pictures rasterised by the workers so far, and every picture queued for them, in order
     // (tests).
     int workerRasters() const;
@@ -105,7 +110,7 @@ private:
     std::deque<PictureRequest> queue_;              // waiting for a worker
     std::unordered_set<std::string> inFlight_;      // queued or being rasterised (keys)
     std::unordered_map<std::string, Raster> done_;  // rasterised, not yet uploaded (keys)
-    std::unordered_set<std::string> given_;         // taken at their own size
+    std::unordered_set<std::string> given_;         // taken (keys)
     int workerRasters_ = 0;
     int callerRasters_ = 0;
     std::vector<std::string> preloaded_;
