@@ -467,6 +467,40 @@ TEST_F(WindowSmoke, BoxesShowTheirPicturesAndPlainBoxesTheirColour) {
     }
 }
 
+// A face's colour, its light and its baked visibility reach the screen as they were given,
+// whether the box is drawn on its own or merged into a static part: a face alone in the open
+// sees the whole sky, so lit it shows its colour times ambient plus the direct light.
+TEST_F(WindowSmoke, FacesShowTheirColourAndLightAsGiven) {
+    const struct {
+        const char* name;
+        bool isStatic, unlit;
+        Color color;
+        Rgb expected;
+    } cases[] = {
+        {"static, unlit", true, true, {0.2f, 0.6f, 1, 1}, {51, 153, 255}},
+        {"moving, unlit", false, true, {0.2f, 0.6f, 1, 1}, {51, 153, 255}},
+        // (0.25 ambient + 0.5 direct, the light straight onto the face)
+        {"static, lit", true, false, {0.8f, 0.4f, 1, 1}, {153, 77, 191}},
+        {"moving, lit", false, false, {0.8f, 0.4f, 1, 1}, {153, 77, 191}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown(), SetUp();
+        AddCamera();
+        engine_->settings().lightDirection = {0, 0, 1};
+        engine_->settings().lightColor = {0.5f, 0.5f, 0.5f, 1};
+        engine_->settings().ambient = {0.25f, 0.25f, 0.25f, 1};
+        GameObject* box = AddBox("Box", {0, 0, 3}, c.color, c.isStatic);
+        box->GetComponent<BoxRenderer>()->unlit = c.unlit;
+        engine_->Frame(1.0f / 60);
+        Grab();
+        const Rgb p = At(w_ / 2, h_ / 2);
+        EXPECT_NEAR(p.r, c.expected.r, 2);
+        EXPECT_NEAR(p.g, c.expected.g, 2);
+        EXPECT_NEAR(p.b, c.expected.b, 2);
+    }
+}
+
 // World text is drawn in its own colour from its glyphs' coverage: ink where the glyphs are,
 // the background around them, near and far away (mipmapped).
 TEST_F(WindowSmoke, WorldTextShowsInItsColourNearAndFar) {

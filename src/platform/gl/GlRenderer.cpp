@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -43,7 +44,6 @@ struct GlRenderer::WorldItem {
 
 namespace {
 
-constexpr int kWorldFloats = 13;  // position 3, normal 3, uv 2, colour 4, visibility 1
 // World text is seen from afar and close up: rendered larger and mipmapped.
 constexpr int kWorldTextPixels = 96;
 
@@ -222,9 +222,19 @@ const Face kFaces[6] = {
 }  // namespace
 
 struct GlRenderer::Geometry {
-    std::vector<float> vertices;
+    // A world vertex as the buffers hold it, 32 bytes: the static parts of a whole apartment
+    // live in the driver for the run. A normal's length is made whole again in the shader; the
+    // colours come from 8-bit values.
+    struct Vertex {
+        float x, y, z, u, v;
+        std::int16_t normal[3];
+        std::uint16_t visibility;
+        std::uint8_t color[4];
+    };
+    std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 };
+static_assert(sizeof(GlRenderer::Geometry::Vertex) == 32, "the vertex layout UploadMesh declares");
 
 // A part of the static geometry: its renderers, one buffer holding a run of triangles per
 // picture (opaque runs first), and the occlusion baked for it, kept between its rebuilds.
@@ -263,6 +273,19 @@ OcclusionField::Face WorldFace(const Face& f, bool quad, const Mat4& model, cons
 // Appends a face transformed by model; zero normals mark unlit geometry. With a shade the face
 // is cut into its rows and each vertex carries its visibility; without, it is two triangles in
 // the open.
+GlRenderer::Geometry::Vertex WorldVertex(Vec3 p, Vec3 n, float u, float v, Color c, float visibility) {
+    auto snorm = [](float f) { return static_cast<std::int16_t>(std::lround(std::clamp(f, -1.0f, 1.0f) * 32767)); };
+    auto unorm8 = [](float f) { return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
+    return {p.x,
+            p.y,
+            p.z,
+            u,
+            v,
+            {snorm(n.x), snorm(n.y), snorm(n.z)},
+            static_cast<std::uint16_t>(std::lround(std::clamp(visibility, 0.0f, 1.0f) * 65535)),
+            {unorm8(c.r), unorm8(c.g), unorm8(c.b), unorm8(c.a)}};
+}
+
 void AppendFace(GlRenderer::Geometry& out, const Face& f, bool quad, const Mat4& model, const float nm[9], Vec2 tiling,
                 Color c, bool unlit, const OcclusionField::FaceShade* shade = nullptr) {
     static const OcclusionField::FaceShade kOpen{{0, 1}, {0, 2, 4}, {0, 1, 0, 1}, {1, 1, 1, 1}};
@@ -270,14 +293,12 @@ void AppendFace(GlRenderer::Geometry& out, const Face& f, bool quad, const Mat4&
     const Vec3 n = unlit ? Vec3{} : Normalized(Transform3(nm, f.n));
     const Vec3 centre = quad ? Vec3{} : f.n * 0.5f;
     const bool mirrored = Determinant3(model) < 0;
-    const auto base = static_cast<std::uint32_t>(out.vertices.size() / kWorldFloats);
+    const auto base = static_cast<std::uint32_t>(out.vertices.size());
     for (std::size_t j = 0; j + 1 < g.row.size(); ++j)
         for (std::uint32_t k = g.row[j]; k < g.row[j + 1]; ++k) {
             const float u = g.s[k], w = g.t[j];
             const Vec3 p = model.MultiplyPoint(centre + f.right * (u - 0.5f) + f.up * (w - 0.5f));
-            const float v[kWorldFloats] = {p.x, p.y, p.z, n.x, n.y,       n.z, u * tiling.x, (1 - w) * tiling.y,
-                                           c.r, c.g, c.b, c.a, g.value[k]};
-            out.vertices.insert(out.vertices.end(), v, v + kWorldFloats);
+            out.vertices.push_back(WorldVertex(p, n, u * tiling.x, (1 - w) * tiling.y, c, g.value[k]));
         }
     const std::vector<std::uint32_t> triangles = OcclusionField::Triangles(g);
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -293,16 +314,14 @@ void AppendFace(GlRenderer::Geometry& out, const Face& f, bool quad, const Mat4&
 void AppendShape(GlRenderer::Geometry& out, const ShapeMesh& s, const Mat4& model, const float nm[9], Vec2 tiling,
                  Color c, bool unlit, const std::vector<float>* visibility = nullptr) {
     const bool mirrored = Determinant3(model) < 0;
-    const auto base = static_cast<std::uint32_t>(out.vertices.size() / kWorldFloats);
-    out.vertices.reserve(out.vertices.size() + s.vertices.size() * kWorldFloats);
+    const auto base = static_cast<std::uint32_t>(out.vertices.size());
+    out.vertices.reserve(out.vertices.size() + s.vertices.size());
     for (std::size_t i = 0; i < s.vertices.size(); ++i) {
         const ShapeVertex& v = s.vertices[i];
         const Vec3 p = model.MultiplyPoint(v.position);
         const Vec3 n = unlit ? Vec3{} : Normalized(Transform3(nm, v.normal));
         const float seen = visibility && i < visibility->size() ? (*visibility)[i] : 1.0f;
-        const float f[kWorldFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, v.uv.x * tiling.x, v.uv.y * tiling.y,
-                                       c.r, c.g, c.b, c.a, seen};
-        out.vertices.insert(out.vertices.end(), f, f + kWorldFloats);
+        out.vertices.push_back(WorldVertex(p, n, v.uv.x * tiling.x, v.uv.y * tiling.y, c, seen));
     }
     for (std::size_t i = 0; i + 2 < s.indices.size(); i += 3) {
         const std::uint32_t a = s.indices[i], b = s.indices[i + 1], d = s.indices[i + 2];
@@ -519,27 +538,36 @@ void GlRenderer::DropShapes() {
     shapes_.clear();
 }
 
-void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g, std::size_t floats, std::size_t indices) {
+void GlRenderer::UploadMesh(Mesh& mesh, const Geometry& g, std::size_t vertices, std::size_t indices) {
     if (!mesh.vao) glGenVertexArrays(1, &mesh.vao);
     if (!mesh.vbo) glGenBuffers(1, &mesh.vbo);
     if (!mesh.ebo) glGenBuffers(1, &mesh.ebo);
     // Room alone (no data) when the caller fills the buffers itself.
     const bool room = g.vertices.empty() && g.indices.empty();
-    if (!room) floats = g.vertices.size(), indices = g.indices.size();
+    if (!room) vertices = g.vertices.size(), indices = g.indices.size();
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(floats * sizeof(float)), room ? nullptr : g.vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * sizeof(Geometry::Vertex)),
+                 room ? nullptr : g.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices * sizeof(std::uint32_t)),
                  room ? nullptr : g.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = kWorldFloats * static_cast<GLsizei>(sizeof(float));
-    const int sizes[5] = {3, 3, 2, 4, 1};
-    std::size_t offset = 0;
+    // Position, normal, uv, colour, visibility (the shader's attribute locations).
+    using V = Geometry::Vertex;
+    const struct {
+        int size;
+        GLenum type;
+        std::size_t offset;
+    } attributes[5] = {{3, GL_FLOAT, offsetof(V, x)},
+                       {3, GL_SHORT, offsetof(V, normal)},
+                       {2, GL_FLOAT, offsetof(V, u)},
+                       {4, GL_UNSIGNED_BYTE, offsetof(V, color)},
+                       {1, GL_UNSIGNED_SHORT, offsetof(V, visibility)}};
     for (GLuint i = 0; i < 5; ++i) {
+        const auto& a = attributes[i];
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(sizes[i]);
+        glVertexAttribPointer(i, a.size, a.type, a.type == GL_FLOAT ? GL_FALSE : GL_TRUE, sizeof(V),
+                              reinterpret_cast<void*>(a.offset));
     }
     glBindVertexArray(0);
     mesh.count = static_cast<int>(indices);
@@ -993,13 +1021,12 @@ void GlRenderer::BuildPart(Part& part) {
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     // Each run goes into the part's buffers on its own and is freed there: the part is never
     // held whole beside the driver's copy of it.
-    std::size_t floats = 0, indices = 0;
+    std::size_t vertices = 0, indices = 0;
     for (const auto& key : order) {
         const Geometry& g = groups[key];
-        if (g.vertices.size() >= kWorldFloats && !g.indices.empty())
-            floats += g.vertices.size(), indices += g.indices.size();
+        if (!g.vertices.empty() && !g.indices.empty()) vertices += g.vertices.size(), indices += g.indices.size();
     }
-    UploadMesh(part.mesh, Geometry{}, floats, indices);
+    UploadMesh(part.mesh, Geometry{}, vertices, indices);
     glBindVertexArray(part.mesh.vao);  // its index buffer is bound with it
     glBindBuffer(GL_ARRAY_BUFFER, part.mesh.vbo);
     part.runs.clear();
@@ -1007,13 +1034,13 @@ void GlRenderer::BuildPart(Part& part) {
     std::size_t first = 0;
     for (const auto& key : order) {
         Geometry& g = groups[key];
-        const auto count = static_cast<std::uint32_t>(g.vertices.size() / kWorldFloats);
+        const auto count = static_cast<std::uint32_t>(g.vertices.size());
         if (!count || g.indices.empty()) continue;
         part.runs.push_back({key.first, key.second, static_cast<int>(first), static_cast<int>(g.indices.size()), base,
                              base + count - 1});
         for (std::uint32_t& i : g.indices) i += base;
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(std::size_t{base} * kWorldFloats * sizeof(float)),
-                        static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)), g.vertices.data());
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(std::size_t{base} * sizeof(Geometry::Vertex)),
+                        static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Geometry::Vertex)), g.vertices.data());
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(std::uint32_t)),
                         static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)), g.indices.data());
         base += count;

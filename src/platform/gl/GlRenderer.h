@@ -148,9 +148,9 @@ private:
     void AddUiPicture(float x, float y, float w, float h, Color c, const GlTexture& tex, bool repeat,
                       const std::int32_t clip[4]);
     TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
-    // Uploads the geometry; an empty one with counts only makes room for that many floats and
+    // Uploads the geometry; an empty one with counts only makes room for that many vertices and
     // indices (the caller fills it).
-    void UploadMesh(Mesh& mesh, const Geometry& geometry, std::size_t floats = 0, std::size_t indices = 0);
+    void UploadMesh(Mesh& mesh, const Geometry& geometry, std::size_t vertices = 0, std::size_t indices = 0);
     // The solid a box renderer draws (null: the plain cube) and the matrix that places it;
     // a rounded box is built at its world size, so its model loses the scale.
     const ShapeMesh* ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key);
