@@ -91,16 +91,16 @@ std::shared_ptr<ItemListEntity> ItemListEntity::FromJson(const Json& j, const st
         ItemType type = ItemType::None;
         if (!e.contains("type") || !ReadEnum<ItemType>(e["type"], kItemTypeCount, ItemTypeFromName, type))
             errors.push_back(where + ": \"type\" must be an Item.Type name or number, got " +
-                             (e.contains("type") ? e["type"].dump() : std::string("nothing")));
+                             (e.contains("type") ? Shown(e["type"]) : std::string("nothing")));
         UnionGroup group = UnionGroup::NoGroup;
         if (e.contains("unionGroup") &&
             !ReadEnum<UnionGroup>(e["unionGroup"], kUnionGroupCount, UnionGroupFromName, group))
             errors.push_back(where + ": \"unionGroup\" must be a UnionItemStatus.Group name or number, got " +
-                             e["unionGroup"].dump());
+                             Shown(e["unionGroup"]));
         std::string name;
         if (!e.contains("name") || !e["name"].is_string() || !ValidItemName(e["name"].get<std::string>()))
             errors.push_back(where + ": \"name\" must be the item's name, one line of text, got " +
-                             (e.contains("name") ? e["name"].dump() : std::string("nothing")));
+                             (e.contains("name") ? Shown(e["name"]) : std::string("nothing")));
         else
             name = e["name"].get<std::string>();
         Sprite sprite;

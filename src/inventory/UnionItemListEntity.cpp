@@ -45,9 +45,9 @@ std::shared_ptr<UnionItemListEntity> UnionItemListEntity::FromJson(const Json& j
         }
         if (!ok)
             errors.push_back(where + ": \"group\" must be a UnionItemStatus.Group name or number, got " +
-                             (e.contains("group") ? e["group"].dump() : std::string("nothing")));
+                             (e.contains("group") ? Shown(e["group"]) : std::string("nothing")));
         else if (status.group == UnionGroup::NoGroup)
-            errors.push_back(where + ": \"group\" must be a group that combines items, got " + e["group"].dump());
+            errors.push_back(where + ": \"group\" must be a group that combines items, got " + Shown(e["group"]));
         else
             for (std::size_t k = 0; k < entity->UnionItemList.size(); ++k)
                 if (entity->UnionItemList[k].group == status.group)
@@ -56,7 +56,7 @@ std::shared_ptr<UnionItemListEntity> UnionItemListEntity::FromJson(const Json& j
         const auto num = e.contains("num") && e["num"].is_number_integer() ? JsonInt(e["num"]) : std::nullopt;
         if (!num || *num < 1)
             errors.push_back(where + ": \"num\" must be a positive integer, got " +
-                             (e.contains("num") ? e["num"].dump() : std::string("nothing")));
+                             (e.contains("num") ? Shown(e["num"]) : std::string("nothing")));
         else
             status.num = *num;
         entity->UnionItemList.push_back(status);

@@ -95,6 +95,36 @@ TEST(ItemCatalogueFile, BadEntriesAreNamedWithFileAndEntry) {
     }
 }
 
+// A value nested thousands deep where a name or a number belongs is an error that shows it cut
+// short: written out whole it would take a call per level, and overflow the stack.
+TEST(ItemCatalogueFile, DeeplyNestedValuesAreReportedCutShort) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        std::string text;
+        bool unions;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"itemList": [{"type": )" + deep + R"(, "name": "x", "sprite": "items/Axe.svg"}]})", false, "\"type\""},
+        {R"({"itemList": [{"type": "Glue", "name": "x", "sprite": "items/Glue.svg", "unionGroup": )" + deep + "}]}",
+         false, "\"unionGroup\""},
+        {R"({"itemList": [{"type": "Axe", "name": )" + deep + R"(, "sprite": "items/Axe.svg"}]})", false, "\"name\""},
+        {R"({"UnionItemList": [{"group": )" + deep + R"(, "num": 3}]})", true, "\"group\""},
+        {R"({"UnionItemList": [{"group": "Key", "num": )" + deep + "}]}", true, "\"num\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        if (c.unions)
+            UnionItemListEntity::FromJson(Json::parse(c.text), "unions.json", errors);
+        else
+            ItemListEntity::FromJson(Json::parse(c.text), FIVEROOMS_TEST_ASSETS, "items.json", errors);
+        ASSERT_EQ(errors.size(), 1u) << c.message;
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0].substr(0, 200);
+        EXPECT_NE(errors[0].find("[...]"), std::string::npos) << errors[0].substr(0, 200);
+        EXPECT_LT(errors[0].size(), 400u) << c.message;
+    }
+}
+
 // Every item has a name the player reads; two items with one name could not be told apart.
 TEST(ItemCatalogueFile, ShippedNamesAreJapaneseAndDistinct) {
     std::vector<std::string> errors;

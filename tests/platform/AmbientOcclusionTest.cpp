@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 #include "platform/gl/AmbientOcclusion.h"
@@ -561,6 +564,25 @@ TEST(AmbientOcclusion, WorkersRunEveryJobOnce) {
             });
             EXPECT_EQ(done, std::vector<int>(n, 1));
         }
+    }
+    // Every thread takes a share when there are slices enough: each one's first slice waits
+    // (a while at most, so that a thread that never comes fails rather than hangs) until all
+    // have one, so none can do the lot alone.
+    {
+        BakeWorkers workers(4);
+        std::mutex mutex;
+        std::condition_variable arrive;
+        std::vector<int> slices(4, 0), done(64, 0);
+        workers.Run(done.size(), [&](std::size_t begin, std::size_t end, int worker) {
+            std::unique_lock<std::mutex> lock(mutex);
+            ++slices[static_cast<std::size_t>(worker)];
+            arrive.notify_all();
+            arrive.wait_for(lock, std::chrono::seconds(20),
+                            [&] { return std::count(slices.begin(), slices.end(), 0) == 0; });
+            for (std::size_t k = begin; k < end; ++k) ++done[k];
+        });
+        EXPECT_EQ(done, std::vector<int>(64, 1));
+        for (int worker = 0; worker < 4; ++worker) EXPECT_GE(slices[static_cast<std::size_t>(worker)], 1) << worker;
     }
     EXPECT_GE(BakeWorkers::DefaultCount(), 1);
     EXPECT_LE(BakeWorkers::DefaultCount(), 4);

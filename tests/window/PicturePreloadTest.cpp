@@ -116,6 +116,53 @@ TEST_F(PicturePreload, FirstFrameOfASceneHasItsPicturesAndHandsTheRestToTheWorke
     EXPECT_GT(carpet, total / 2) << "the wall is drawn without its picture";
 }
 
+// A scene's pictures are let go when it is left; on its return they go to the workers again
+// and its first frame is drawn with them.
+TEST_F(PicturePreload, AScenesPicturesAreMadeAheadAgainOnItsReturn) {
+    const char* carpeted = R"({"settings": {"clearColor": [0, 0, 1, 1]}, "objects": [
+      {"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "Wall", "position": [0, 0, 3], "scale": [4, 4, 0.1],
+       "components": [{"type": "BoxRenderer", "texture": "materials/carpet.svg", "unlit": true}]}]})";
+    const char* elsewhere = R"({"settings": {"clearColor": [0, 0, 1, 1]}, "objects": [
+      {"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "Wall", "position": [0, 0, 3], "components": [{"type": "BoxRenderer", "texture": "materials/tatami.svg"}]}
+    ]})";
+    auto handedOver = [&] {
+        const std::vector<std::string>& asked = sdl().pictures().preloaded();
+        return std::count(asked.begin(), asked.end(), "materials/carpet.svg");
+    };
+    auto carpetShown = [&] {
+        ReadBack();
+        int carpet = 0, total = 0;
+        for (int y = h_ / 3; y < 2 * h_ / 3; y += 7)
+            for (int x = w_ / 3; x < 2 * w_ / 3; x += 7) {
+                const windowtest::Rgb c = At(x, y);
+                carpet += c.r > c.g + 40 && c.r > c.b + 40;
+                ++total;
+            }
+        return carpet > total / 2;
+    };
+    // (An earlier scene of the window may have left the carpet with the renderer: the first
+    // visit need not ask for it.)
+    const struct {
+        const char* name;
+        bool carpet, returning;
+    } visits[] = {{"Leaving", true, false}, {"Elsewhere", false, false}, {"Leaving", true, true}};
+    for (const auto& v : visits) {
+        SCOPED_TRACE(v.returning ? "return" : v.name);
+        const auto before = handedOver();
+        ASSERT_TRUE(engine_->LoadSceneFromText(v.name, v.carpet ? carpeted : elsewhere, "scene.json"));
+        engine_->Frame(1.0f / 60);
+        sdl().Render(*engine_);
+        if (v.returning) {
+            EXPECT_EQ(handedOver(), before + 1) << "the carpet was not made ahead again";
+        }
+        if (v.carpet) {
+            EXPECT_TRUE(carpetShown()) << "the wall is drawn without its picture";
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -203,6 +250,37 @@ TEST_F(PicturePreload, TheTitlesFirstFrameFindsEveryPictureMadeAhead) {
     sdl().Render(*engine_);
     EXPECT_EQ(cache.callerRasters(), before) << "the first frame rasterised pictures itself";
     EXPECT_FALSE(Log::Contains("cannot draw the picture"));
+}
+
+}  // namespace
+
+namespace {
+
+// A scene that starts later (the title after the splash, the game after the title) hands the UI
+// pictures it shows to the workers at their drawn size, as the first scene does; what was made
+// for one scene's first frame and not taken is let go when the next starts.
+TEST_F(PicturePreload, ALaterSceneHandsItsUiPicturesOverAndTheNextLetsGoOfWhatWasNotTaken) {
+    PictureCache& cache = sdl().pictures();
+    auto show = [&](const std::string& name, const std::string& text) {
+        ASSERT_TRUE(engine_->LoadSceneFromText(name, text, name + ".json")) << engine_->LoadErrors()[0];
+        engine_->Frame(1.0f / 60);
+        sdl().Render(*engine_);
+        cache.WaitForWorkers();
+    };
+    show("Before", R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera"}]}]})");
+    const int before = cache.heldRasters();
+    show("Hinted", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Hint", "components": [{"type": "RectTransform", "size": [270, 270]},
+                                        {"type": "Image", "sprite": "ui/hint.svg"}]}]}]})");
+    const std::vector<std::string> asked = cache.preloaded();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "ui/hint.svg"), asked.end()) << "not handed to the workers";
+    EXPECT_EQ(cache.heldRasters(), before) << "the frame took what was made for it";
+    // Made for a frame that drew it at another size: held until the next scene starts.
+    cache.Preload(std::vector<PictureRequest>{{"ui/menu.svg", 77, 77}});
+    cache.WaitForWorkers();
+    EXPECT_EQ(cache.heldRasters(), before + 1);
+    show("After", R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera"}]}]})");
+    EXPECT_EQ(cache.heldRasters(), before);
 }
 
 }  // namespace

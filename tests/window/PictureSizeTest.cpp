@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,11 +71,13 @@ public:
         out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4, 200);
         return true;
     }
+    void Released(const std::string& path) override { released.push_back(path); }
     struct Request {
         std::string path;
         int width, height;
     };
     std::vector<Request> requests;
+    std::vector<std::string> released;
 };
 
 class NoText : public TextRasterizer {
@@ -131,6 +134,55 @@ TEST_F(PictureTextureTest, UiPictureIsMadeAgainOnlyWhenDrawnMuchLarger) {
         EXPECT_EQ(t.levels, 1) << s.name;
     }
     EXPECT_EQ(renderer.pictureCount(), 1u) << "the old texture is replaced, not kept";
+}
+
+// Leaving a scene lets go of the pictures only it draws; those the next one has anywhere
+// (shared, or on a panel that is hidden there) stay, and a return asks for the rest again.
+TEST_F(PictureTextureTest, PicturesOfASceneLeftAreLetGoAndComeBackOnItsReturn) {
+    const char* kTitle = R"({"objects": [
+      {"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "Own", "position": [0, 0, 3], "components": [{"type": "BoxRenderer", "texture": "materials/carpet.svg"}]},
+      {"name": "Both", "position": [1, 0, 3], "components": [{"type": "BoxRenderer", "texture": "materials/wood.svg"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Logo", "components": [{"type": "RectTransform", "size": [200, 60]},
+                                        {"type": "Image", "sprite": "ui/button.svg"}]},
+        {"name": "Panel", "components": [{"type": "RectTransform", "size": [100, 50]},
+                                         {"type": "Image", "sprite": "ui/panel.svg"}]}]}]})";
+    const char* kGame = R"({"objects": [
+      {"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "Both", "position": [1, 0, 3], "components": [{"type": "BoxRenderer", "texture": "materials/wood.svg"}]},
+      {"name": "Card", "position": [-1, 0, 3], "components": [{"type": "QuadRenderer", "sprite": "scene/paper.svg"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "active": false, "components": [{"type": "RectTransform", "size": [100, 50]},
+                                                          {"type": "Image", "sprite": "ui/panel.svg"}]}]}]})";
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* scene;
+        const char* text;
+        Names asked;     // of the picture source, sorted
+        Names released;  // made at their own size
+        std::size_t kept;
+    } steps[] = {
+        {"Title", kTitle, {"materials/carpet.svg", "materials/wood.svg", "ui/button.svg", "ui/panel.svg"}, {}, 4},
+        {"Game", kGame, {"scene/paper.svg"}, {"materials/carpet.svg"}, 3},
+        {"Title", kTitle, {"materials/carpet.svg", "ui/button.svg"}, {"scene/paper.svg"}, 4},
+    };
+    NoText text;
+    FakePictures pictures;
+    GlRenderer renderer(text, pictures);
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.scene);
+        pictures.requests.clear();
+        pictures.released.clear();
+        ASSERT_TRUE(engine_->LoadSceneFromText(s.scene, s.text, "scene.json")) << engine_->LoadErrors()[0];
+        renderer.Draw(*engine_, 540, 960, true);
+        Names asked;
+        for (const auto& r : pictures.requests) asked.push_back(r.path);
+        std::sort(asked.begin(), asked.end());
+        EXPECT_EQ(asked, s.asked);
+        EXPECT_EQ(pictures.released, s.released);
+        EXPECT_EQ(renderer.pictureCount(), s.kept);
+    }
 }
 
 }  // namespace

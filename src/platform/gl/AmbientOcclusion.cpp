@@ -98,31 +98,31 @@ void BakeWorkers::Run(std::size_t n, const std::function<void(std::size_t, std::
         const std::lock_guard<std::mutex> lock(mutex_);
         job_ = &job;
         size_ = n;
-        next_ = 0;
+        next_ = finished_ = 0;
         // Slices small enough that a thread slowed by the machine does not hold up the rest.
         slice_ = std::max<std::size_t>(1, n / (static_cast<std::size_t>(count_) * 8));
-        busy_ = count_ - 1;
         ++round_;
     }
     wake_.notify_all();
     Share(0);
+    // Done when every slice is: a thread that wakes late finds nothing left and is not waited
+    // for (on a busy machine it may not run for a while).
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
+    done_.wait(lock, [this] { return finished_ == size_; });
     job_ = nullptr;
+    size_ = next_ = finished_ = 0;
 }
 
 void BakeWorkers::Share(int worker) {
-    for (;;) {
-        std::size_t begin, end;
-        const std::function<void(std::size_t, std::size_t, int)>* job;
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            if (next_ >= size_) return;
-            begin = next_;
-            end = next_ = std::min(size_, next_ + slice_);
-            job = job_;
-        }
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (next_ < size_) {
+        const std::size_t begin = next_, end = next_ = std::min(size_, next_ + slice_);
+        const std::function<void(std::size_t, std::size_t, int)>* job = job_;
+        lock.unlock();
         (*job)(begin, end, worker);
+        lock.lock();
+        finished_ += end - begin;
+        if (finished_ == size_) done_.notify_all();
     }
 }
 
@@ -136,8 +136,6 @@ void BakeWorkers::Work(int worker) {
             seen = round_;
         }
         Share(worker);
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (--busy_ == 0) done_.notify_one();
     }
 }
 

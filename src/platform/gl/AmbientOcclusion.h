@@ -48,8 +48,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     const std::function<void(std::size_t, std::size_t, int)>* job_ = nullptr;
-    std::size_t size_ = 0, next_ = 0, slice_ = 1;
-    int busy_ = 0;
+    std::size_t size_ = 0, next_ = 0, finished_ = 0, slice_ = 1;
     unsigned long long round_ = 0;
     bool quit_ = false;
 };

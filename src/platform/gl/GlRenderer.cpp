@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <unordered_set>
 
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -1471,8 +1472,37 @@ void GlRenderer::LimitFramesInFlight() {
     frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
+void GlRenderer::ReleasePicturesNotIn(const Scene& scene) {
+    // What the scene can draw, active or not: a panel shown later must not wait for its picture.
+    std::unordered_set<std::string> used;
+    for (Component* c : scene.ComponentsOf<BoxRenderer>())
+        if (auto* b = static_cast<BoxRenderer*>(c); !b->texture.empty()) used.insert(b->texture.path);
+    for (Component* c : scene.ComponentsOf<QuadRenderer>())
+        if (auto* q = static_cast<QuadRenderer*>(c); !q->sprite.empty()) used.insert(q->sprite.path);
+    for (Component* c : scene.ComponentsOf<Image>())
+        if (auto* i = static_cast<Image*>(c); !i->sprite.empty()) used.insert(i->sprite.path + "\x1fui");
+    bool released = false;
+    for (auto it = pictureTextures_.begin(); it != pictureTextures_.end();) {
+        if (used.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.id) glDeleteTextures(1, &it->second.id);
+        pictureDrawnSizes_.erase(it->first);
+        if (it->first.find('\x1f') == std::string::npos) pictureSource_.Released(it->first);
+        it = pictureTextures_.erase(it);
+        released = true;
+    }
+    if (released) ForgetCollected(), lastHash_ = 0;  // they may name textures that are gone
+}
+
 bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     ++frame_;
+    if (!picturesScene_ || *picturesScene_ != engine.ActiveSceneName()) {
+        // A scene's pictures go with it; those it shares with the next one stay.
+        if (picturesScene_) ReleasePicturesNotIn(engine.scene());
+        picturesScene_ = engine.ActiveSceneName();
+    }
     if (frame_ % 120 == 0) EvictTexts();
     CollectWorld(engine);
     CollectUi(engine, w, h);

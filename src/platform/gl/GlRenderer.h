@@ -10,6 +10,7 @@
 // GLES 3.0 / WebGL 2 features are used, so the window and the browser draw with this same code.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/objects/ShapeMesh.h"
 
 class Engine;
+class Scene;
 class Canvas;
 class GameObject;
 class Component;
@@ -72,6 +74,9 @@ public:
     // again when that grows by more than a quarter.
     const GlTexture& Picture(const std::string& path, bool minified = true, int drawnWidth = 0, int drawnHeight = 0);
     std::size_t pictureCount() const { return pictureTextures_.size(); }
+    // Lets go of the pictures the scene does not draw anywhere (Draw does it when the scene
+    // changes); the picture source hears of each one made at its own size.
+    void ReleasePicturesNotIn(const Scene& scene);
 
     // Width in pixels of a line of UI text at a pixel size (tests, layout checks).
     int MeasureText(const std::string& text, int pixelSize);
@@ -159,6 +164,7 @@ private:
     PictureSource& pictureSource_;
     std::unordered_map<std::string, GlTexture> pictureTextures_;
     std::unordered_map<std::string, std::pair<int, int>> pictureDrawnSizes_;  // UI pictures: the size made for
+    std::optional<std::string> picturesScene_;  // the scene the pictures were last let go for
     // Opaque geometry must not discard, so that a software rasteriser can reject hidden
     // fragments before shading them; cut-outs and blended geometry use their own programs.
     WorldProgram world_[2][kTexelKinds];  // [opaque, cut-out][TexelKind]

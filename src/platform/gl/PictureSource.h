@@ -14,4 +14,7 @@ public:
     // own size), keeping its proportions and covering that box.
     virtual bool Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth = 0,
                       int drawnHeight = 0) = 0;
+    // The renderer let go of its texture of a picture taken at its own size: it may be asked
+    // for again.
+    virtual void Released(const std::string& /*path*/) {}
 };

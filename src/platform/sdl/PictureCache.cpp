@@ -180,7 +180,7 @@ void PictureCache::Preload(const std::vector<PictureRequest>& requests) {
         std::lock_guard lock(mutex_);
         for (const PictureRequest& r : requests) {
             const std::string key = Key(r.path, r.width, r.height);
-            if (inFlight_.count(key) || done_.count(key) || (key == r.path && given_.count(r.path))) continue;
+            if (inFlight_.count(key) || done_.count(key) || given_.count(key)) continue;
             queue_.push_back(r);
             inFlight_.insert(key);
             preloaded_.push_back(r.path);
@@ -202,6 +202,24 @@ void PictureCache::WaitForWorkers() {
 int PictureCache::workerRasters() const {
     std::lock_guard lock(mutex_);
     return workerRasters_;
+}
+
+void PictureCache::DropUntakenDrawnSizes() {
+    std::lock_guard lock(mutex_);
+    for (auto it = done_.begin(); it != done_.end();) {
+        // A raster at its own size is kept by its path alone; one at a drawn size by path and size.
+        if (it->first.find('\x1f') == std::string::npos) {
+            ++it;
+            continue;
+        }
+        SDL_FreeSurface(it->second.surface);
+        it = done_.erase(it);
+    }
+}
+
+int PictureCache::heldRasters() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(done_.size());
 }
 
 int PictureCache::callerRasters() const {
@@ -293,6 +311,11 @@ void PictureCache::DrawTexts(Raster& r, FontLibrary& fonts) {
     }
 }
 
+void PictureCache::Released(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    given_.erase(path);
+}
+
 SDL_Surface* PictureCache::LoadSurface(const std::string& file, FontLibrary& fonts, std::string& error) {
     Raster r = Rasterize(file);
     if (!r.surface) {
@@ -309,7 +332,8 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
     {
         std::unique_lock lock(mutex_);
         const bool own = drawnWidth <= 0 && drawnHeight <= 0;
-        if (own) given_.insert(path);
+        // The renderer keeps what it takes: neither is made ahead again.
+        given_.insert(Key(path, drawnWidth, drawnHeight));
         // One made at this drawn size, else one made at the picture's own size.
         std::vector<std::string> keys = {Key(path, drawnWidth, drawnHeight)};
         if (!own) keys.push_back(path);

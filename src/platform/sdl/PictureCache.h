@@ -1,7 +1,7 @@
 #pragma once
 // The window build's picture source: the files under assets/pictures rasterised with SDL_image
 // (worker threads can start on them early), SVG <text> drawn with the game's font onto the
-// raster. The renderer turns them into textures once and keeps them for the run.
+// raster. The renderer turns them into textures once and keeps them while its scene draws them.
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -39,6 +39,8 @@ public:
     // An SVG asked for at a drawn size is rasterised at that size (see SvgRasterSize).
     bool Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth = 0,
               int drawnHeight = 0) override;
+    // Such a picture is made ahead again when next preloaded.
+    void Released(const std::string& path) override;
 
     // Starts rasterising the pictures on worker threads, so that the first frame finds them
     // ready (their texts and the upload still happen on the GL thread, at first use). A picture
@@ -50,6 +52,11 @@ public:
     void WaitForWorkers();
     // Drops what is queued and ends the workers (each finishes the picture in hand).
     void StopWorkers();
+    // Lets go of the pictures made at a drawn size that nobody took (a scene's first frame that
+    // drew them at another size, or not at all).
+    void DropUntakenDrawnSizes();
+    // Rasters made and not yet taken (tests).
+    int heldRasters() const;
     // Pictures rasterised by the workers so far, and every picture queued for them, in order
     // (tests).
     int workerRasters() const;
@@ -105,7 +112,7 @@ private:
     std::deque<PictureRequest> queue_;              // waiting for a worker
     std::unordered_set<std::string> inFlight_;      // queued or being rasterised (keys)
     std::unordered_map<std::string, Raster> done_;  // rasterised, not yet uploaded (keys)
-    std::unordered_set<std::string> given_;         // taken at their own size
+    std::unordered_set<std::string> given_;         // taken (keys)
     int workerRasters_ = 0;
     int callerRasters_ = 0;
     std::vector<std::string> preloaded_;

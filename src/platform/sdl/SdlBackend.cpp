@@ -467,10 +467,14 @@ void SdlBackend::Render(Engine& engine) {
     SDL_GL_GetDrawableSize(m.window, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised
     if (engine.ActiveSceneName() != m.preloadedScene) {
-        // A new scene: its world pictures go to the workers now, and the first frame takes each
-        // from them (or makes it itself), so the frame is drawn complete, never with a hole.
+        // A new scene: its world pictures and the UI pictures it shows at their drawn size go to
+        // the workers now, and the first frame takes each from them (or makes it itself, sharing
+        // the work), so the frame is drawn complete, never with a hole. What was made for the
+        // last scene's first frame and not taken is let go (the first scene's were made ahead).
+        if (!m.preloadedScene.empty()) m.pictures->DropUntakenDrawnSizes();
         m.preloadedScene = engine.ActiveSceneName();
         m.pictures->Preload(PictureCache::WorldPictures(engine.scene()));
+        m.pictures->Preload(PictureCache::FirstFramePictures(engine.Roots(), w, h));
     }
     if (m.renderer->Draw(engine, w, h, m.forceDraw)) {
         SDL_GL_SwapWindow(m.window);
