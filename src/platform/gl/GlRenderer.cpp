@@ -329,6 +329,11 @@ bool Intersect(std::int32_t a[4], const std::int32_t b[4]) {
     return a[2] > 0 && a[3] > 0;
 }
 
+// Whether a viewport (x, y, w, h) covers a whole frame of w x h.
+bool FillsFrame(const std::int32_t viewport[4], int w, int h) {
+    return viewport[0] <= 0 && viewport[1] <= 0 && viewport[0] + viewport[2] >= w && viewport[1] + viewport[3] >= h;
+}
+
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 void Walk(GameObject& o, const std::function<void(GameObject&)>& f) {
@@ -1324,14 +1329,16 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
 }
 
 void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
-    (void)w, (void)h;
     if (!haveCamera_) return;
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-    glClearColor(background_.r, background_.g, background_.b, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Draw cleared the whole frame, depth included, just before: in the camera's colour when
+    // its view is the whole frame, else in black, and then the view takes the camera's colour.
+    if (!FillsFrame(viewport_, w, h)) {
+        glClearColor(background_.r, background_.g, background_.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
@@ -1538,7 +1545,11 @@ bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);  // letterbox bars and everything outside the camera stay black
+    // Letterbox bars and everything outside the camera stay black.
+    if (haveCamera_ && FillsFrame(viewport_, w, h))
+        glClearColor(background_.r, background_.g, background_.b, 1);
+    else
+        glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_BLEND);
     // Premultiplied alpha throughout; the destination alpha stays opaque for screenshots.
