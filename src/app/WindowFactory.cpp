@@ -35,6 +35,7 @@ std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o
             so.x = saved->x;
             so.y = saved->y;
             so.fullscreen = so.fullscreen || saved->fullscreen;
+            so.softwareLastRun = saved->softwareGl;
         } else if (!problem.empty()) {
             std::fprintf(stderr, "fiverooms: %s\n", problem.c_str());
         }

@@ -21,6 +21,7 @@ TEST(WindowPlacementFile, WhatIsSavedIsReadBack) {
     const std::string path = dir / "new/folder/window.json";
     WindowPlacement saved;
     saved.width = 700, saved.height = 1244, saved.x = -300, saved.y = 45, saved.fullscreen = true;
+    saved.softwareGl = true;
     std::string error;
     ASSERT_TRUE(saved.Save(path, error)) << error;
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"new/folder/window.json"});  // no temporary file left
@@ -54,6 +55,7 @@ TEST(WindowPlacementFile, AbsentIsNoErrorAndDamageIsReported) {
         "{\"width\": 540.5, \"height\": 960}",     // not whole pixels
         "{\"width\": \"540\", \"height\": 960}",   // a text
         "{\"width\": 540, \"height\": 960, \"fullscreen\": 1}",
+        "{\"width\": 540, \"height\": 960, \"softwareGl\": \"yes\"}",
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);

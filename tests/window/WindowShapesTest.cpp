@@ -3,6 +3,7 @@
 // shade static boxes cast on what they stand on.
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "WindowFixture.h"
@@ -139,6 +140,36 @@ TEST(WindowMultisample, SoftwareGlGetsAPlainWindow) {
     auto& sdl = dynamic_cast<SdlBackend&>(*b);
     if (sdl.rendererName().find("llvmpipe") == std::string::npos) GTEST_SKIP() << "not software GL";
     EXPECT_EQ(sdl.samples(), 0);
+}
+
+// Software GL shows only once a context exists, so finding it means starting the driver twice
+// (multisampled, then plain). The window's placement keeps what the last run found, and a run
+// told so starts the driver once.
+TEST(WindowMultisample, ARunThatFoundSoftwareGlLastTimeStartsTheDriverOnce) {
+    windowtest::UseOffscreenDrivers();
+    std::optional<std::string> forced;  // Mesa's switch would skip the multisampled try anyway
+    if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE")) forced = v;
+    unsetenv("LIBGL_ALWAYS_SOFTWARE");
+    struct Restore {
+        std::optional<std::string>& v;
+        ~Restore() {
+            if (v) setenv("LIBGL_ALWAYS_SOFTWARE", v->c_str(), 1);
+        }
+    } restore{forced};
+    for (const bool lastRun : {false, true}) {
+        SCOPED_TRACE(lastRun ? "software GL found last run" : "nothing known");
+        SdlOptions o = windowtest::TestWindowOptions();
+        o.samples = 4;
+        o.softwareLastRun = lastRun;
+        std::string error;
+        std::unique_ptr<Backend> b = CreateSdlBackend(o, error);
+        ASSERT_NE(b, nullptr) << error;
+        auto& sdl = dynamic_cast<SdlBackend&>(*b);
+        if (sdl.rendererName().find("llvmpipe") == std::string::npos) GTEST_SKIP() << "not software GL";
+        EXPECT_EQ(sdl.samples(), 0);
+        EXPECT_TRUE(sdl.Placement().softwareGl);  // what the next run is told
+        EXPECT_EQ(sdl.windowsMade(), lastRun ? 1 : 2);
+    }
 }
 
 }  // namespace

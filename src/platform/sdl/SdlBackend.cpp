@@ -29,6 +29,8 @@ struct SdlBackend::Impl {
     SDL_GLContext context = nullptr;
     bool gles = false;
     int samples = 0;
+    bool software = false;  // the context's renderer is a software rasteriser
+    int windowsMade = 0;    // windows with a context made at start: 2 when multisampling was dropped
     int iconWidth = 0, iconHeight = 0;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<PictureCache> pictures;
@@ -289,12 +291,13 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
             sizeOnce.Tell(width, height);
     }
     // Multisampled edges where the driver offers them; a driver that refuses gets a plain window.
-    const int wanted = SoftwareRequested() ? 0 : std::max(0, options.samples);
+    const int wanted = SoftwareRequested() || options.softwareLastRun ? 0 : std::max(0, options.samples);
     for (const int samples : {wanted, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         m.window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
         if (m.window && CreateContext(m.window, m.context, m.gles, options.preferGles)) {
+            ++m.windowsMade;
             // A software rasteriser takes about twice as long per frame multisampled: it gets a
             // plain window, and the frame stays within its budget.
             if (samples == 0 || !gl::Load([](const char* name) { return SDL_GL_GetProcAddress(name); }, nullptr) ||
@@ -333,6 +336,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     }
     // What the framebuffer really has, whatever was asked for.
     gl::glGetIntegerv(GL_SAMPLES, &m.samples);
+    m.software = SoftwareRasteriser(reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER)));
     m.rendererName = std::string(reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER))) + " / " +
                      reinterpret_cast<const char*>(gl::glGetString(GL_VERSION));
     if (!options.vsync || (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0))
@@ -392,6 +396,7 @@ WindowPlacement SdlBackend::Placement() const {
     const Impl& m = *impl_;
     WindowPlacement p = m.windowed;
     p.fullscreen = (SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    p.softwareGl = m.software;
     return p;
 }
 
@@ -596,6 +601,7 @@ int SdlBackend::samples() const { return impl_->samples; }
 int SdlBackend::iconWidth() const { return impl_->iconWidth; }
 int SdlBackend::iconHeight() const { return impl_->iconHeight; }
 
+int SdlBackend::windowsMade() const { return impl_->windowsMade; }
 std::string SdlBackend::rendererName() const { return impl_->rendererName + (impl_->gles ? " (GLES)" : ""); }
 PictureCache& SdlBackend::pictures() { return *impl_->pictures; }
 bool SdlBackend::audioOpen() const { return impl_->audio && impl_->audio->deviceOpen(); }

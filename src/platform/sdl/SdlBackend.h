@@ -38,6 +38,9 @@ struct SdlOptions {
     bool vsync = true;
     bool preferGles = false;  // try a GLES 3.0 context first (tests of the GLES shaders)
     int samples = 4;          // multisampled edges where a GPU offers them (not software GL); 0: none
+    // The last run found a software rasteriser (kept in the window's placement): no multisampled
+    // window is tried, since finding that out again means starting the driver twice.
+    bool softwareLastRun = false;
     std::string title = "Five Rooms";
 };
 
@@ -83,6 +86,7 @@ public:
     WindowPlacement Placement() const;
     // What the GL driver reports ("llvmpipe (LLVM 15...)"), and the context kind.
     std::string rendererName() const;
+    int windowsMade() const;  // 1, or 2 when a multisampled window had to be made again plain
     // Samples per pixel of the window's framebuffer (0: not multisampled).
     int samples() const;
     bool audioOpen() const;

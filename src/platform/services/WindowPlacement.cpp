@@ -44,12 +44,14 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::string& path, st
     WindowPlacement w;
     if (j.is_discarded() || !j.is_object() || !integer("width", kMinSide, kMaxSide, w.width) ||
         !integer("height", kMinSide, kMaxSide, w.height) ||
-        (j.contains("fullscreen") && !j["fullscreen"].is_boolean())) {
+        (j.contains("fullscreen") && !j["fullscreen"].is_boolean()) ||
+        (j.contains("softwareGl") && !j["softwareGl"].is_boolean())) {
         error = path + ": not a window placement (width and height of " + std::to_string(kMinSide) + ".." +
                 std::to_string(kMaxSide) + " expected); using a fitted window";
         return std::nullopt;
     }
     w.fullscreen = j.value("fullscreen", false);
+    w.softwareGl = j.value("softwareGl", false);
     int x = 0, y = 0;
     // Desktops reach into negative coordinates left of or above the primary display.
     if (integer("x", -kMaxSide * 4, kMaxSide * 4, x) && integer("y", -kMaxSide * 4, kMaxSide * 4, y)) w.x = x, w.y = y;
@@ -59,6 +61,7 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::string& path, st
 bool WindowPlacement::Save(const std::string& path, std::string& error) const {
     nlohmann::json j = {{"width", width}, {"height", height}, {"fullscreen", fullscreen}};
     if (x && y) j["x"] = *x, j["y"] = *y;
+    if (softwareGl) j["softwareGl"] = true;
     // The folder is private like the save file's (0700); existing folders keep their modes.
     fs::path built;
     for (const auto& part : fs::path(path).parent_path()) {

@@ -9,6 +9,9 @@ struct WindowPlacement {
     int width = 540, height = 960;  // the window's inner size, in window coordinates
     std::optional<int> x, y;        // its top-left corner on the desktop; none: centred
     bool fullscreen = false;
+    // The last run drew with a software rasteriser: the next one asks for no multisampled window,
+    // which that rasteriser would only refuse after its whole start (a second start of the driver).
+    bool softwareGl = false;
 
     bool operator==(const WindowPlacement&) const = default;
 
