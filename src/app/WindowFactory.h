@@ -21,7 +21,7 @@ std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o
                                              const std::string& placementPath, std::string& error,
                                              const FirstSceneObjects& firstScene = {});
 // Saves the window's size, place and fullscreen state for the next run (nothing headless):
-// taken from the window now, written and synced to disk on another thread, which the returned
+// taken from the window now, written (whole or not at all) on another thread, which the returned
 // future waits for.
 std::future<void> RememberWindow(Backend* backend, const std::string& placementPath);
 // For a process about to end without taking its memory apart: closes the window, its GL

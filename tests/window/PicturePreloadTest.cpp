@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,29 +36,33 @@ const std::vector<std::string> kRoomWorld = {"materials/wood.svg", "materials/ca
 
 class PicturePreload : public windowtest::WindowFixture {};
 
-TEST_F(PicturePreload, WorldPicturesOfASceneAndOfItsFile) {
+TEST_F(PicturePreload, WorldPicturesOfASceneAndOfItsObjects) {
     ASSERT_TRUE(engine_->LoadSceneFromText("Room", kRoom, "room.json"));
-    const std::string file = (std::filesystem::temp_directory_path() / "fr_preload_room.json").string();
-    {
-        std::ofstream out(file);
-        out << kRoom;
-    }
+    RegisterGameComponents(engine_->registry());
+    // A scene's world pictures at their own size (no window size: no UI pictures).
+    auto inFile = [this](const std::string& scene) {
+        return PictureCache::FirstFramePictures(Engine::PreparedObjects(*engine_->PrepareScene(scene)), 0, 0);
+    };
+    auto paths = [](const std::vector<PictureRequest>& requests) {
+        std::vector<std::string> out;
+        for (const PictureRequest& r : requests) out.push_back(r.path);
+        return out;
+    };
     const struct {
         const char* name;
         std::vector<std::string> pictures;
         std::vector<std::string> expected;
     } cases[] = {
         {"loaded scene", PictureCache::WorldPictures(engine_->scene()), kRoomWorld},
-        {"scene file", PictureCache::WorldPicturesInSceneFile(file), kRoomWorld},
-        {"missing file", PictureCache::WorldPicturesInSceneFile(file + ".none"), {}},
+        {"its objects", paths(PictureCache::FirstFramePictures(engine_->Roots(), 0, 0)), kRoomWorld},
+        {"missing file", paths(inFile("NoSuchScene")), {}},
         // The shipped title draws its room in four materials with glows round its lamps and soft
         // shadows under its furniture; its logo and buttons are UI.
         {"shipped title",
-         PictureCache::WorldPicturesInSceneFile(engine_->SceneFile("Menu")),
+         paths(inFile("Menu")),
          {"materials/wallpaper.svg", "materials/wood.svg", "materials/carpet.svg", "materials/wood_dark.svg",
           "scene/glow.svg", "scene/contact_shadow.svg"}},
     };
-    std::remove(file.c_str());
     for (const auto& c : cases) {
         std::vector<std::string> got = c.pictures, want = c.expected;
         std::sort(got.begin(), got.end());

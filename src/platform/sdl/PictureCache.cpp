@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
@@ -79,36 +78,6 @@ std::vector<std::string> PictureCache::WorldPictures(const Scene& scene) {
             if (auto* quad = dynamic_cast<const QuadRenderer*>(c.get())) note(quad->sprite);
         }
     });
-    return out;
-}
-
-std::vector<std::string> PictureCache::WorldPicturesInSceneFile(const std::string& sceneFile) {
-    std::ifstream in(sceneFile, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    std::vector<std::string> out;
-    std::unordered_set<std::string> seen;
-    // Components are {"type": ..., fields}; they sit in objects' lists at any depth.
-    auto walk = [&](const auto& self, const nlohmann::json& j) -> void {
-        if (j.is_array()) {
-            for (const auto& e : j) self(self, e);
-            return;
-        }
-        if (!j.is_object()) return;
-        const auto type = j.find("type");
-        if (type != j.end() && type->is_string()) {
-            const char* field = *type == "BoxRenderer" ? "texture" : *type == "QuadRenderer" ? "sprite" : nullptr;
-            const auto path = field ? j.find(field) : j.end();
-            if (path != j.end() && path->is_string() && !path->get_ref<const std::string&>().empty() &&
-                seen.insert(path->get<std::string>()).second)
-                out.push_back(path->get<std::string>());
-        }
-        for (const auto& [key, value] : j.items())
-            if (value.is_structured()) self(self, value);
-    };
-    if (!json.is_discarded()) walk(walk, json);
     return out;
 }
 

@@ -69,8 +69,6 @@ public:
     // are made at their own size, so workers can make them before the first frame.
     // UI pictures are left out: they are made at the size they are drawn, known only then.
     static std::vector<std::string> WorldPictures(const Scene& scene);
-    // The same from a scene file, before it is loaded; none when it cannot be read.
-    static std::vector<std::string> WorldPicturesInSceneFile(const std::string& sceneFile);
     // What the first frame of a scene draws, from its objects as its file builds them (before
     // they wake, see Engine::PrepareScene): the world pictures at their own size, then the UI
     // pictures at the size a screenWidth x screenHeight window draws them, in draw order (none

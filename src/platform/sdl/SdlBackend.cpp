@@ -224,7 +224,6 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     // The first frame's world pictures at once, its UI pictures once the window's size is known
     // (fitted to the display or fullscreen), before the window exists; every later scene hands
     // its world pictures over when it starts (Render).
-    m.pictures->Preload(options.preload);
     auto windowSize = std::make_shared<std::promise<std::pair<int, int>>>();
     std::future<void> firstPictures;
     if (options.firstPictures)

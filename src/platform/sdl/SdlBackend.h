@@ -26,9 +26,6 @@ struct SdlOptions {
     std::string iconPath;              // a PNG for the task bar and title bar; empty: none
     std::string fontPath;              // empty: the Japanese font fontconfig finds for :lang=ja
     std::string assetsDir = "assets";  // pictures/ and sounds.json are read from here
-    // Pictures the first scene draws in its world (PictureCache::WorldPicturesInSceneFile):
-    // made on worker threads while the window and the GL driver start.
-    std::vector<std::string> preload;
     // The pictures the first frame draws in a window of the given size (see
     // PictureCache::FirstFramePictures; 0 x 0: its world pictures only): asked for on a worker
     // thread as the window's start begins and again once the size the window will have is
