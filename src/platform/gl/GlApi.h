@@ -56,6 +56,7 @@
     X(PFNGLGETSHADERIVPROC, glGetShaderiv)                         \
     X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)               \
     X(PFNGLDELETESHADERPROC, glDeleteShader)                       \
+    X(PFNGLRELEASESHADERCOMPILERPROC, glReleaseShaderCompiler)     \
     X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                     \
     X(PFNGLATTACHSHADERPROC, glAttachShader)                       \
     X(PFNGLBINDATTRIBLOCATIONPROC, glBindAttribLocation)           \

@@ -441,6 +441,7 @@ bool GlRenderer::Init(bool gles, std::string& error) {
         if (!id) return false;
         uiPrograms_[kind] = {id, glGetUniformLocation(id, "uScreen"), glGetUniformLocation(id, "uTex")};
     }
+    glReleaseShaderCompiler();
 
     const unsigned char px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
