@@ -245,6 +245,7 @@ struct GlRenderer::Part {
     std::vector<int> near;        // occluders_ that can shade it
     std::uint64_t signature = 0;  // what its geometry is made from
     bool built = false;
+    bool shown = false;  // in the last view drawn
     Mesh mesh;
     struct Run {
         unsigned tex;
@@ -1074,19 +1075,52 @@ void GlRenderer::PrepareStatic() {
             return distance[static_cast<std::size_t>(a)] < distance[static_cast<std::size_t>(b)];
         });
     }
+    for (Part& p : parts_) p.shown = false;
     bool building = false;
-    for (int k : visibleParts_)
-        if (Part& p = parts_[static_cast<std::size_t>(k)]; !p.built) BuildPart(p), building = true;
+    for (int k : visibleParts_) {
+        Part& p = parts_[static_cast<std::size_t>(k)];
+        p.shown = true;
+        if (!p.built) BuildPart(p), building = true;
+    }
     if (!building) BuildPendingPart();
     int batches = 0;
     for (const Part& p : parts_) batches += static_cast<int>(p.runs.size());
     stats_.staticBatches = batches;
     stats_.staticPartsDrawn = static_cast<int>(visibleParts_.size());
+    CountHeldParts();
 }
 
 void GlRenderer::BuildPendingPart() {
-    for (Part& p : parts_)
-        if (!p.built) return BuildPart(p);
+    Part* nearest = nullptr;
+    Part* far = nullptr;
+    float nearestDistance = kNearReach;
+    for (Part& p : parts_) {
+        if (!haveCamera_) {
+            if (!p.built) {
+                BuildPart(p);
+                break;
+            }
+            continue;
+        }
+        const float d = p.bounds.DistanceTo(sourcesCamPos_);
+        if (!p.built && d <= nearestDistance) nearest = &p, nearestDistance = d;
+        if (p.built && !p.shown && d > kFarReach && !far) far = &p;
+    }
+    if (nearest) {
+        BuildPart(*nearest);
+    } else if (far) {
+        DropPart(*far);
+        // Its occlusion goes too: built again, it casts its rays anew and finds the same values.
+        far->occlusion = std::make_unique<OcclusionField>();
+        ++stats_.staticPartsDropped;
+    }
+    CountHeldParts();
+}
+
+void GlRenderer::CountHeldParts() {
+    int held = 0;
+    for (const Part& p : parts_) held += p.built;
+    stats_.staticPartsHeld = held;
 }
 
 void GlRenderer::AddUiQuad(const UiQuad& q, Color c, unsigned tex, const std::int32_t clip[4], bool coverage,

@@ -5,7 +5,9 @@
 // each one vertex buffer with a run of triangles per picture and its own baked ambient occlusion
 // (AmbientOcclusion.h); a view draws the parts that reach it, nearest first. A change of the
 // static set rebuilds only the parts it touches, each when it first comes into view or, a part a
-// frame, before; everything else is drawn one call per object. A frame identical to the last
+// frame, before when it is near the camera; a part far from the camera and out of view is let
+// go (buffers and occlusion) and built again when the camera comes back. Everything else is
+// drawn one call per object. A frame identical to the last
 // one drawn is skipped. Text and pictures come from the backend through a TextRasterizer and a PictureSource; only
 // GLES 3.0 / WebGL 2 features are used, so the window and the browser draw with this same code.
 #include <cstdint>
@@ -54,8 +56,10 @@ public:
         int staticBatches = 0;  // runs of one picture, over every part
         int staticObjects = 0;
         int staticParts = 0;
-        int staticPartsDrawn = 0;        // in the last frame drawn
-        long long staticPartsBuilt = 0;  // geometry and occlusion made, over the renderer's life
+        int staticPartsDrawn = 0;          // in the last frame drawn
+        long long staticPartsBuilt = 0;    // geometry and occlusion made, over the renderer's life
+        int staticPartsHeld = 0;           // built and kept, as of the last frame
+        long long staticPartsDropped = 0;  // let go far from the camera, over the renderer's life
         int dynamicObjects = 0;
         int uiQuads = 0;
         long long framesDrawn = 0;
@@ -134,9 +138,13 @@ private:
     void BuildPart(Part& part);
     // Builds the parts in view that are not yet built and, when those were all ready, one more.
     void PrepareStatic();
-    // Builds the first part not yet built, in view or not: entering a scene draws the first
-    // view's parts only and makes the rest over the frames after it.
+    // Background upkeep, a part a frame: builds the nearest part not yet built within
+    // kNearReach of the camera (any, in order, without a camera), so that turning around in a
+    // room finds its parts made; else lets go of one built part out of view farther than
+    // kFarReach, so that the whole apartment is never held at once.
     void BuildPendingPart();
+    static constexpr float kNearReach = 9.0f, kFarReach = 13.0f;  // metres
+    void CountHeldParts();
     void DropPart(Part& part);
     void DrawWorld(Engine& engine, int w, int h);
     void DrawUi(int w, int h);

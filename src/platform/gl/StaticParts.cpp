@@ -41,6 +41,13 @@ bool Bounds::Meets(const Bounds& b, float margin) const {
            b.lo.y <= hi.y + margin && lo.z - margin <= b.hi.z && b.lo.z <= hi.z + margin;
 }
 
+float Bounds::DistanceTo(Vec3 p) const {
+    if (Empty()) return 1e30f;
+    const Vec3 out{std::max({lo.x - p.x, 0.0f, p.x - hi.x}), std::max({lo.y - p.y, 0.0f, p.y - hi.y}),
+                   std::max({lo.z - p.z, 0.0f, p.z - hi.z})};
+    return Length(out);
+}
+
 Bounds CubeBounds(const Mat4& m) {
     Bounds b;
     const Vec3 c = m.MultiplyPoint({});

@@ -23,6 +23,8 @@ struct Bounds {
     Vec3 Centre() const { return (lo + hi) * 0.5f; }
     // Whether the two meet once this one is grown by margin on every side.
     bool Meets(const Bounds& b, float margin = 0) const;
+    // How far p is from the nearest point of the box (0 inside it; huge when it is empty).
+    float DistanceTo(Vec3 p) const;
 };
 
 // The unit cube [-0.5, 0.5]^3 under m, as the world sees it.

@@ -512,8 +512,10 @@ double SdlBackend::PaceInterval(int stillFrames, double frameInterval) {
 
 void SdlBackend::Pace() {
     Impl& m = *impl_;
-    // A frame that built a part of the static scene did work the idle frames are there for.
-    const long long built = m.renderer ? m.renderer->stats().staticPartsBuilt : 0;
+    // A frame that built (or let go of) a part of the static scene did work the idle frames are
+    // there for.
+    const long long built =
+        m.renderer ? m.renderer->stats().staticPartsBuilt + m.renderer->stats().staticPartsDropped : 0;
     m.stillFrames = m.swapped || built != m.partsBuilt ? 0 : m.stillFrames + 1;
     m.partsBuilt = built;
     // With vsync the swap already waited; otherwise (or for an unchanged frame that was not
