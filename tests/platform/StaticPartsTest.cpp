@@ -2,6 +2,7 @@
 // in parts of space whose bounds hold everything they draw.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,28 @@ TEST(StaticParts, FrustumKeepsWhatReachesTheViewAndDropsTheRest) {
         {"ball beside, short of the view", {-4, 0, 3}, 0.6f, false},
     };
     for (const Ball& b : balls) EXPECT_EQ(frustum.ReachesBall(b.centre, b.radius), b.kept) << b.name;
+}
+
+// How far the camera is from a part decides whether it is made ahead or let go.
+TEST(StaticParts, DistanceToABoxIsToItsNearestPoint) {
+    const Bounds room = Box({-1, 0, -2}, {1, 3, 2});
+    const struct {
+        const char* name;
+        Vec3 p;
+        float distance;
+    } cases[] = {
+        {"inside", {0.5f, 1, -1}, 0},
+        {"on a face", {1, 1, 0}, 0},
+        {"off the +x face", {4, 1, 0}, 3},
+        {"off the -x face", {-3, 2, 1}, 2},
+        {"below the floor", {0, -2, 0}, 2},
+        {"beyond the -z face", {0, 1, -7}, 5},
+        {"off an edge", {4, 1, 6}, 5},   // 3 and 4 out
+        {"off a corner", {3, 5, 3}, 3},  // 2, 2 and 1 out
+        {"far off a corner", {-7, -6, -10}, std::sqrt(36.0f + 36 + 64)},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(room.DistanceTo(c.p), c.distance, 1e-4f) << c.name;
+    EXPECT_GT(Bounds{}.DistanceTo({0, 0, 0}), 1e20f) << "an empty box is nowhere";
 }
 
 TEST(StaticParts, EveryRendererIsInOnePartWhoseBoundsHoldWhatItDraws) {
