@@ -211,6 +211,11 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     // rasteriser threads, the picture and sound workers) an arena of its own, which keeps its
     // freed memory; two are plenty for threads that allocate little.
     mallopt(M_ARENA_MAX, 2);
+    // Pictures, textures and the static parts' buffers come and go by the hundred kilobytes.
+    // glibc would raise its mmap threshold to the largest block freed and from then on keep
+    // blocks that large in the heap, where one freed among live ones stays resident; fixed,
+    // each is mapped on its own and given back as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     SdlBackend::Impl& m = *backend->impl_;
