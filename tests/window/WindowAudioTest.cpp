@@ -81,6 +81,66 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     engine.SetAudio(nullptr);
 }
 
+// A tune's samples, the largest clips by far, go with the last source playing it and are made
+// again when it is next played; an effect stays made, whatever becomes of its sources.
+TEST(WindowAudio, TuneSamplesGoWithTheLastSourcePlayingThem) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetEcho(false);
+    EngineOptions options;
+    options.assetsDir = FIVEROOMS_TEST_ASSETS;
+    Engine engine(options);
+    SdlAudio audio;
+    audio.Open(std::string(FIVEROOMS_TEST_ASSETS) + "/sounds.json");
+    ASSERT_TRUE(audio.deviceOpen());
+    engine.SetAudio(&audio);
+    audio.WarmUp();
+    auto play = [&](const char* name, const char* clip) {
+        auto* s = engine.CreateObject(name)->AddComponent<AudioSource>();
+        s->clip = clip;
+        s->loop = true;
+        s->Play();
+        return s;
+    };
+    auto waitFor = [&](const char* clip) {
+        for (int i = 0; i < 6000 && !audio.ClipReady(clip); ++i) {
+            SDL_Delay(10);
+            audio.Pump();
+        }
+        return audio.ClipReady(clip);
+    };
+    ASSERT_TRUE(waitFor("button"));
+    AudioSource* title = play("Title", "bgm_title");
+    ASSERT_TRUE(waitFor("bgm_title"));
+    AudioSource* echo = play("Echo", "bgm_title");     // ready: plays at once
+    AudioSource* ticking = play("Ticking", "button");  // an effect its source loops
+    ASSERT_EQ(audio.ChannelsPlaying(*title) + audio.ChannelsPlaying(*echo) + audio.ChannelsPlaying(*ticking), 3);
+
+    const struct {
+        const char* name;
+        AudioSource* gone;
+        bool tuneKept;
+    } steps[] = {
+        {"a second source of the tune goes: the first still plays it", echo, true},
+        {"the looping effect's source goes", ticking, true},
+        {"the last source of the tune goes", title, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        engine.Destroy(s.gone->gameObject());
+        engine.Frame(1.0f / 60);
+        EXPECT_EQ(audio.ClipReady("bgm_title"), s.tuneKept);
+        EXPECT_EQ(audio.ClipRequested("bgm_title"), s.tuneKept);
+        EXPECT_TRUE(audio.ClipReady("button"));
+    }
+    AudioSource* back = play("Back", "bgm_title");
+    EXPECT_TRUE(audio.ClipRequested("bgm_title")) << "played again, it is made again";
+    ASSERT_TRUE(waitFor("bgm_title"));
+    audio.Pump();
+    EXPECT_EQ(audio.ChannelsPlaying(*back), 1);
+    EXPECT_TRUE(audio.AllClipsReady());
+    engine.SetAudio(nullptr);
+}
+
 // The device's thread mixes while the game thread starts, turns and halts voices (the
 // ThreadSanitizer build runs this): effects played on the device run out and free their
 // channels by themselves.

@@ -48,6 +48,11 @@ protected:
         ForEachVoice(owner, f);
         std::erase_if(voices_, [&owner](const Voice& v) { return v.owner == &owner; });
     }
+    // Whether any source's voice satisfies f.
+    template <typename F>
+    bool AnyVoice(F f) const {
+        return std::any_of(voices_.begin(), voices_.end(), f);
+    }
     template <typename F>
     void ForgetVoicesIf(F f) {
         std::erase_if(voices_, f);

@@ -177,6 +177,18 @@ void SdlAudio::SourceDestroyed(AudioSource& source) {
     RemoveVoices(source, [this, halt](const Voice& v) {
         if (halt) mixer_.Halt(v.handle);
     });
+    if (halt) ReleaseTune(source.clip);
+}
+
+void SdlAudio::ReleaseTune(const std::string& name) {
+    // A tune's samples are the largest by far (a megabyte); the next scene that plays it has it
+    // made again, as the first one did. Effects stay: one asked for before it is ready is skipped.
+    const SoundClip* clip = FindClip(name);
+    auto it = chunks_.find(name);
+    if (!clip || !clip->loop || it == chunks_.end()) return;  // still being made: it is kept
+    if (AnyVoice([&](const Voice& v) { return v.owner->clip == name && mixer_.Playing(v.handle); })) return;
+    chunks_.erase(it);
+    requested_.erase(name);
 }
 
 int SdlAudio::ChannelsPlaying(const AudioSource& source) const {

@@ -3,7 +3,9 @@
 // synthesised on a worker thread, which starts at WarmUp (the backend calls it once its first frame is shown): first
 // the clips played so far, then the short effects, shortest first; after that each clip when it
 // is first played (a tune starts as soon as it is ready; an effect asked for before it is ready
-// is skipped). Closing stops the worker between two notes, so quitting never waits for a tune.
+// is skipped). A tune's samples go when the last source playing it is destroyed (with its
+// scene) and are made again when it is next played. Closing stops the worker between two notes,
+// so quitting never waits for a tune.
 // Without a sound device everything is accepted and silent.
 #include <atomic>
 #include <condition_variable>
@@ -67,6 +69,8 @@ private:
     void Request(const std::string& name, bool urgent);
     void Work();
     void Start(AudioSource& source, const Chunk& chunk);
+    // Lets go of a tune's samples once no source plays it.
+    void ReleaseTune(const std::string& name);
 
     bool subsystem_ = false;    // SDL's audio is started
     bool open_ = false;         // a device is there (or not yet known to be missing)
