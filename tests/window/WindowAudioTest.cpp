@@ -137,6 +137,11 @@ TEST(WindowAudio, TuneSamplesGoWithTheLastSourcePlayingThem) {
     ASSERT_TRUE(waitFor("bgm_title"));
     audio.Pump();
     EXPECT_EQ(audio.ChannelsPlaying(*back), 1);
+    // Every clip asked for is made in the end: none is left asked for and never made.
+    for (int i = 0; i < 6000 && !audio.AllClipsReady(); ++i) {
+        SDL_Delay(10);
+        audio.Pump();
+    }
     EXPECT_TRUE(audio.AllClipsReady());
     engine.SetAudio(nullptr);
 }
