@@ -7,9 +7,9 @@
 // static set rebuilds only the parts it touches, each when it first comes into view or, a part a
 // frame, before when it is near the camera; a part far from the camera and out of view is let
 // go (buffers and occlusion) and built again when the camera comes back. Everything else is
-// drawn one call per object. A frame identical to the last
-// one drawn is skipped. Text and pictures come from the backend through a TextRasterizer and a PictureSource; only
-// GLES 3.0 / WebGL 2 features are used, so the window and the browser draw with this same code.
+// drawn one call per object. A frame identical to the last one drawn is skipped. Text and
+// pictures come from the backend through a TextRasterizer and a PictureSource; only GLES 3.0 /
+// WebGL 2 features are used, so the window and the browser draw with this same code.
 #include <cstdint>
 #include <memory>
 #include <optional>
