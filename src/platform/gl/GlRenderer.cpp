@@ -1109,9 +1109,9 @@ void GlRenderer::BuildPendingPart() {
     if (nearest) {
         BuildPart(*nearest);
     } else if (far) {
+        // Its occlusion stays (no GL, and small beside the buffers): made again, it casts no
+        // rays, so coming back costs the geometry only.
         DropPart(*far);
-        // Its occlusion goes too: built again, it casts its rays anew and finds the same values.
-        far->occlusion = std::make_unique<OcclusionField>();
         ++stats_.staticPartsDropped;
     }
     CountHeldParts();

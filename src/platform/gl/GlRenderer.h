@@ -5,8 +5,8 @@
 // each one vertex buffer with a run of triangles per picture and its own baked ambient occlusion
 // (AmbientOcclusion.h); a view draws the parts that reach it, nearest first. A change of the
 // static set rebuilds only the parts it touches, each when it first comes into view or, a part a
-// frame, before when it is near the camera; a part far from the camera and out of view is let
-// go (buffers and occlusion) and built again when the camera comes back. Everything else is
+// frame, before when it is near the camera; a part far from the camera and out of view lets go
+// of its buffers and is built again when the camera comes back. Everything else is
 // drawn one call per object. A frame identical to the last one drawn is skipped. Text and
 // pictures come from the backend through a TextRasterizer and a PictureSource; only GLES 3.0 /
 // WebGL 2 features are used, so the window and the browser draw with this same code.
