@@ -256,6 +256,34 @@ struct GlRenderer::Part {
     std::unique_ptr<OcclusionField> occlusion;
 };
 
+// Every opaque static box as the occlusion sees it, one per static renderer (empty bounds:
+// none); see-through pictures are left out when a part is built.
+struct GlRenderer::Occluder {
+    Mat4 box;
+    Bounds bounds;
+    bool round = false;
+    std::uint64_t hash = 0;  // the box and its picture
+};
+
+struct GlRenderer::PartGeometry {
+    using Key = std::pair<std::uint64_t, bool>;  // the picture's key, cut-out
+    std::map<Key, Geometry> groups;
+    std::vector<Key> order;  // as first met
+};
+
+struct GlRenderer::StaticBake {
+    struct Baked {
+        std::uint64_t cell = 0, signature = 0;
+        std::unique_ptr<OcclusionField> occlusion;
+        PartGeometry geometry;                              // keyed by 1 + an index into pictures, 0 for none
+        std::vector<std::string> pictures;                  // the pictures its runs show
+        std::vector<std::pair<std::string, bool>> assumed;  // each picture's translucency, as baked
+        bool taken = false;
+    };
+    std::vector<Baked> parts;
+    std::size_t left = 0;  // not yet taken
+};
+
 namespace {
 
 Vec3 Transform3(const float nm[9], Vec3 v) {
@@ -487,7 +515,7 @@ bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cut
     return true;
 }
 
-const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key) {
+const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key, ShapeCache& shapes_) {
     if (box.shape == BoxShape::Box || (box.shape == BoxShape::Rounded && !(box.bevel > 0))) return nullptr;
     key = 1469598103934665603ull;
     HashValue(key, box.shape);
@@ -797,7 +825,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
                 tex = box.texture.empty() ? nullptr : &Picture(box.texture.path);
                 s.model = s.world;
                 std::uint64_t key = 0;
-                const ShapeMesh* shape = ShapeOf(box, s.model, key);
+                const ShapeMesh* shape = ShapeOf(box, s.model, key, shapes_);
                 mesh = shape ? ShapeMeshId(key, *shape) : 0;
                 uv = box.tiling;
             } else if (s.kind == WorldSource::Quad) {
@@ -855,15 +883,14 @@ void GlRenderer::DropPart(Part& part) {
     part.built = false;
 }
 
-void GlRenderer::PlanStatic() {
-    staticDirty_ = false;
-    ++stats_.staticRebuilds;
+void GlRenderer::PlanParts(const std::vector<Ref<Component>>& renderers, std::vector<Occluder>& occluders,
+                           std::vector<Part>& parts, int& objects) {
     // Every opaque static box hides the sky from what is near it: its unit cube under its world
     // matrix; a round solid as the box of its own volume (a bush's cube would roof the pot it
     // stands in); see-through pictures hide nothing (known once their picture is).
-    occluders_.assign(staticRenderers_.size(), Occluder{});
-    for (std::size_t i = 0; i < staticRenderers_.size(); ++i) {
-        auto* box = dynamic_cast<BoxRenderer*>(staticRenderers_[i].get());
+    occluders.assign(renderers.size(), Occluder{});
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        auto* box = dynamic_cast<BoxRenderer*>(renderers[i].get());
         if (!box) continue;
         Vec3 fill{1, 1, 1};
         if (box->shape == BoxShape::Sphere) {
@@ -873,7 +900,7 @@ void GlRenderer::PlanStatic() {
             for (const Vec2& p : box->profile) widest = std::max(widest, p.x);
             fill = {0.886f * widest, 1, 0.886f * widest};  // the square as big as the disc
         }
-        Occluder& o = occluders_[i];
+        Occluder& o = occluders[i];
         o.box = box->transform().localToWorld() * Mat4::TRS({}, {}, fill);
         o.bounds = CubeBounds(o.box);
         o.round = box->shape != BoxShape::Box && box->shape != BoxShape::Rounded;
@@ -897,22 +924,35 @@ void GlRenderer::PlanStatic() {
         }
     };
     std::vector<int> partOf;
-    std::vector<StaticPart> plan = PlanStaticParts(staticRenderers_, partOf);
-    std::unordered_map<std::uint64_t, std::size_t> before;
-    for (std::size_t k = 0; k < parts_.size(); ++k) before[parts_[k].cell] = k;
+    std::vector<StaticPart> plan = PlanStaticParts(renderers, partOf);
     // A face is shaded by the boxes within twice the radius along its normal.
     const float reach = 2 * OcclusionField::Settings{}.radius + 0.05f;
-    std::vector<Part> next(plan.size());
+    parts.clear();
+    parts.resize(plan.size());
     for (std::size_t k = 0; k < plan.size(); ++k) {
-        Part& p = next[k];
+        Part& p = parts[k];
         p.cell = plan[k].cell;
         p.members = std::move(plan[k].members);
         p.bounds = plan[k].bounds;
-        for (std::size_t j = 0; j < occluders_.size(); ++j)
-            if (p.bounds.Meets(occluders_[j].bounds, reach)) p.near.push_back(static_cast<int>(j));
+        for (std::size_t j = 0; j < occluders.size(); ++j)
+            if (p.bounds.Meets(occluders[j].bounds, reach)) p.near.push_back(static_cast<int>(j));
         p.signature = 1469598103934665603ull;
-        for (int i : p.members) lookHash(p.signature, *staticRenderers_[static_cast<std::size_t>(i)].get());
-        for (int j : p.near) HashValue(p.signature, occluders_[static_cast<std::size_t>(j)].hash);
+        for (int i : p.members) lookHash(p.signature, *renderers[static_cast<std::size_t>(i)].get());
+        for (int j : p.near) HashValue(p.signature, occluders[static_cast<std::size_t>(j)].hash);
+    }
+    objects = 0;
+    for (const int k : partOf) objects += k >= 0;
+}
+
+void GlRenderer::PlanStatic() {
+    staticDirty_ = false;
+    ++stats_.staticRebuilds;
+    std::vector<Part> next;
+    int objects = 0;
+    PlanParts(staticRenderers_, occluders_, next, objects);
+    std::unordered_map<std::uint64_t, std::size_t> before;
+    for (std::size_t k = 0; k < parts_.size(); ++k) before[parts_[k].cell] = k;
+    for (Part& p : next) {
         if (auto it = before.find(p.cell); it != before.end()) {
             // The same cell keeps its buffers and its occlusion; its geometry only if nothing changed.
             Part& old = parts_[it->second];
@@ -927,39 +967,35 @@ void GlRenderer::PlanStatic() {
     }
     for (Part& old : parts_) DropPart(old);
     parts_ = std::move(next);
-    int objects = 0;
-    for (const int k : partOf) objects += k >= 0;
     stats_.staticObjects = objects;
     stats_.staticParts = static_cast<int>(parts_.size());
 }
 
-void GlRenderer::BuildPart(Part& part) {
-    ++stats_.staticPartsBuilt;
+void GlRenderer::BakePart(const std::vector<Ref<Component>>& renderers, const std::vector<Occluder>& occluders,
+                          const Part& part, OcclusionField& occlusion, ShapeCache& shapes, BakeWorkers* workers,
+                          const std::function<std::uint64_t(const std::string&)>& pictureKey,
+                          const std::function<bool(const std::string&)>& translucent, PartGeometry& out) {
     // One run per picture and kind: opaque boxes, or cut-outs (quads, see-through pictures).
-    std::map<std::pair<unsigned, bool>, Geometry> groups;
-    std::vector<std::pair<unsigned, bool>> order;
-    auto target = [&](unsigned tex, bool cutout) -> Geometry& {
-        const auto key = std::make_pair(tex, cutout);
-        if (!groups.count(key)) order.push_back(key);
-        return groups[key];
+    auto target = [&](const std::string& picture, bool cutout) -> Geometry& {
+        const PartGeometry::Key key{pictureKey(picture), cutout};
+        if (!out.groups.count(key)) out.order.push_back(key);
+        return out.groups[key];
     };
     std::vector<Mat4> boxes;
     std::vector<bool> round;
-    std::unordered_map<int, int> local;  // occluders_ index -> this bake's
+    std::unordered_map<int, int> local;  // occluders index -> this bake's
     for (int j : part.near) {
-        auto* box = dynamic_cast<BoxRenderer*>(staticRenderers_[static_cast<std::size_t>(j)].get());
+        auto* box = dynamic_cast<BoxRenderer*>(renderers[static_cast<std::size_t>(j)].get());
         if (!box) continue;
-        const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
-        if (t && t->translucent) continue;
+        if (!box->texture.empty() && translucent(box->texture.path)) continue;
         local[j] = static_cast<int>(boxes.size());
-        boxes.push_back(occluders_[static_cast<std::size_t>(j)].box);
-        round.push_back(occluders_[static_cast<std::size_t>(j)].round);
+        boxes.push_back(occluders[static_cast<std::size_t>(j)].box);
+        round.push_back(occluders[static_cast<std::size_t>(j)].round);
     }
     auto self = [&](int i) {
         auto it = local.find(i);
         return it == local.end() ? -1 : it->second;
     };
-    OcclusionField& occlusion = *part.occlusion;
     occlusion.Begin(boxes, round);
     // What every member asks of the occlusion, baked at once (shared out among the workers);
     // then the geometry, each member taking its answers in the same order.
@@ -973,12 +1009,12 @@ void GlRenderer::BuildPart(Part& part) {
     std::vector<Member> asked;
     asked.reserve(part.members.size());
     for (int i : part.members) {
-        Component* c = staticRenderers_[static_cast<std::size_t>(i)].get();
+        Component* c = renderers[static_cast<std::size_t>(i)].get();
         if (!c) continue;
         Member& m = asked.emplace_back(Member{c, c->transform().localToWorld(), {}});
         if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
             std::uint64_t key = 0;
-            m.shape = ShapeOf(*box, m.model, key);
+            m.shape = ShapeOf(*box, m.model, key, shapes);
             NormalMatrix(m.model, m.nm);
             if (box->unlit) continue;
             if (m.shape) {
@@ -1001,34 +1037,86 @@ void GlRenderer::BuildPart(Part& part) {
             if (!quad->unlit) m.first = occlusion.Queue(WorldFace(kFaces[0], true, m.model, m.nm), -1);
         }
     }
-    if (!bakeWorkers_) bakeWorkers_ = std::make_unique<BakeWorkers>(BakeWorkers::DefaultCount());
-    occlusion.Bake(bakeWorkers_.get());
+    occlusion.Bake(workers);
     for (Member& m : asked) {
         if (auto* box = dynamic_cast<BoxRenderer*>(m.c)) {
-            const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
-            Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
+            const std::string& picture = box->texture.empty() ? std::string() : box->texture.path;
+            Geometry& g = target(picture, !picture.empty() && translucent(picture));
             if (m.shape) {
-                AppendShape(out, *m.shape, m.model, m.nm, box->tiling, box->color, box->unlit,
+                AppendShape(g, *m.shape, m.model, m.nm, box->tiling, box->color, box->unlit,
                             m.first < 0 ? nullptr : &occlusion.PointsOf(m.first));
             } else {
                 for (int f = 0; f < 6; ++f)
-                    AppendFace(out, kFaces[f], false, m.model, m.nm, box->tiling, box->color, box->unlit,
+                    AppendFace(g, kFaces[f], false, m.model, m.nm, box->tiling, box->color, box->unlit,
                                m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first + f));
             }
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(m.c)) {
-            const GlTexture* t = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
-            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, m.model, m.nm, {1, 1}, quad->color,
-                       quad->unlit, m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first));
+            const std::string& picture = quad->sprite.empty() ? std::string() : quad->sprite.path;
+            AppendFace(target(picture, !picture.empty() && translucent(picture)), kFaces[0], true, m.model, m.nm,
+                       {1, 1}, quad->color, quad->unlit, m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first));
         }
     }
     occlusion.End();
     // Opaque runs first: they are drawn before everything blended.
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(out.order.begin(), out.order.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+}
+
+void GlRenderer::BuildPart(Part& part) {
+    ++stats_.staticPartsBuilt;
+    if (TakeBaked(part)) return;
+    // A run's key is its texture (the white texel for none, or for a picture that cannot be had).
+    auto pictureKey = [&](const std::string& path) -> std::uint64_t {
+        if (path.empty()) return white_;
+        const GlTexture& t = Picture(path);
+        return t.id ? t.id : white_;
+    };
+    auto translucent = [&](const std::string& path) { return Picture(path).translucent; };
+    if (!bakeWorkers_) bakeWorkers_ = std::make_unique<BakeWorkers>(BakeWorkers::DefaultCount());
+    PartGeometry geometry;
+    BakePart(staticRenderers_, occluders_, part, *part.occlusion, shapes_, bakeWorkers_.get(), pictureKey, translucent,
+             geometry);
+    UploadPart(part, geometry);
+}
+
+bool GlRenderer::TakeBaked(Part& part) {
+    if (!offered_) return false;
+    StaticBake::Baked* baked = nullptr;
+    for (StaticBake::Baked& b : offered_->parts)
+        if (!b.taken && b.cell == part.cell && b.signature == part.signature) baked = &b;
+    if (!baked) return false;
+    // A picture that turned out otherwise than the bake took it would shade and sort its runs
+    // otherwise.
+    for (const auto& [path, see] : baked->assumed)
+        if (Picture(path).translucent != see) return false;
+    PartGeometry geometry;
+    for (const PartGeometry::Key& key : baked->geometry.order) {
+        std::uint64_t tex = white_;
+        if (key.first > 0) {
+            const GlTexture& t = Picture(baked->pictures[static_cast<std::size_t>(key.first - 1)]);
+            tex = t.id ? t.id : white_;
+        }
+        const PartGeometry::Key resolved{tex, key.second};
+        // Two runs in one texture (a picture that cannot be had beside plain boxes) would have
+        // been one run, its members in their order.
+        if (geometry.groups.count(resolved)) return false;
+        geometry.order.push_back(resolved);
+        geometry.groups[resolved] = std::move(baked->geometry.groups[key]);
+    }
+    baked->taken = true;
+    part.occlusion = std::move(baked->occlusion);
+    ++stats_.staticPartsTaken;
+    UploadPart(part, geometry);
+    if (--offered_->left == 0) offered_.reset();
+    return true;
+}
+
+void GlRenderer::UploadPart(Part& part, PartGeometry& geometry) {
     // Each run goes into the part's buffers on its own and is freed there: the part is never
     // held whole beside the driver's copy of it.
     std::size_t vertices = 0, indices = 0;
-    for (const auto& key : order) {
-        const Geometry& g = groups[key];
+    for (const auto& key : geometry.order) {
+        const Geometry& g = geometry.groups[key];
         if (!g.vertices.empty() && !g.indices.empty()) vertices += g.vertices.size(), indices += g.indices.size();
     }
     UploadMesh(part.mesh, Geometry{}, vertices, indices);
@@ -1037,12 +1125,12 @@ void GlRenderer::BuildPart(Part& part) {
     part.runs.clear();
     std::uint32_t base = 0;
     std::size_t first = 0;
-    for (const auto& key : order) {
-        Geometry& g = groups[key];
+    for (const auto& key : geometry.order) {
+        Geometry& g = geometry.groups[key];
         const auto count = static_cast<std::uint32_t>(g.vertices.size());
         if (!count || g.indices.empty()) continue;
-        part.runs.push_back({key.first, key.second, static_cast<int>(first), static_cast<int>(g.indices.size()), base,
-                             base + count - 1});
+        part.runs.push_back({static_cast<unsigned>(key.first), key.second, static_cast<int>(first),
+                             static_cast<int>(g.indices.size()), base, base + count - 1});
         for (std::uint32_t& i : g.indices) i += base;
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(std::size_t{base} * sizeof(Geometry::Vertex)),
                         static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Geometry::Vertex)), g.vertices.data());
@@ -1054,6 +1142,57 @@ void GlRenderer::BuildPart(Part& part) {
     }
     glBindVertexArray(0);
     part.built = true;
+}
+
+std::shared_ptr<GlRenderer::StaticBake> GlRenderer::BakeStatic(
+    const std::vector<std::unique_ptr<GameObject>>& roots, const std::function<bool(const std::string&)>& translucent) {
+    // The renderers CollectWorld batches, in its order: opaque or quad, enabled, on static objects.
+    std::vector<Ref<Component>> renderers;
+    auto visit = [&](GameObject& o) {
+        if (o.GetComponent<RectTransform>() || !o.isStatic) return;
+        for (const auto& comp : o.components()) {
+            Component* c = comp.get();
+            if (!c->enabled) continue;
+            if (auto* box = dynamic_cast<BoxRenderer*>(c);
+                (box && box->color.a >= 0.999f) || dynamic_cast<QuadRenderer*>(c))
+                renderers.emplace_back(c);
+        }
+    };
+    for (const auto& r : roots) Walk(*r, visit);
+    std::vector<Occluder> occluders;
+    std::vector<Part> parts;
+    int objects = 0;
+    PlanParts(renderers, occluders, parts, objects);
+    auto bake = std::make_shared<StaticBake>();
+    ShapeCache shapes;
+    BakeWorkers workers(BakeWorkers::DefaultCount());
+    std::unordered_map<std::string, bool> seen;  // one answer per picture for every part
+    for (const Part& p : parts) {
+        StaticBake::Baked& b = bake->parts.emplace_back();
+        b.cell = p.cell;
+        b.signature = p.signature;
+        b.occlusion = std::make_unique<OcclusionField>();
+        auto pictureKey = [&b](const std::string& path) -> std::uint64_t {
+            if (path.empty()) return 0;
+            auto it = std::find(b.pictures.begin(), b.pictures.end(), path);
+            if (it == b.pictures.end()) it = b.pictures.insert(it, path);
+            return static_cast<std::uint64_t>(it - b.pictures.begin()) + 1;
+        };
+        auto see = [&](const std::string& path) {
+            auto it = seen.find(path);
+            if (it == seen.end()) it = seen.emplace(path, translucent(path)).first;
+            const std::pair<std::string, bool> answer{it->first, it->second};
+            if (std::find(b.assumed.begin(), b.assumed.end(), answer) == b.assumed.end()) b.assumed.push_back(answer);
+            return it->second;
+        };
+        BakePart(renderers, occluders, p, *b.occlusion, shapes, &workers, pictureKey, see, b.geometry);
+    }
+    bake->left = bake->parts.size();
+    return bake;
+}
+
+void GlRenderer::OfferStaticBake(std::shared_ptr<StaticBake> bake) {
+    offered_ = bake && bake->left > 0 ? std::move(bake) : nullptr;
 }
 
 void GlRenderer::PrepareStatic() {

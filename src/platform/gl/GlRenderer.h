@@ -9,6 +9,7 @@
 // one drawn is skipped. Text and pictures come from the backend through a TextRasterizer and a PictureSource; only
 // GLES 3.0 / WebGL 2 features are used, so the window and the browser draw with this same code.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,18 @@ public:
     // on the new context and drawing carries on (textures are made again at first use).
     void ContextLost();
 
+    // The static parts of a scene's first view, planned and baked from its objects before they
+    // are the scene (any thread; nothing of them is changed), so that the first frame only
+    // uploads them. translucent(path) says whether a picture has see-through texels; what it
+    // answers is checked against the textures when a part is taken.
+    struct StaticBake;
+    static std::shared_ptr<StaticBake> BakeStatic(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                                  const std::function<bool(const std::string&)>& translucent);
+    // Each part planned from now on whose inputs (its renderers' looks and places, the boxes
+    // near it, its pictures' translucency) are those the bake saw takes its geometry and
+    // occlusion from it instead of making them; the rest are made as ever.
+    void OfferStaticBake(std::shared_ptr<StaticBake> bake);
+
     // Draws into the current framebuffer of size w x h (pixels). Returns false, drawing
     // nothing, when the frame would equal the last one drawn (unless force).
     bool Draw(Engine& engine, int w, int h, bool force);
@@ -56,6 +69,7 @@ public:
         int staticParts = 0;
         int staticPartsDrawn = 0;        // in the last frame drawn
         long long staticPartsBuilt = 0;  // geometry and occlusion made, over the renderer's life
+        long long staticPartsTaken = 0;  // of those, taken from an offered bake
         int dynamicObjects = 0;
         int uiQuads = 0;
         long long framesDrawn = 0;
@@ -130,8 +144,23 @@ private:
     void PutUiLook(std::string& out, const UiWatch& w) const;
     bool UiUnchanged(Engine& engine, int w, int h);
     struct Part;
+    struct Occluder;
+    struct PartGeometry;
+    using ShapeCache = std::unordered_map<std::uint64_t, ShapeMesh>;
     void PlanStatic();
+    // Occluders and parts (planned, not built) of a list of static renderers.
+    static void PlanParts(const std::vector<Ref<Component>>& renderers, std::vector<Occluder>& occluders,
+                          std::vector<Part>& parts, int& objects);
+    // A part's occlusion and geometry, without GL: runs keyed by pictureKey(path) ("" for
+    // none) and whether they are cut-outs, in the order first met.
+    static void BakePart(const std::vector<Ref<Component>>& renderers, const std::vector<Occluder>& occluders,
+                         const Part& part, OcclusionField& occlusion, ShapeCache& shapes, BakeWorkers* workers,
+                         const std::function<std::uint64_t(const std::string&)>& pictureKey,
+                         const std::function<bool(const std::string&)>& translucent, PartGeometry& out);
     void BuildPart(Part& part);
+    // Builds the part from the offered bake when it has it unchanged; false otherwise.
+    bool TakeBaked(Part& part);
+    void UploadPart(Part& part, PartGeometry& geometry);
     // Builds the parts in view that are not yet built and, when those were all ready, one more.
     void PrepareStatic();
     // Builds the first part not yet built, in view or not: entering a scene draws the first
@@ -153,7 +182,7 @@ private:
     void UploadMesh(Mesh& mesh, const Geometry& geometry, std::size_t vertices = 0, std::size_t indices = 0);
     // The solid a box renderer draws (null: the plain cube) and the matrix that places it;
     // a rounded box is built at its world size, so its model loses the scale.
-    const ShapeMesh* ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key);
+    static const ShapeMesh* ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key, ShapeCache& shapes);
     // The GPU copy of a solid, as a mesh number for a world item (2 onwards).
     unsigned ShapeMeshId(std::uint64_t key, const ShapeMesh& shape);
     void DropShapes();
@@ -173,7 +202,7 @@ private:
         int screen = -1, tex = -1;
     } uiPrograms_[kTexelKinds];
     Mesh cube_, quad_;
-    std::unordered_map<std::uint64_t, ShapeMesh> shapes_;
+    ShapeCache shapes_;
     std::unordered_map<std::uint64_t, unsigned> shapeIds_;
     std::vector<Mesh> shapeMeshes_;
     unsigned uiVao_ = 0, uiVbo_ = 0;
@@ -183,15 +212,8 @@ private:
     // Static geometry merged per part of space.
     std::vector<Part> parts_;
     std::vector<Ref<Component>> staticRenderers_;
-    // Every opaque static box as the occlusion sees it, one per static renderer (empty bounds:
-    // none); see-through pictures are left out when a part is built.
-    struct Occluder {
-        Mat4 box;
-        Bounds bounds;
-        bool round = false;
-        std::uint64_t hash = 0;  // the box and its picture
-    };
     std::vector<Occluder> occluders_;
+    std::shared_ptr<StaticBake> offered_;       // parts baked ahead, until all are taken
     std::vector<int> visibleParts_;             // this frame's, nearest first
     std::unique_ptr<BakeWorkers> bakeWorkers_;  // made at the first bake
     std::uint64_t staticSignature_ = 0;         // counts changes of the static set

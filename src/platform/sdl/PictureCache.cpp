@@ -295,6 +295,20 @@ SDL_Surface* PictureCache::LoadSurface(const std::string& file, FontLibrary& fon
     return r.surface;
 }
 
+std::optional<bool> PictureCache::Translucent(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stop_ || !inFlight_.count(path); });
+    const auto d = done_.find(path);
+    if (d == done_.end() || !d->second.surface || !d->second.doc.texts.empty()) return std::nullopt;
+    const SDL_Surface* s = d->second.surface;  // RGBA32
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 255) return true;
+    }
+    return false;
+}
+
 bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth, int drawnHeight) {
     Raster raster;
     bool found = false;

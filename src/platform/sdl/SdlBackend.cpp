@@ -225,12 +225,22 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     // (fitted to the display or fullscreen), before the window exists; every later scene hands
     // its world pictures over when it starts (Render).
     auto windowSize = std::make_shared<std::promise<std::pair<int, int>>>();
-    std::future<void> firstPictures;
+    // The first scene's static parts are baked beside them, once their pictures are on the way
+    // (the bake asks whether they are see-through).
+    std::future<std::shared_ptr<GlRenderer::StaticBake>> firstPictures;
     if (options.firstPictures)
         firstPictures = std::async(std::launch::async, [&m, &options, size = windowSize->get_future()]() mutable {
             m.pictures->Preload(options.firstPictures(0, 0));
+            std::future<std::shared_ptr<GlRenderer::StaticBake>> bake;
+            if (options.firstObjects)
+                bake = std::async(std::launch::async, [&m, &options] {
+                    return GlRenderer::BakeStatic(options.firstObjects(), [&m](const std::string& path) {
+                        return m.pictures->Translucent(path).value_or(false);
+                    });
+                });
             const auto [w, h] = size.get();
             if (w > 0 && h > 0) m.pictures->Preload(options.firstPictures(w, h));
+            return bake.valid() ? bake.get() : nullptr;
         });
     // Told once; a start that fails before the size is known tells the job there is none.
     struct SizeOnce {
@@ -354,7 +364,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     }
     error = fontOpened.get();
     if (!error.empty()) return nullptr;
-    if (firstPictures.valid()) firstPictures.get();
+    if (firstPictures.valid()) m.renderer->OfferStaticBake(firstPictures.get());
     Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : "") +
               (m.samples > 0 ? ", " + std::to_string(m.samples) + "x multisampled" : ""));
 
