@@ -1052,8 +1052,8 @@ void GlRenderer::BakePart(const std::vector<Ref<Component>>& renderers, const st
             }
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(m.c)) {
             const std::string& picture = quad->sprite.empty() ? std::string() : quad->sprite.path;
-            AppendFace(target(picture, !picture.empty() && translucent(picture)), kFaces[0], true, m.model, m.nm,
-                       {1, 1}, quad->color, quad->unlit, m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first));
+            AppendFace(target(picture, true), kFaces[0], true, m.model, m.nm, {1, 1}, quad->color, quad->unlit,
+                       m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first));
         }
     }
     occlusion.End();
@@ -1145,10 +1145,13 @@ void GlRenderer::UploadPart(Part& part, PartGeometry& geometry) {
 }
 
 std::shared_ptr<GlRenderer::StaticBake> GlRenderer::BakeStatic(
-    const std::vector<std::unique_ptr<GameObject>>& roots, const std::function<bool(const std::string&)>& translucent) {
+    const std::vector<std::unique_ptr<GameObject>>& roots, const std::function<bool(const std::string&)>& translucent,
+    int screenWidth, int screenHeight, const std::atomic<bool>* stop, BakeWorkers* workers) {
     // The renderers CollectWorld batches, in its order: opaque or quad, enabled, on static objects.
     std::vector<Ref<Component>> renderers;
+    const Camera* camera = nullptr;  // the scene's main camera, as it will be
     auto visit = [&](GameObject& o) {
+        if (auto* c = o.GetComponent<Camera>(); c && c->enabled && !camera) camera = c;
         if (o.GetComponent<RectTransform>() || !o.isStatic) return;
         for (const auto& comp : o.components()) {
             Component* c = comp.get();
@@ -1163,11 +1166,24 @@ std::shared_ptr<GlRenderer::StaticBake> GlRenderer::BakeStatic(
     std::vector<Part> parts;
     int objects = 0;
     PlanParts(renderers, occluders, parts, objects);
+    // What the first frame draws first: the parts in view, nearest first, then the others.
+    std::vector<std::pair<float, std::size_t>> order;
+    float l = 0, t = 0, w = 0, h = 0;
+    if (camera) camera->PixelRect(screenWidth, screenHeight, l, t, w, h);
+    const Mat4 vp = camera ? WorldViewProjection(*camera, w > 0 && h > 0 ? w / h : 1.0f) : Mat4{};
+    const Frustum frustum(vp);
+    const Vec3 eye = camera ? camera->transform().position() : Vec3{};
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const bool seen = camera && frustum.Reaches(parts[k].bounds);
+        order.emplace_back((seen ? 0.0f : 1e9f) + Distance(parts[k].bounds.Centre(), eye), k);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     auto bake = std::make_shared<StaticBake>();
     ShapeCache shapes;
-    BakeWorkers workers(BakeWorkers::DefaultCount());
     std::unordered_map<std::string, bool> seen;  // one answer per picture for every part
-    for (const Part& p : parts) {
+    for (const auto& [distance, k] : order) {
+        if (stop && stop->load()) break;
+        const Part& p = parts[k];
         StaticBake::Baked& b = bake->parts.emplace_back();
         b.cell = p.cell;
         b.signature = p.signature;
@@ -1185,7 +1201,7 @@ std::shared_ptr<GlRenderer::StaticBake> GlRenderer::BakeStatic(
             if (std::find(b.assumed.begin(), b.assumed.end(), answer) == b.assumed.end()) b.assumed.push_back(answer);
             return it->second;
         };
-        BakePart(renderers, occluders, p, *b.occlusion, shapes, &workers, pictureKey, see, b.geometry);
+        BakePart(renderers, occluders, p, *b.occlusion, shapes, workers, pictureKey, see, b.geometry);
     }
     bake->left = bake->parts.size();
     return bake;

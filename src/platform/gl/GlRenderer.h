@@ -8,6 +8,7 @@
 // frame, before; everything else is drawn one call per object. A frame identical to the last
 // one drawn is skipped. Text and pictures come from the backend through a TextRasterizer and a PictureSource; only
 // GLES 3.0 / WebGL 2 features are used, so the window and the browser draw with this same code.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,10 +50,16 @@ public:
     // The static parts of a scene's first view, planned and baked from its objects before they
     // are the scene (any thread; nothing of them is changed), so that the first frame only
     // uploads them. translucent(path) says whether a picture has see-through texels; what it
-    // answers is checked against the textures when a part is taken.
+    // answers is checked against the textures when a part is taken. The parts the first
+    // camera sees in a screenWidth x screenHeight frame come first, nearest first; once stop is
+    // set no further part is begun (the first frame makes what is missing itself). The rays
+    // are shared out among the workers, if given.
     struct StaticBake;
     static std::shared_ptr<StaticBake> BakeStatic(const std::vector<std::unique_ptr<GameObject>>& roots,
-                                                  const std::function<bool(const std::string&)>& translucent);
+                                                  const std::function<bool(const std::string&)>& translucent,
+                                                  int screenWidth, int screenHeight,
+                                                  const std::atomic<bool>* stop = nullptr,
+                                                  BakeWorkers* workers = nullptr);
     // Each part planned from now on whose inputs (its renderers' looks and places, the boxes
     // near it, its pictures' translucency) are those the bake saw takes its geometry and
     // occlusion from it instead of making them; the rest are made as ever.

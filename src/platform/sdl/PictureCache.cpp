@@ -296,8 +296,7 @@ SDL_Surface* PictureCache::LoadSurface(const std::string& file, FontLibrary& fon
 }
 
 std::optional<bool> PictureCache::Translucent(const std::string& path) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return stop_ || !inFlight_.count(path); });
+    std::lock_guard lock(mutex_);
     const auto d = done_.find(path);
     if (d == done_.end() || !d->second.surface || !d->second.doc.texts.empty()) return std::nullopt;
     const SDL_Surface* s = d->second.surface;  // RGBA32

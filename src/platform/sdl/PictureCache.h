@@ -40,9 +40,9 @@ public:
     // An SVG asked for at a drawn size is rasterised at that size (see SvgRasterSize).
     bool Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth = 0,
               int drawnHeight = 0) override;
-    // Whether a picture made ahead at its own size has see-through texels, once its worker is
-    // done with it; nothing when none made it (or it has SVG texts, drawn only when it is taken).
-    // It stays to be taken.
+    // Whether a picture made ahead at its own size has see-through texels; nothing while it is
+    // being made or when none made it (or it has SVG texts, drawn only when it is taken). It
+    // stays to be taken.
     std::optional<bool> Translucent(const std::string& path);
     // Such a picture is made ahead again when next preloaded.
     void Released(const std::string& path) override;

@@ -225,23 +225,34 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     // (fitted to the display or fullscreen), before the window exists; every later scene hands
     // its world pictures over when it starts (Render).
     auto windowSize = std::make_shared<std::promise<std::pair<int, int>>>();
-    // The first scene's static parts are baked beside them, once their pictures are on the way
-    // (the bake asks whether they are see-through).
-    std::future<std::shared_ptr<GlRenderer::StaticBake>> firstPictures;
+    const std::shared_future<std::pair<int, int>> size = windowSize->get_future().share();
+    std::future<void> firstPictures;
     if (options.firstPictures)
-        firstPictures = std::async(std::launch::async, [&m, &options, size = windowSize->get_future()]() mutable {
+        firstPictures = std::async(std::launch::async, [&m, &options, size] {
             m.pictures->Preload(options.firstPictures(0, 0));
-            std::future<std::shared_ptr<GlRenderer::StaticBake>> bake;
-            if (options.firstObjects)
-                bake = std::async(std::launch::async, [&m, &options] {
-                    return GlRenderer::BakeStatic(options.firstObjects(), [&m](const std::string& path) {
-                        return m.pictures->Translucent(path).value_or(false);
-                    });
-                });
             const auto [w, h] = size.get();
             if (w > 0 && h > 0) m.pictures->Preload(options.firstPictures(w, h));
-            return bake.valid() ? bake.get() : nullptr;
         });
+    // The first scene's static parts are baked beside them. Its threads are made at once: while
+    // the driver maps itself in, making one can take milliseconds. A picture not made yet is
+    // taken to be opaque (the renderer checks). The renderer takes what is baked when it is
+    // ready to draw; no part is begun after that.
+    std::atomic<bool> bakeNoMore{false};
+    std::future<std::shared_ptr<GlRenderer::StaticBake>> staticBake;
+    if (options.firstObjects)
+        staticBake = std::async(std::launch::async, [&m, &options, &bakeNoMore, size] {
+            BakeWorkers workers(BakeWorkers::DefaultCount());
+            const auto& roots = options.firstObjects();
+            const auto [w, h] = size.get();
+            return GlRenderer::BakeStatic(
+                roots, [&m](const std::string& path) { return m.pictures->Translucent(path).value_or(false); }, w, h,
+                &bakeNoMore, &workers);
+        });
+    // A start that fails stops the bake too.
+    struct StopBake {
+        std::atomic<bool>& flag;
+        ~StopBake() { flag = true; }
+    } stopBake{bakeNoMore};
     // Told once; a start that fails before the size is known tells the job there is none.
     struct SizeOnce {
         std::shared_ptr<std::promise<std::pair<int, int>>> promise;
@@ -364,7 +375,9 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     }
     error = fontOpened.get();
     if (!error.empty()) return nullptr;
-    if (firstPictures.valid()) m.renderer->OfferStaticBake(firstPictures.get());
+    if (firstPictures.valid()) firstPictures.get();
+    bakeNoMore = true;
+    if (staticBake.valid()) m.renderer->OfferStaticBake(staticBake.get());
     Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : "") +
               (m.samples > 0 ? ", " + std::to_string(m.samples) + "x multisampled" : ""));
 
