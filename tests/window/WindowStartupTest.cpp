@@ -11,6 +11,7 @@
 #include "WindowFixture.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
 #include "platform/sdl/PictureCache.h"
@@ -148,6 +149,37 @@ TEST(WindowStartup, FirstPicturesAreAskedForAtTheWindowsOwnSize) {
         if (!c.fullscreen) {
             EXPECT_EQ(engine.screenWidth() * 16, engine.screenHeight() * 9) << "portrait 9:16";
         }
+    }
+}
+
+// Programs are linked when first drawn with: each one, for either kind of context, must link
+// all the same (the first frame draws with only some of them).
+TEST(WindowStartup, EveryProgramLinks) {
+    Log::SetEcho(false);
+    EnvOverride driver("SDL_VIDEODRIVER",
+                       std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
+    struct NoText : TextRasterizer {
+        int MeasureWidth(const std::string&, int, bool) override { return 0; }
+        int LineSkip(int px, bool) override { return px; }
+        int Ascent(int px, bool) override { return px; }
+        RgbaImage RenderLine(const std::string&, int, bool, unsigned char, unsigned char, unsigned char) override {
+            return {};
+        }
+    } text;
+    for (const bool gles : {false, true}) {
+        SCOPED_TRACE(gles ? "GLES" : "GL");
+        SdlOptions o = windowtest::TestWindowOptions();
+        o.preferGles = gles;
+        std::string error;
+        auto backend = CreateSdlBackend(o, error);
+        ASSERT_NE(backend, nullptr) << error;
+        auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
+        const bool isGles = sdl.rendererName().find("(GLES)") != std::string::npos;
+        if (gles && !isGles) GTEST_SKIP() << "no GLES 3.0 context here";
+        GlRenderer renderer(text, sdl.pictures());
+        ASSERT_TRUE(renderer.Init(isGles, error)) << error;
+        EXPECT_TRUE(renderer.LinkRemainingPrograms(error)) << error;
+        EXPECT_EQ(error, "");
     }
 }
 

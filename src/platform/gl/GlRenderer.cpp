@@ -460,15 +460,7 @@ const GlTexture& GlRenderer::Picture(const std::string& path, bool minified, int
 }
 
 bool GlRenderer::Init(bool gles, std::string& error) {
-    const std::string prelude = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
-    for (int cutout = 0; cutout < 2; ++cutout)
-        for (int kind = 0; kind < kTexelKinds; ++kind)
-            if (!LinkWorld(world_[cutout][kind], prelude, cutout, kind, error)) return false;
-    for (int kind = 0; kind < kTexelKinds; ++kind) {
-        const unsigned id = Link(prelude + KindDefine(kind), kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
-        if (!id) return false;
-        uiPrograms_[kind] = {id, glGetUniformLocation(id, "uScreen"), glGetUniformLocation(id, "uTex")};
-    }
+    prelude_ = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
 
     const unsigned char px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -498,6 +490,41 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
     return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
+}
+
+GlRenderer::WorldProgram& GlRenderer::World(int cutout, int kind) {
+    WorldProgram& p = world_[cutout][kind];
+    std::string error;
+    if (!p.id && !p.failed && !LinkWorld(p, prelude_, cutout, kind, error)) ProgramFailed(error), p.failed = true;
+    return p;
+}
+
+GlRenderer::UiProgram& GlRenderer::Ui(int kind) {
+    UiProgram& p = uiPrograms_[kind];
+    if (p.id || p.failed) return p;
+    std::string error;
+    const unsigned id = Link(prelude_ + KindDefine(kind), kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
+    if (!id) {
+        ProgramFailed(error);
+        p.failed = true;
+        return p;
+    }
+    p.id = id, p.screen = glGetUniformLocation(id, "uScreen"), p.tex = glGetUniformLocation(id, "uTex");
+    return p;
+}
+
+void GlRenderer::ProgramFailed(const std::string& error) {
+    if (!programError_.empty()) return;
+    programError_ = error;
+    Log::Error("OpenGL renderer: " + error + " (what it draws is left out)");
+}
+
+bool GlRenderer::LinkRemainingPrograms(std::string& error) {
+    for (int cutout = 0; cutout < 2; ++cutout)
+        for (int kind = 0; kind < kTexelKinds; ++kind) World(cutout, kind);
+    for (int kind = 0; kind < kTexelKinds; ++kind) Ui(kind);
+    error = programError_;
+    return error.empty();
 }
 
 const char* GlRenderer::KindDefine(int kind) {
@@ -1524,25 +1551,32 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
-    // Every program takes the light once a frame; a draw binds the one it needs.
-    for (auto& kind : world_)
-        for (WorldProgram& p : kind) UseWorld(p, engine);
+    // A program takes the light the first time a frame draws with it; a draw binds the one it
+    // needs.
     const WorldProgram* current = nullptr;
     auto use = [&](bool cutout, unsigned tex, bool coverage = false) -> const WorldProgram& {
-        const WorldProgram& p = world_[cutout ? 1 : 0][tex == white_ ? kPlain : coverage ? kCoverage : kPicture];
-        if (current != &p) glUseProgram(p.id), current = &p;
+        WorldProgram& p = World(cutout ? 1 : 0, tex == white_ ? kPlain : coverage ? kCoverage : kPicture);
+        if (current != &p) {
+            if (p.lightFrame != frame_) UseWorld(p, engine), p.lightFrame = frame_;
+            glUseProgram(p.id), current = &p;
+        }
         return p;
     };
     const float nid[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     auto drawStatic = [&](bool cutout) {
-        for (const unsigned tex : {0u, white_}) {
-            const WorldProgram& p = use(cutout, tex);
+        // A program's first static run in the pass sets the view; the parts are in world space.
+        const long long pass = frame_ * 2 + (cutout ? 1 : 0);
+        auto useStatic = [&](unsigned tex) {
+            WorldProgram& p = World(cutout ? 1 : 0, tex == white_ ? kPlain : kPicture);
+            use(cutout, tex);
+            if (p.staticPass == pass) return;
+            p.staticPass = pass;
             glUniformMatrix4fv(p.mvp, 1, GL_FALSE, viewProj_);
             glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, nid);
             glUniform2f(p.uvScale, 1, 1);
             glUniform4f(p.tint, 1, 1, 1, 1);
             glUniform1f(p.unlit, 0);
-        }
+        };
         // Opaque parts nearest first; blended ones farthest first.
         for (std::size_t n = 0; n < visibleParts_.size(); ++n) {
             const Part& part =
@@ -1552,7 +1586,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
             for (const Part::Run& r : part.runs) {
                 if (r.cutout != cutout) continue;
                 if (!bound) glBindVertexArray(part.mesh.vao), bound = true;
-                use(cutout, r.tex);
+                useStatic(r.tex);
                 glBindTexture(GL_TEXTURE_2D, r.tex);
                 glDrawRangeElements(GL_TRIANGLES, r.lo, r.hi, r.count, GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(static_cast<std::size_t>(r.first) * sizeof(std::uint32_t)));
@@ -1616,17 +1650,12 @@ void GlRenderer::UseWorld(const WorldProgram& p, Engine& engine) {
 void GlRenderer::DrawUi(int w, int h) {
     if (uiVertices_.empty()) return;
     glViewport(0, 0, w, h);
-    for (const UiProgram& p : uiPrograms_) {
-        glUseProgram(p.id);
-        glUniform2f(p.screen, static_cast<float>(w), static_cast<float>(h));
-        glUniform1i(p.tex, 0);
-    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
                  GL_STREAM_DRAW);
-    int kind = kTexelKinds - 1;  // the last one bound above
+    int kind = -1;  // none bound yet
     bool blend = true;
     for (const UiDraw& d : uiDraws_) {
         if (d.clip[2] >= 0) {
@@ -1636,7 +1665,17 @@ void GlRenderer::DrawUi(int w, int h) {
             glDisable(GL_SCISSOR_TEST);
         }
         const int k = d.tex == white_ ? kPlain : d.coverage ? kCoverage : kPicture;
-        if (k != kind) glUseProgram(uiPrograms_[k].id), kind = k;
+        if (k != kind) {
+            UiProgram& p = Ui(k);
+            glUseProgram(p.id);
+            kind = k;
+            // A program takes the screen's size the first time a frame draws with it.
+            if (p.screenFrame != frame_) {
+                glUniform2f(p.screen, static_cast<float>(w), static_cast<float>(h));
+                glUniform1i(p.tex, 0);
+                p.screenFrame = frame_;
+            }
+        }
         if (blend != !d.hides) (blend = !d.hides) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         if (k != kPlain) glBindTexture(GL_TEXTURE_2D, d.tex);
         glDrawArrays(GL_TRIANGLES, d.first, d.count);

@@ -41,8 +41,14 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // After a context is current. gles selects the shader prelude.
+    // After a context is current. gles selects the shader prelude. A program is linked when a
+    // frame first draws with it: a software driver takes a millisecond or more for each, and
+    // the first frame needs few of them.
     bool Init(bool gles, std::string& error);
+    // Links every program not linked yet (after the first frame is shown, so that a later
+    // scene does not wait for them); false with the first failure. A program that fails to
+    // link draws nothing and is reported once (the log, and here).
+    bool LinkRemainingPrograms(std::string& error);
     // The context was lost with every GL object in it: forget them all without deleting; Init
     // on the new context and drawing carries on (textures are made again at first use).
     void ContextLost();
@@ -125,12 +131,20 @@ private:
     struct WorldProgram {
         unsigned id = 0;
         int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
+        bool failed = false;        // its link failed: it is not tried again
+        long long lightFrame = -1;  // the frame it last took the light in
+        long long staticPass = -1;  // the static pass it last took the view in (frame and kind)
     };
     // What a fragment takes from its texture: the picture, nothing (geometry without one would
     // sample the white texel), or one channel of coverage (text).
     enum TexelKind { kPicture, kPlain, kCoverage, kTexelKinds };
     static const char* KindDefine(int kind);  // the shader variant's #define
     bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error);
+    // The program, linked at first use (id 0 if it cannot be).
+    WorldProgram& World(int cutout, int kind);
+    struct UiProgram;
+    UiProgram& Ui(int kind);
+    void ProgramFailed(const std::string& error);
     void UseWorld(const WorldProgram& p, Engine& engine);
     struct TextEntry {
         GlTexture tex;
@@ -207,7 +221,11 @@ private:
     struct UiProgram {
         unsigned id = 0;
         int screen = -1, tex = -1;
+        bool failed = false;
+        long long screenFrame = -1;  // the frame it last took the screen's size in
     } uiPrograms_[kTexelKinds];
+    std::string prelude_;       // the shaders' first lines, for the context's kind
+    std::string programError_;  // the first program that failed to link
     Mesh cube_, quad_;
     ShapeCache shapes_;
     std::unordered_map<std::uint64_t, unsigned> shapeIds_;
