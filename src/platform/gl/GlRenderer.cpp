@@ -637,24 +637,53 @@ int GlRenderer::MeasureText(const std::string& text, int pixelSize) {
     return fonts_.MeasureWidth(text, pixelSize, false);
 }
 
-GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align,
-                                               bool world) {
+// A text's coverage: white glyphs, premultiplied, so every channel is the coverage and one is
+// kept.
+struct TextCoverage {
+    int width = 0, height = 0;
+    std::vector<unsigned char> coverage;
+};
+
+namespace {
+TextCoverage RasterizeText(TextRasterizer& fonts, const std::string& text, int px, bool bold, int wrap, int align) {
+    RgbaImage image = RenderTextBlock(fonts, text, px, bold, wrap, static_cast<TextAlign>(align));
+    TextCoverage out;
+    if (image.empty()) return out;
+    out.width = image.width, out.height = image.height;
+    out.coverage.resize(image.pixels.size() / 4);
+    for (std::size_t i = 0; i < out.coverage.size(); ++i) out.coverage[i] = image.pixels[i * 4 + 3];
+    return out;
+}
+}  // namespace
+
+struct GlRenderer::FirstTexts {
+    std::unordered_map<std::string, TextCoverage> byKey;  // by TextKey
+};
+
+std::string GlRenderer::TextKey(const std::string& text, int px, bool bold, int wrap, int align, bool world) {
     std::string key = text;
     key += '\x1f';
     key += std::to_string(px) + ":" + std::to_string(bold) + ":" + std::to_string(wrap) + ":" + std::to_string(align) +
            (world ? ":w" : "");
+    return key;
+}
+
+GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align,
+                                               bool world) {
+    std::string key = TextKey(text, px, bold, wrap, align, world);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextEntry e;
-        RgbaImage image = RenderTextBlock(fonts_, text, px, bold, wrap, static_cast<TextAlign>(align));
-        if (!image.empty()) {
-            // White glyphs: premultiplied, every channel is the coverage, so one is kept.
-            std::vector<unsigned char> coverage(image.pixels.size() / 4);
-            for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = image.pixels[i * 4 + 3];
-            const int w = image.width, h = image.height;
-            image = {};
-            e.tex = UploadCoverage(w, h, coverage, world);
+        TextCoverage made;
+        auto offered = offeredTexts_ ? offeredTexts_->byKey.find(key) : decltype(offeredTexts_->byKey)::iterator{};
+        if (offeredTexts_ && offered != offeredTexts_->byKey.end()) {
+            made = std::move(offered->second);
+            offeredTexts_->byKey.erase(offered);
+            ++stats_.textsTaken;
+        } else {
+            made = RasterizeText(fonts_, text, px, bold, wrap, align);
         }
+        if (!made.coverage.empty()) e.tex = UploadCoverage(made.width, made.height, made.coverage, world);
         it = texts_.emplace(std::move(key), e).first;
     }
     it->second.lastUsed = frame_;
@@ -1234,6 +1263,49 @@ std::shared_ptr<GlRenderer::StaticBake> GlRenderer::BakeStatic(
     return bake;
 }
 
+std::shared_ptr<GlRenderer::FirstTexts> GlRenderer::RasterizeFirstTexts(
+    const std::vector<std::unique_ptr<GameObject>>& roots, int screenWidth, int screenHeight, TextRasterizer& text) {
+    auto out = std::make_shared<FirstTexts>();
+    if (screenWidth <= 0 || screenHeight <= 0) return out;
+    // The canvases the UI pass draws (UiLayout::Canvases): nothing is in a scene yet, so
+    // activity is read from the objects' own flags.
+    std::vector<Canvas*> canvases;
+    auto active = [](const GameObject* o) {
+        for (; o; o = o->parent())
+            if (!o->activeSelf()) return false;
+        return true;
+    };
+    auto collect = [&](const auto& self, GameObject& o) -> void {
+        auto* canvas = o.GetComponent<Canvas>();
+        if (canvas && canvas->enabled && active(&o) && !UiLayout::CanvasOf(o.parent())) canvases.push_back(canvas);
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    for (const auto& root : roots) collect(collect, *root);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : canvases) {
+        const float scale = canvas->ScaleFactor(screenWidth, screenHeight);
+        UiLayout::VisitDrawOrder(canvas, [&](GameObject& o) {
+            float l, t, w, h;
+            if (!UiLayout::ScreenRectOf(&o, screenWidth, screenHeight, l, t, w, h)) return;
+            for (const auto& comp : o.components()) {
+                auto* label = dynamic_cast<Text*>(comp.get());
+                if (!label || !label->enabled || label->text.empty()) continue;
+                // The size, wrap and alignment CollectCanvas asks for.
+                const int px = std::max(1, static_cast<int>(std::lround(label->fontSize * scale)));
+                const int hAlign = static_cast<int>(label->alignment) % 3;
+                const int wrap = std::max(0, static_cast<int>(std::floor(w)));
+                std::string key = TextKey(label->text, px, label->bold, wrap, hAlign, false);
+                if (!out->byKey.count(key))
+                    out->byKey.emplace(std::move(key), RasterizeText(text, label->text, px, label->bold, wrap, hAlign));
+            }
+        });
+    }
+    return out;
+}
+
+void GlRenderer::OfferTexts(std::shared_ptr<FirstTexts> texts) { offeredTexts_ = std::move(texts); }
+
 void GlRenderer::OfferStaticBake(std::shared_ptr<StaticBake> bake) {
     offered_ = bake && bake->left > 0 ? std::move(bake) : nullptr;
 }
@@ -1727,6 +1799,7 @@ bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     if (frame_ % 120 == 0) EvictTexts();
     CollectWorld(engine);
     CollectUi(engine, w, h);
+    offeredTexts_.reset();  // what the frame did not draw
 
     // The collected lists are hashed only when collecting found a change.
     if (worldChanged_ || uiChanged_) {

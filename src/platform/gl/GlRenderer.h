@@ -71,6 +71,16 @@ public:
     // occlusion from it instead of making them; the rest are made as ever.
     void OfferStaticBake(std::shared_ptr<StaticBake> bake);
 
+    // The UI texts a scene's first frame draws in a screenWidth x screenHeight frame, rasterised
+    // from its objects before they are the scene (any thread, with a rasterizer nobody else
+    // uses meanwhile), so that the first frame only uploads them.
+    struct FirstTexts;
+    static std::shared_ptr<FirstTexts> RasterizeFirstTexts(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                                           int screenWidth, int screenHeight, TextRasterizer& text);
+    // The next frame takes each text it draws from these when they have it (at the same size,
+    // wrap and alignment); the rest are let go after it.
+    void OfferTexts(std::shared_ptr<FirstTexts> texts);
+
     // Draws into the current framebuffer of size w x h (pixels). Returns false, drawing
     // nothing, when the frame would equal the last one drawn (unless force).
     bool Draw(Engine& engine, int w, int h, bool force);
@@ -83,6 +93,7 @@ public:
         int staticPartsDrawn = 0;        // in the last frame drawn
         long long staticPartsBuilt = 0;  // geometry and occlusion made, over the renderer's life
         long long staticPartsTaken = 0;  // of those, taken from an offered bake
+        long long textsTaken = 0;        // UI texts taken from offered ones
         int dynamicObjects = 0;
         int uiQuads = 0;
         long long framesDrawn = 0;
@@ -198,6 +209,7 @@ private:
     void AddUiPicture(float x, float y, float w, float h, Color c, const GlTexture& tex, bool repeat,
                       const std::int32_t clip[4]);
     TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
+    static std::string TextKey(const std::string& text, int px, bool bold, int wrap, int align, bool world);
     // Uploads the geometry; an empty one with counts only makes room for that many vertices and
     // indices (the caller fills it).
     void UploadMesh(Mesh& mesh, const Geometry& geometry, std::size_t vertices = 0, std::size_t indices = 0);
@@ -239,6 +251,7 @@ private:
     std::vector<Ref<Component>> staticRenderers_;
     std::vector<Occluder> occluders_;
     std::shared_ptr<StaticBake> offered_;       // parts baked ahead, until all are taken
+    std::shared_ptr<FirstTexts> offeredTexts_;  // for the next frame
     std::vector<int> visibleParts_;             // this frame's, nearest first
     std::unique_ptr<BakeWorkers> bakeWorkers_;  // made at the first bake
     std::uint64_t staticSignature_ = 0;         // counts changes of the static set

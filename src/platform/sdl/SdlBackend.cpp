@@ -264,13 +264,23 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         }
         ~SizeOnce() { Tell(0, 0); }
     } sizeOnce{windowSize};
-    std::future<std::string> fontOpened = std::async(std::launch::async, [&m, path = options.fontPath] {
-        std::string file = path, error;
-        int index = 0;
-        if (path.empty() && !FontLibrary::Locate(file, index)) file.clear();
-        m.fonts->OpenFace(file, index, !path.empty(), error);
-        return error;
-    });
+    const std::shared_future<std::string> fontOpened = std::async(std::launch::async, [&m, path = options.fontPath] {
+                                                           std::string file = path, error;
+                                                           int index = 0;
+                                                           if (path.empty() && !FontLibrary::Locate(file, index))
+                                                               file.clear();
+                                                           m.fonts->OpenFace(file, index, !path.empty(), error);
+                                                           return error;
+                                                       }).share();
+    // Then the first frame's UI texts, with the font nobody else uses until the start is over.
+    std::future<std::shared_ptr<GlRenderer::FirstTexts>> firstTexts;
+    if (options.firstObjects)
+        firstTexts = std::async(std::launch::async, [&m, &options, fontOpened, size] {
+            const auto& roots = options.firstObjects();
+            const auto [w, h] = size.get();
+            if (!fontOpened.get().empty()) return std::shared_ptr<GlRenderer::FirstTexts>();
+            return GlRenderer::RasterizeFirstTexts(roots, w, h, *m.fonts);
+        });
 
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     // A touch is the pointer: SDL turns touches into mouse events, so fingers are not read twice.
@@ -379,6 +389,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     if (firstPictures.valid()) firstPictures.get();
     bakeNoMore = true;
     if (staticBake.valid()) m.renderer->OfferStaticBake(staticBake.get());
+    if (firstTexts.valid()) m.renderer->OfferTexts(firstTexts.get());
     Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : "") +
               (m.samples > 0 ? ", " + std::to_string(m.samples) + "x multisampled" : ""));
 
