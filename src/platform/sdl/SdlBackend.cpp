@@ -264,14 +264,14 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         }
         ~SizeOnce() { Tell(0, 0); }
     } sizeOnce{windowSize};
-    const std::shared_future<std::string> fontOpened = std::async(std::launch::async, [&m, path = options.fontPath] {
-                                                           std::string file = path, error;
-                                                           int index = 0;
-                                                           if (path.empty() && !FontLibrary::Locate(file, index))
-                                                               file.clear();
-                                                           m.fonts->OpenFace(file, index, !path.empty(), error);
-                                                           return error;
-                                                       }).share();
+    std::future<std::string> fontOpening = std::async(std::launch::async, [&m, path = options.fontPath] {
+        std::string file = path, error;
+        int index = 0;
+        if (path.empty() && !FontLibrary::Locate(file, index)) file.clear();
+        m.fonts->OpenFace(file, index, !path.empty(), error);
+        return error;
+    });
+    const std::shared_future<std::string> fontOpened = fontOpening.share();
     // Then the first frame's UI texts, with the font nobody else uses until the start is over.
     std::future<std::shared_ptr<GlRenderer::FirstTexts>> firstTexts;
     if (options.firstObjects)
