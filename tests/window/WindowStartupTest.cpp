@@ -176,10 +176,17 @@ TEST(WindowStartup, EveryProgramLinks) {
         auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
         const bool isGles = sdl.rendererName().find("(GLES)") != std::string::npos;
         if (gles && !isGles) GTEST_SKIP() << "no GLES 3.0 context here";
-        GlRenderer renderer(text, sdl.pictures());
-        ASSERT_TRUE(renderer.Init(isGles, error)) << error;
-        EXPECT_TRUE(renderer.LinkRemainingPrograms(error)) << error;
+        // All at once, or one by one while the start waits for its workers.
+        GlRenderer all(text, sdl.pictures()), oneByOne(text, sdl.pictures());
+        ASSERT_TRUE(all.Init(isGles, error)) << error;
+        EXPECT_TRUE(all.LinkRemainingPrograms(error)) << error;
         EXPECT_EQ(error, "");
+        ASSERT_TRUE(oneByOne.Init(isGles, error)) << error;
+        int linked = 0;
+        while (oneByOne.LinkNextProgram()) ++linked;
+        EXPECT_GT(linked, 0);
+        EXPECT_FALSE(oneByOne.LinkNextProgram()) << "nothing left";
+        EXPECT_TRUE(oneByOne.LinkRemainingPrograms(error)) << error;
     }
 }
 

@@ -519,6 +519,28 @@ void GlRenderer::ProgramFailed(const std::string& error) {
     Log::Error("OpenGL renderer: " + error + " (what it draws is left out)");
 }
 
+bool GlRenderer::LinkNextProgram() {
+    // UI pictures, opaque pictures, plain boxes, cut-outs, text: what a scene with a room and
+    // buttons draws first.
+    static const struct {
+        bool ui;
+        int cutout, kind;
+    } order[] = {{true, 0, kPicture},  {false, 0, kPicture},  {false, 0, kPlain},
+                 {false, 1, kPicture}, {true, 0, kCoverage},  {true, 0, kPlain},
+                 {false, 1, kPlain},   {false, 0, kCoverage}, {false, 1, kCoverage}};
+    for (const auto& o : order) {
+        const bool done = o.ui ? uiPrograms_[o.kind].id || uiPrograms_[o.kind].failed
+                               : world_[o.cutout][o.kind].id || world_[o.cutout][o.kind].failed;
+        if (done) continue;
+        if (o.ui)
+            Ui(o.kind);
+        else
+            World(o.cutout, o.kind);
+        return true;
+    }
+    return false;
+}
+
 bool GlRenderer::LinkRemainingPrograms(std::string& error) {
     for (int cutout = 0; cutout < 2; ++cutout)
         for (int kind = 0; kind < kTexelKinds; ++kind) World(cutout, kind);

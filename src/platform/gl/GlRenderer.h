@@ -49,6 +49,9 @@ public:
     // scene does not wait for them); false with the first failure. A program that fails to
     // link draws nothing and is reported once (the log, and here).
     bool LinkRemainingPrograms(std::string& error);
+    // Links one program not linked yet, those a frame most often draws with first; false when
+    // there is none left. For time that would be spent waiting anyway.
+    bool LinkNextProgram();
     // The context was lost with every GL object in it: forget them all without deleting; Init
     // on the new context and drawing carries on (textures are made again at first use).
     void ContextLost();

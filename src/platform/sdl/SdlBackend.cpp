@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -384,6 +385,14 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         error = "OpenGL renderer: " + error;
         return nullptr;
     }
+    // While the workers finish, the programs are linked one by one: the first link also starts
+    // the driver's compiler, which any first frame needs.
+    auto ready = [](const auto& f) {
+        return !f.valid() || f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    do {
+        if (!m.renderer->LinkNextProgram()) break;
+    } while (!ready(fontOpened) || !ready(firstPictures) || !ready(firstTexts));
     error = fontOpened.get();
     if (!error.empty()) return nullptr;
     if (firstPictures.valid()) firstPictures.get();
