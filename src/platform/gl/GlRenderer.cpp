@@ -449,11 +449,8 @@ const GlTexture& GlRenderer::Picture(const std::string& path, bool minified, int
         image.empty()) {
         Log::Error("PictureCache : cannot draw the picture " + path + ": " + (error.empty() ? "no pixels" : error));
     } else {
-        // Straight alpha from the rasteriser; premultiply so filtering does not darken edges.
-        for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-            const unsigned a = image.pixels[i + 3];
-            for (int c = 0; c < 3; ++c) image.pixels[i + c] = static_cast<unsigned char>(image.pixels[i + c] * a / 255);
-        }
+        // Premultiplied, so filtering does not darken edges (a worker may have done it).
+        if (!image.premultiplied) PremultiplyAlpha(image.pixels.data(), image.pixels.size());
         tex = UploadTexture(image, true, minified);
     }
     return pictureTextures_.emplace(key, tex).first->second;

@@ -83,9 +83,10 @@ public:
 
     // A picture rasterised without its SVG texts: safe on any thread.
     struct Raster {
-        SDL_Surface* surface = nullptr;  // RGBA32, straight alpha
+        SDL_Surface* surface = nullptr;  // RGBA32, straight alpha unless premultiplied
         SvgDocument doc;                 // its texts and viewBox
         std::string error;
+        bool premultiplied = false;  // by a worker, for a picture without texts
     };
     // drawnWidth x drawnHeight as for Load (0 x 0: the file's own size).
     static Raster Rasterize(const std::string& file, int drawnWidth = 0, int drawnHeight = 0);
