@@ -62,7 +62,9 @@ protected:
 
     // A renderer of its own on the window's context draws the scene until every part is built
     // (a part in view at once, the rest one a frame), with the bake offered if there is one.
-    std::vector<std::uint8_t> Draw(const std::shared_ptr<GlRenderer::StaticBake>& bake, GlRenderer::Stats& stats) {
+    // held: whether it still holds the bake then.
+    std::vector<std::uint8_t> Draw(const std::shared_ptr<GlRenderer::StaticBake>& bake, GlRenderer::Stats& stats,
+                                   bool* held = nullptr) {
         NoText text;
         GlRenderer renderer(text, sdl().pictures());
         std::string error;
@@ -74,6 +76,7 @@ protected:
         gl::glPixelStorei(GL_PACK_ALIGNMENT, 1);
         gl::glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         stats = renderer.stats();
+        if (held) *held = renderer.holdsStaticBake();
         return pixels;
     }
 
@@ -116,7 +119,9 @@ TEST_F(StaticBake, TakenPartsDrawWhatTheRendererMakesAndChangedOnesAreMadeAfresh
         engine_->Frame(1.0f / 60);
         GlRenderer::Stats made, taken;
         const std::vector<std::uint8_t> expected = Draw(nullptr, made);
-        const std::vector<std::uint8_t> drawn = Draw(bake, taken);
+        bool held = true;
+        const std::vector<std::uint8_t> drawn = Draw(bake, taken, &held);
+        EXPECT_FALSE(held) << "every part is built: what is left of the bake is let go";
         EXPECT_EQ(made.staticPartsTaken, 0);
         EXPECT_EQ(taken.staticParts, made.staticParts);
         ASSERT_GE(taken.staticParts, 4);

@@ -1325,6 +1325,11 @@ std::shared_ptr<GlRenderer::FirstTexts> GlRenderer::RasterizeFirstTexts(
 
 void GlRenderer::OfferTexts(std::shared_ptr<FirstTexts> texts) { offeredTexts_ = std::move(texts); }
 
+void GlRenderer::LetGoOfBuiltBake() {
+    // What is left of a bake once every part is built would never be taken.
+    if (offered_ && std::all_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.built; })) offered_.reset();
+}
+
 void GlRenderer::OfferStaticBake(std::shared_ptr<StaticBake> bake) {
     offered_ = bake && bake->left > 0 ? std::move(bake) : nullptr;
 }
@@ -1812,7 +1817,7 @@ bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     ++frame_;
     if (!picturesScene_ || *picturesScene_ != engine.ActiveSceneName()) {
         // A scene's pictures go with it; those it shares with the next one stay.
-        if (picturesScene_) ReleasePicturesNotIn(engine.scene());
+        if (picturesScene_) ReleasePicturesNotIn(engine.scene()), offered_.reset();
         picturesScene_ = engine.ActiveSceneName();
     }
     if (frame_ % 120 == 0) EvictTexts();
@@ -1844,11 +1849,13 @@ bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     if (staticDirty_) PlanStatic();
     if (!force && hash == lastHash_ && !replanned) {
         BuildPendingPart();
+        LetGoOfBuiltBake();
         ++stats_.framesSkipped;
         return false;
     }
     lastHash_ = hash;
     PrepareStatic();
+    LetGoOfBuiltBake();
 
     stats_.drawCalls = 0;
     stats_.dynamicObjects = static_cast<int>(items_.size());

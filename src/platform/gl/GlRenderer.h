@@ -72,7 +72,9 @@ public:
     // Each part planned from now on whose inputs (its renderers' looks and places, the boxes
     // near it, its pictures' translucency) are those the bake saw takes its geometry and
     // occlusion from it instead of making them; the rest are made as ever.
+    // It is let go once every part is built, or when the scene changes.
     void OfferStaticBake(std::shared_ptr<StaticBake> bake);
+    bool holdsStaticBake() const { return offered_ != nullptr; }
 
     // The UI texts a scene's first frame draws in a screenWidth x screenHeight frame, rasterised
     // from its objects before they are the scene (any thread, with a rasterizer nobody else
@@ -196,6 +198,7 @@ private:
     // Builds the part from the offered bake when it has it unchanged; false otherwise.
     bool TakeBaked(Part& part);
     void UploadPart(Part& part, PartGeometry& geometry);
+    void LetGoOfBuiltBake();
     // Builds the parts in view that are not yet built and, when those were all ready, one more.
     void PrepareStatic();
     // Builds the first part not yet built, in view or not: entering a scene draws the first
