@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,13 @@ TEST(WindowStartup, NoDisplaySaysHowToRunHeadless) {
     Log::SetEcho(false);
     // Nothing asked for and no desktop: SDL would fall back to drawing nowhere.
     EnvOverride driver("SDL_VIDEODRIVER", nullptr), display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    // The jobs that wait for the window's size hear there is none.
+    SdlOptions o = windowtest::TestWindowOptions();
+    static const std::vector<std::unique_ptr<GameObject>> noObjects;
+    o.firstObjects = []() -> const std::vector<std::unique_ptr<GameObject>>& { return noObjects; };
+    o.firstPictures = [](int, int) { return std::vector<PictureRequest>{}; };
     std::string error;
-    auto backend = CreateSdlBackend(windowtest::TestWindowOptions(), error);
+    auto backend = CreateSdlBackend(o, error);
     EXPECT_EQ(backend, nullptr);
     EXPECT_EQ(error, "no display: run with --headless, or set DISPLAY / use xvfb-run");
 }

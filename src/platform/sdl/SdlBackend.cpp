@@ -250,21 +250,6 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
                 roots, [&m](const std::string& path) { return m.pictures->Translucent(path).value_or(false); }, w, h,
                 &bakeNoMore, &workers);
         });
-    // A start that fails stops the bake too.
-    struct StopBake {
-        std::atomic<bool>& flag;
-        ~StopBake() { flag = true; }
-    } stopBake{bakeNoMore};
-    // Told once; a start that fails before the size is known tells the job there is none.
-    struct SizeOnce {
-        std::shared_ptr<std::promise<std::pair<int, int>>> promise;
-        bool told = false;
-        void Tell(int w, int h) {
-            if (!told) promise->set_value({w, h});
-            told = true;
-        }
-        ~SizeOnce() { Tell(0, 0); }
-    } sizeOnce{windowSize};
     std::future<std::string> fontOpening = std::async(std::launch::async, [&m, path = options.fontPath] {
         std::string file = path, error;
         int index = 0;
@@ -282,6 +267,22 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
             if (!fontOpened.get().empty()) return std::shared_ptr<GlRenderer::FirstTexts>();
             return GlRenderer::RasterizeFirstTexts(roots, w, h, *m.fonts);
         });
+    // A start that fails stops the bake too.
+    struct StopBake {
+        std::atomic<bool>& flag;
+        ~StopBake() { flag = true; }
+    } stopBake{bakeNoMore};
+    // Told once; a start that fails before the size is known tells the jobs there is none (they
+    // end before their futures, declared before it, are destroyed).
+    struct SizeOnce {
+        std::shared_ptr<std::promise<std::pair<int, int>>> promise;
+        bool told = false;
+        void Tell(int w, int h) {
+            if (!told) promise->set_value({w, h});
+            told = true;
+        }
+        ~SizeOnce() { Tell(0, 0); }
+    } sizeOnce{windowSize};
 
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     // A touch is the pointer: SDL turns touches into mouse events, so fingers are not read twice.
