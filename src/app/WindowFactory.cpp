@@ -43,10 +43,12 @@ std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o
     so.fontPath = o.font.value_or("");
     so.assetsDir = engine.assetsDir();
     so.iconPath = engine.assetsDir() + "/pictures/icon/fiverooms-128.png";
-    if (firstScene)
+    if (firstScene) {
         so.firstPictures = [firstScene](int width, int height) {
             return PictureCache::FirstFramePictures(firstScene(), width, height);
         };
+        so.firstObjects = firstScene;
+    }
     std::unique_ptr<Backend> backend = CreateSdlBackend(so, error);
     if (auto* sdl = dynamic_cast<SdlBackend*>(backend.get())) sdl->Attach(engine);
     return backend;

@@ -10,6 +10,7 @@
 
 #include "WindowFixture.h"
 #include "core/GameComponents.h"
+#include "platform/gl/GlTexture.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/ui/Image.h"
@@ -89,6 +90,39 @@ TEST(PictureCachePreload, APictureAlreadyTakenIsNotMadeAgain) {
     cache.Preload({"scene/paper.svg"});
     cache.WaitForWorkers();
     EXPECT_EQ(cache.workerRasters(), 2);
+}
+
+// A worker hands a picture over premultiplied, so that the renderer's thread only uploads it:
+// the same pixels the renderer makes from a straight raster. One with SVG texts stays straight
+// (its texts are drawn onto it when it is taken).
+TEST(PictureCachePreload, APictureMadeAheadComesPremultipliedAsTheRendererWouldMakeIt) {
+    FontLibrary fonts;
+    std::string file, error;
+    int index = 0;
+    ASSERT_TRUE(FontLibrary::Locate(file, index));
+    ASSERT_TRUE(fonts.OpenFace(file, index, false, error)) << error;
+    const struct {
+        const char* path;
+        bool premultiplied;
+    } cases[] = {{"items/Axe.svg", true}, {"materials/wood.svg", true}, {"items/Koma_Kin.svg", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        PictureCache ahead(fonts, kPictures), here(fonts, kPictures);
+        ahead.Preload({c.path});
+        ahead.WaitForWorkers();
+        RgbaImage made, straight;
+        ASSERT_TRUE(ahead.Load(c.path, made, error)) << error;
+        ASSERT_TRUE(here.Load(c.path, straight, error)) << error;
+        EXPECT_EQ(ahead.workerRasters(), 1);
+        EXPECT_EQ(here.workerRasters(), 0);
+        EXPECT_FALSE(straight.premultiplied);
+        EXPECT_EQ(made.premultiplied, c.premultiplied);
+        if (!made.premultiplied) PremultiplyAlpha(made.pixels.data(), made.pixels.size());
+        PremultiplyAlpha(straight.pixels.data(), straight.pixels.size());
+        EXPECT_EQ(made.width, straight.width);
+        EXPECT_TRUE(made.pixels == straight.pixels);
+        EXPECT_TRUE(std::any_of(straight.pixels.begin(), straight.pixels.end(), [](unsigned char v) { return v > 0; }));
+    }
 }
 
 // The first frame of a scene whose pictures nobody made ahead still shows them: the renderer

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "WindowFixture.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
 #include "platform/sdl/PictureCache.h"
@@ -37,8 +39,13 @@ TEST(WindowStartup, NoDisplaySaysHowToRunHeadless) {
     Log::SetEcho(false);
     // Nothing asked for and no desktop: SDL would fall back to drawing nowhere.
     EnvOverride driver("SDL_VIDEODRIVER", nullptr), display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    // The jobs that wait for the window's size hear there is none.
+    SdlOptions o = windowtest::TestWindowOptions();
+    static const std::vector<std::unique_ptr<GameObject>> noObjects;
+    o.firstObjects = []() -> const std::vector<std::unique_ptr<GameObject>>& { return noObjects; };
+    o.firstPictures = [](int, int) { return std::vector<PictureRequest>{}; };
     std::string error;
-    auto backend = CreateSdlBackend(windowtest::TestWindowOptions(), error);
+    auto backend = CreateSdlBackend(o, error);
     EXPECT_EQ(backend, nullptr);
     EXPECT_EQ(error, "no display: run with --headless, or set DISPLAY / use xvfb-run");
 }
@@ -148,6 +155,44 @@ TEST(WindowStartup, FirstPicturesAreAskedForAtTheWindowsOwnSize) {
         if (!c.fullscreen) {
             EXPECT_EQ(engine.screenWidth() * 16, engine.screenHeight() * 9) << "portrait 9:16";
         }
+    }
+}
+
+// Programs are linked when first drawn with: each one, for either kind of context, must link
+// all the same (the first frame draws with only some of them).
+TEST(WindowStartup, EveryProgramLinks) {
+    Log::SetEcho(false);
+    EnvOverride driver("SDL_VIDEODRIVER",
+                       std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
+    struct NoText : TextRasterizer {
+        int MeasureWidth(const std::string&, int, bool) override { return 0; }
+        int LineSkip(int px, bool) override { return px; }
+        int Ascent(int px, bool) override { return px; }
+        RgbaImage RenderLine(const std::string&, int, bool, unsigned char, unsigned char, unsigned char) override {
+            return {};
+        }
+    } text;
+    for (const bool gles : {false, true}) {
+        SCOPED_TRACE(gles ? "GLES" : "GL");
+        SdlOptions o = windowtest::TestWindowOptions();
+        o.preferGles = gles;
+        std::string error;
+        auto backend = CreateSdlBackend(o, error);
+        ASSERT_NE(backend, nullptr) << error;
+        auto& sdl = *dynamic_cast<SdlBackend*>(backend.get());
+        const bool isGles = sdl.rendererName().find("(GLES)") != std::string::npos;
+        if (gles && !isGles) GTEST_SKIP() << "no GLES 3.0 context here";
+        // All at once, or one by one while the start waits for its workers.
+        GlRenderer all(text, sdl.pictures()), oneByOne(text, sdl.pictures());
+        ASSERT_TRUE(all.Init(isGles, error)) << error;
+        EXPECT_TRUE(all.LinkRemainingPrograms(error)) << error;
+        EXPECT_EQ(error, "");
+        ASSERT_TRUE(oneByOne.Init(isGles, error)) << error;
+        int linked = 0;
+        while (oneByOne.LinkNextProgram()) ++linked;
+        EXPECT_GT(linked, 0);
+        EXPECT_FALSE(oneByOne.LinkNextProgram()) << "nothing left";
+        EXPECT_TRUE(oneByOne.LinkRemainingPrograms(error)) << error;
     }
 }
 

@@ -257,6 +257,34 @@ struct GlRenderer::Part {
     std::unique_ptr<OcclusionField> occlusion;
 };
 
+// Every opaque static box as the occlusion sees it, one per static renderer (empty bounds:
+// none); see-through pictures are left out when a part is built.
+struct GlRenderer::Occluder {
+    Mat4 box;
+    Bounds bounds;
+    bool round = false;
+    std::uint64_t hash = 0;  // the box and its picture
+};
+
+struct GlRenderer::PartGeometry {
+    using Key = std::pair<std::uint64_t, bool>;  // the picture's key, cut-out
+    std::map<Key, Geometry> groups;
+    std::vector<Key> order;  // as first met
+};
+
+struct GlRenderer::StaticBake {
+    struct Baked {
+        std::uint64_t cell = 0, signature = 0;
+        std::unique_ptr<OcclusionField> occlusion;
+        PartGeometry geometry;                              // keyed by 1 + an index into pictures, 0 for none
+        std::vector<std::string> pictures;                  // the pictures its runs show
+        std::vector<std::pair<std::string, bool>> assumed;  // each picture's translucency, as baked
+        bool taken = false;
+    };
+    std::vector<Baked> parts;
+    std::size_t left = 0;  // not yet taken
+};
+
 namespace {
 
 Vec3 Transform3(const float nm[9], Vec3 v) {
@@ -422,27 +450,15 @@ const GlTexture& GlRenderer::Picture(const std::string& path, bool minified, int
         image.empty()) {
         Log::Error("PictureCache : cannot draw the picture " + path + ": " + (error.empty() ? "no pixels" : error));
     } else {
-        // Straight alpha from the rasteriser; premultiply so filtering does not darken edges.
-        for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-            const unsigned a = image.pixels[i + 3];
-            for (int c = 0; c < 3; ++c) image.pixels[i + c] = static_cast<unsigned char>(image.pixels[i + c] * a / 255);
-        }
+        // Premultiplied, so filtering does not darken edges (a worker may have done it).
+        if (!image.premultiplied) PremultiplyAlpha(image.pixels.data(), image.pixels.size());
         tex = UploadTexture(image, true, minified);
     }
     return pictureTextures_.emplace(key, tex).first->second;
 }
 
 bool GlRenderer::Init(bool gles, std::string& error) {
-    const std::string prelude = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
-    for (int cutout = 0; cutout < 2; ++cutout)
-        for (int kind = 0; kind < kTexelKinds; ++kind)
-            if (!LinkWorld(world_[cutout][kind], prelude, cutout, kind, error)) return false;
-    for (int kind = 0; kind < kTexelKinds; ++kind) {
-        const unsigned id = Link(prelude + KindDefine(kind), kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
-        if (!id) return false;
-        uiPrograms_[kind] = {id, glGetUniformLocation(id, "uScreen"), glGetUniformLocation(id, "uTex")};
-    }
-    glReleaseShaderCompiler();
+    prelude_ = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
 
     const unsigned char px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -474,6 +490,66 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
 }
 
+GlRenderer::WorldProgram& GlRenderer::World(int cutout, int kind) {
+    WorldProgram& p = world_[cutout][kind];
+    std::string error;
+    if (!p.id && !p.failed && !LinkWorld(p, prelude_, cutout, kind, error)) ProgramFailed(error), p.failed = true;
+    return p;
+}
+
+GlRenderer::UiProgram& GlRenderer::Ui(int kind) {
+    UiProgram& p = uiPrograms_[kind];
+    if (p.id || p.failed) return p;
+    std::string error;
+    const unsigned id = Link(prelude_ + KindDefine(kind), kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
+    if (!id) {
+        ProgramFailed(error);
+        p.failed = true;
+        return p;
+    }
+    p.id = id, p.screen = glGetUniformLocation(id, "uScreen"), p.tex = glGetUniformLocation(id, "uTex");
+    return p;
+}
+
+void GlRenderer::ProgramFailed(const std::string& error) {
+    if (!programError_.empty()) return;
+    programError_ = error;
+    Log::Error("OpenGL renderer: " + error + " (what it draws is left out)");
+}
+
+bool GlRenderer::LinkNextProgram() {
+    // UI pictures, opaque pictures, plain boxes, cut-outs, text: what a scene with a room and
+    // buttons draws first.
+    static const struct {
+        bool ui;
+        int cutout, kind;
+    } order[] = {{true, 0, kPicture},  {false, 0, kPicture},  {false, 0, kPlain},
+                 {false, 1, kPicture}, {true, 0, kCoverage},  {true, 0, kPlain},
+                 {false, 1, kPlain},   {false, 0, kCoverage}, {false, 1, kCoverage}};
+    for (const auto& o : order) {
+        const bool done = o.ui ? uiPrograms_[o.kind].id || uiPrograms_[o.kind].failed
+                               : world_[o.cutout][o.kind].id || world_[o.cutout][o.kind].failed;
+        if (done) continue;
+        if (o.ui)
+            Ui(o.kind);
+        else
+            World(o.cutout, o.kind);
+        return true;
+    }
+    return false;
+}
+
+bool GlRenderer::LinkRemainingPrograms(std::string& error) {
+    for (int cutout = 0; cutout < 2; ++cutout)
+        for (int kind = 0; kind < kTexelKinds; ++kind) World(cutout, kind);
+    for (int kind = 0; kind < kTexelKinds; ++kind) Ui(kind);
+    // Every program is made: the driver may let go of its compiler (megabytes of built-in
+    // library in Mesa) and takes it up again should a lost context need the programs anew.
+    glReleaseShaderCompiler();
+    error = programError_;
+    return error.empty();
+}
+
 const char* GlRenderer::KindDefine(int kind) {
     return kind == kPlain ? "#define PLAIN 1\n" : kind == kCoverage ? "#define COVERAGE 1\n" : "";
 }
@@ -489,7 +565,7 @@ bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cut
     return true;
 }
 
-const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key) {
+const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key, ShapeCache& shapes_) {
     if (box.shape == BoxShape::Box || (box.shape == BoxShape::Rounded && !(box.bevel > 0))) return nullptr;
     key = 1469598103934665603ull;
     HashValue(key, box.shape);
@@ -584,24 +660,53 @@ int GlRenderer::MeasureText(const std::string& text, int pixelSize) {
     return fonts_.MeasureWidth(text, pixelSize, false);
 }
 
-GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align,
-                                               bool world) {
+// A text's coverage: white glyphs, premultiplied, so every channel is the coverage and one is
+// kept.
+struct TextCoverage {
+    int width = 0, height = 0;
+    std::vector<unsigned char> coverage;
+};
+
+namespace {
+TextCoverage RasterizeText(TextRasterizer& fonts, const std::string& text, int px, bool bold, int wrap, int align) {
+    RgbaImage image = RenderTextBlock(fonts, text, px, bold, wrap, static_cast<TextAlign>(align));
+    TextCoverage out;
+    if (image.empty()) return out;
+    out.width = image.width, out.height = image.height;
+    out.coverage.resize(image.pixels.size() / 4);
+    for (std::size_t i = 0; i < out.coverage.size(); ++i) out.coverage[i] = image.pixels[i * 4 + 3];
+    return out;
+}
+}  // namespace
+
+struct GlRenderer::FirstTexts {
+    std::unordered_map<std::string, TextCoverage> byKey;  // by TextKey
+};
+
+std::string GlRenderer::TextKey(const std::string& text, int px, bool bold, int wrap, int align, bool world) {
     std::string key = text;
     key += '\x1f';
     key += std::to_string(px) + ":" + std::to_string(bold) + ":" + std::to_string(wrap) + ":" + std::to_string(align) +
            (world ? ":w" : "");
+    return key;
+}
+
+GlRenderer::TextEntry& GlRenderer::TextTexture(const std::string& text, int px, bool bold, int wrap, int align,
+                                               bool world) {
+    std::string key = TextKey(text, px, bold, wrap, align, world);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextEntry e;
-        RgbaImage image = RenderTextBlock(fonts_, text, px, bold, wrap, static_cast<TextAlign>(align));
-        if (!image.empty()) {
-            // White glyphs: premultiplied, every channel is the coverage, so one is kept.
-            std::vector<unsigned char> coverage(image.pixels.size() / 4);
-            for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = image.pixels[i * 4 + 3];
-            const int w = image.width, h = image.height;
-            image = {};
-            e.tex = UploadCoverage(w, h, coverage, world);
+        TextCoverage made;
+        auto offered = offeredTexts_ ? offeredTexts_->byKey.find(key) : decltype(offeredTexts_->byKey)::iterator{};
+        if (offeredTexts_ && offered != offeredTexts_->byKey.end()) {
+            made = std::move(offered->second);
+            offeredTexts_->byKey.erase(offered);
+            ++stats_.textsTaken;
+        } else {
+            made = RasterizeText(fonts_, text, px, bold, wrap, align);
         }
+        if (!made.coverage.empty()) e.tex = UploadCoverage(made.width, made.height, made.coverage, world);
         it = texts_.emplace(std::move(key), e).first;
     }
     it->second.lastUsed = frame_;
@@ -799,7 +904,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
                 tex = box.texture.empty() ? nullptr : &Picture(box.texture.path);
                 s.model = s.world;
                 std::uint64_t key = 0;
-                const ShapeMesh* shape = ShapeOf(box, s.model, key);
+                const ShapeMesh* shape = ShapeOf(box, s.model, key, shapes_);
                 mesh = shape ? ShapeMeshId(key, *shape) : 0;
                 uv = box.tiling;
             } else if (s.kind == WorldSource::Quad) {
@@ -857,15 +962,14 @@ void GlRenderer::DropPart(Part& part) {
     part.built = false;
 }
 
-void GlRenderer::PlanStatic() {
-    staticDirty_ = false;
-    ++stats_.staticRebuilds;
+void GlRenderer::PlanParts(const std::vector<Ref<Component>>& renderers, std::vector<Occluder>& occluders,
+                           std::vector<Part>& parts, int& objects) {
     // Every opaque static box hides the sky from what is near it: its unit cube under its world
     // matrix; a round solid as the box of its own volume (a bush's cube would roof the pot it
     // stands in); see-through pictures hide nothing (known once their picture is).
-    occluders_.assign(staticRenderers_.size(), Occluder{});
-    for (std::size_t i = 0; i < staticRenderers_.size(); ++i) {
-        auto* box = dynamic_cast<BoxRenderer*>(staticRenderers_[i].get());
+    occluders.assign(renderers.size(), Occluder{});
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        auto* box = dynamic_cast<BoxRenderer*>(renderers[i].get());
         if (!box) continue;
         Vec3 fill{1, 1, 1};
         if (box->shape == BoxShape::Sphere) {
@@ -875,7 +979,7 @@ void GlRenderer::PlanStatic() {
             for (const Vec2& p : box->profile) widest = std::max(widest, p.x);
             fill = {0.886f * widest, 1, 0.886f * widest};  // the square as big as the disc
         }
-        Occluder& o = occluders_[i];
+        Occluder& o = occluders[i];
         o.box = box->transform().localToWorld() * Mat4::TRS({}, {}, fill);
         o.bounds = CubeBounds(o.box);
         o.round = box->shape != BoxShape::Box && box->shape != BoxShape::Rounded;
@@ -899,22 +1003,35 @@ void GlRenderer::PlanStatic() {
         }
     };
     std::vector<int> partOf;
-    std::vector<StaticPart> plan = PlanStaticParts(staticRenderers_, partOf);
-    std::unordered_map<std::uint64_t, std::size_t> before;
-    for (std::size_t k = 0; k < parts_.size(); ++k) before[parts_[k].cell] = k;
+    std::vector<StaticPart> plan = PlanStaticParts(renderers, partOf);
     // A face is shaded by the boxes within twice the radius along its normal.
     const float reach = 2 * OcclusionField::Settings{}.radius + 0.05f;
-    std::vector<Part> next(plan.size());
+    parts.clear();
+    parts.resize(plan.size());
     for (std::size_t k = 0; k < plan.size(); ++k) {
-        Part& p = next[k];
+        Part& p = parts[k];
         p.cell = plan[k].cell;
         p.members = std::move(plan[k].members);
         p.bounds = plan[k].bounds;
-        for (std::size_t j = 0; j < occluders_.size(); ++j)
-            if (p.bounds.Meets(occluders_[j].bounds, reach)) p.near.push_back(static_cast<int>(j));
+        for (std::size_t j = 0; j < occluders.size(); ++j)
+            if (p.bounds.Meets(occluders[j].bounds, reach)) p.near.push_back(static_cast<int>(j));
         p.signature = 1469598103934665603ull;
-        for (int i : p.members) lookHash(p.signature, *staticRenderers_[static_cast<std::size_t>(i)].get());
-        for (int j : p.near) HashValue(p.signature, occluders_[static_cast<std::size_t>(j)].hash);
+        for (int i : p.members) lookHash(p.signature, *renderers[static_cast<std::size_t>(i)].get());
+        for (int j : p.near) HashValue(p.signature, occluders[static_cast<std::size_t>(j)].hash);
+    }
+    objects = 0;
+    for (const int k : partOf) objects += k >= 0;
+}
+
+void GlRenderer::PlanStatic() {
+    staticDirty_ = false;
+    ++stats_.staticRebuilds;
+    std::vector<Part> next;
+    int objects = 0;
+    PlanParts(staticRenderers_, occluders_, next, objects);
+    std::unordered_map<std::uint64_t, std::size_t> before;
+    for (std::size_t k = 0; k < parts_.size(); ++k) before[parts_[k].cell] = k;
+    for (Part& p : next) {
         if (auto it = before.find(p.cell); it != before.end()) {
             // The same cell keeps its buffers and its occlusion; its geometry only if nothing changed.
             Part& old = parts_[it->second];
@@ -929,39 +1046,35 @@ void GlRenderer::PlanStatic() {
     }
     for (Part& old : parts_) DropPart(old);
     parts_ = std::move(next);
-    int objects = 0;
-    for (const int k : partOf) objects += k >= 0;
     stats_.staticObjects = objects;
     stats_.staticParts = static_cast<int>(parts_.size());
 }
 
-void GlRenderer::BuildPart(Part& part) {
-    ++stats_.staticPartsBuilt;
+void GlRenderer::BakePart(const std::vector<Ref<Component>>& renderers, const std::vector<Occluder>& occluders,
+                          const Part& part, OcclusionField& occlusion, ShapeCache& shapes, BakeWorkers* workers,
+                          const std::function<std::uint64_t(const std::string&)>& pictureKey,
+                          const std::function<bool(const std::string&)>& translucent, PartGeometry& out) {
     // One run per picture and kind: opaque boxes, or cut-outs (quads, see-through pictures).
-    std::map<std::pair<unsigned, bool>, Geometry> groups;
-    std::vector<std::pair<unsigned, bool>> order;
-    auto target = [&](unsigned tex, bool cutout) -> Geometry& {
-        const auto key = std::make_pair(tex, cutout);
-        if (!groups.count(key)) order.push_back(key);
-        return groups[key];
+    auto target = [&](const std::string& picture, bool cutout) -> Geometry& {
+        const PartGeometry::Key key{pictureKey(picture), cutout};
+        if (!out.groups.count(key)) out.order.push_back(key);
+        return out.groups[key];
     };
     std::vector<Mat4> boxes;
     std::vector<bool> round;
-    std::unordered_map<int, int> local;  // occluders_ index -> this bake's
+    std::unordered_map<int, int> local;  // occluders index -> this bake's
     for (int j : part.near) {
-        auto* box = dynamic_cast<BoxRenderer*>(staticRenderers_[static_cast<std::size_t>(j)].get());
+        auto* box = dynamic_cast<BoxRenderer*>(renderers[static_cast<std::size_t>(j)].get());
         if (!box) continue;
-        const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
-        if (t && t->translucent) continue;
+        if (!box->texture.empty() && translucent(box->texture.path)) continue;
         local[j] = static_cast<int>(boxes.size());
-        boxes.push_back(occluders_[static_cast<std::size_t>(j)].box);
-        round.push_back(occluders_[static_cast<std::size_t>(j)].round);
+        boxes.push_back(occluders[static_cast<std::size_t>(j)].box);
+        round.push_back(occluders[static_cast<std::size_t>(j)].round);
     }
     auto self = [&](int i) {
         auto it = local.find(i);
         return it == local.end() ? -1 : it->second;
     };
-    OcclusionField& occlusion = *part.occlusion;
     occlusion.Begin(boxes, round);
     // What every member asks of the occlusion, baked at once (shared out among the workers);
     // then the geometry, each member taking its answers in the same order.
@@ -975,12 +1088,12 @@ void GlRenderer::BuildPart(Part& part) {
     std::vector<Member> asked;
     asked.reserve(part.members.size());
     for (int i : part.members) {
-        Component* c = staticRenderers_[static_cast<std::size_t>(i)].get();
+        Component* c = renderers[static_cast<std::size_t>(i)].get();
         if (!c) continue;
         Member& m = asked.emplace_back(Member{c, c->transform().localToWorld(), {}});
         if (auto* box = dynamic_cast<BoxRenderer*>(c)) {
             std::uint64_t key = 0;
-            m.shape = ShapeOf(*box, m.model, key);
+            m.shape = ShapeOf(*box, m.model, key, shapes);
             NormalMatrix(m.model, m.nm);
             if (box->unlit) continue;
             if (m.shape) {
@@ -1003,34 +1116,86 @@ void GlRenderer::BuildPart(Part& part) {
             if (!quad->unlit) m.first = occlusion.Queue(WorldFace(kFaces[0], true, m.model, m.nm), -1);
         }
     }
-    if (!bakeWorkers_) bakeWorkers_ = std::make_unique<BakeWorkers>(BakeWorkers::DefaultCount());
-    occlusion.Bake(bakeWorkers_.get());
+    occlusion.Bake(workers);
     for (Member& m : asked) {
         if (auto* box = dynamic_cast<BoxRenderer*>(m.c)) {
-            const GlTexture* t = box->texture.empty() ? nullptr : &Picture(box->texture.path);
-            Geometry& out = target(t && t->id ? t->id : white_, t && t->translucent);
+            const std::string& picture = box->texture.empty() ? std::string() : box->texture.path;
+            Geometry& g = target(picture, !picture.empty() && translucent(picture));
             if (m.shape) {
-                AppendShape(out, *m.shape, m.model, m.nm, box->tiling, box->color, box->unlit,
+                AppendShape(g, *m.shape, m.model, m.nm, box->tiling, box->color, box->unlit,
                             m.first < 0 ? nullptr : &occlusion.PointsOf(m.first));
             } else {
                 for (int f = 0; f < 6; ++f)
-                    AppendFace(out, kFaces[f], false, m.model, m.nm, box->tiling, box->color, box->unlit,
+                    AppendFace(g, kFaces[f], false, m.model, m.nm, box->tiling, box->color, box->unlit,
                                m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first + f));
             }
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(m.c)) {
-            const GlTexture* t = quad->sprite.empty() ? nullptr : &Picture(quad->sprite.path);
-            AppendFace(target(t && t->id ? t->id : white_, true), kFaces[0], true, m.model, m.nm, {1, 1}, quad->color,
-                       quad->unlit, m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first));
+            const std::string& picture = quad->sprite.empty() ? std::string() : quad->sprite.path;
+            AppendFace(target(picture, true), kFaces[0], true, m.model, m.nm, {1, 1}, quad->color, quad->unlit,
+                       m.first < 0 ? nullptr : &occlusion.ShadeOf(m.first));
         }
     }
     occlusion.End();
     // Opaque runs first: they are drawn before everything blended.
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(out.order.begin(), out.order.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+}
+
+void GlRenderer::BuildPart(Part& part) {
+    ++stats_.staticPartsBuilt;
+    if (TakeBaked(part)) return;
+    // A run's key is its texture (the white texel for none, or for a picture that cannot be had).
+    auto pictureKey = [&](const std::string& path) -> std::uint64_t {
+        if (path.empty()) return white_;
+        const GlTexture& t = Picture(path);
+        return t.id ? t.id : white_;
+    };
+    auto translucent = [&](const std::string& path) { return Picture(path).translucent; };
+    if (!bakeWorkers_) bakeWorkers_ = std::make_unique<BakeWorkers>(BakeWorkers::DefaultCount());
+    PartGeometry geometry;
+    BakePart(staticRenderers_, occluders_, part, *part.occlusion, shapes_, bakeWorkers_.get(), pictureKey, translucent,
+             geometry);
+    UploadPart(part, geometry);
+}
+
+bool GlRenderer::TakeBaked(Part& part) {
+    if (!offered_) return false;
+    StaticBake::Baked* baked = nullptr;
+    for (StaticBake::Baked& b : offered_->parts)
+        if (!b.taken && b.cell == part.cell && b.signature == part.signature) baked = &b;
+    if (!baked) return false;
+    // A picture that turned out otherwise than the bake took it would shade and sort its runs
+    // otherwise.
+    for (const auto& [path, see] : baked->assumed)
+        if (Picture(path).translucent != see) return false;
+    PartGeometry geometry;
+    for (const PartGeometry::Key& key : baked->geometry.order) {
+        std::uint64_t tex = white_;
+        if (key.first > 0) {
+            const GlTexture& t = Picture(baked->pictures[static_cast<std::size_t>(key.first - 1)]);
+            tex = t.id ? t.id : white_;
+        }
+        const PartGeometry::Key resolved{tex, key.second};
+        // Two runs in one texture (a picture that cannot be had beside plain boxes) would have
+        // been one run, its members in their order.
+        if (geometry.groups.count(resolved)) return false;
+        geometry.order.push_back(resolved);
+        geometry.groups[resolved] = std::move(baked->geometry.groups[key]);
+    }
+    baked->taken = true;
+    part.occlusion = std::move(baked->occlusion);
+    ++stats_.staticPartsTaken;
+    UploadPart(part, geometry);
+    if (--offered_->left == 0) offered_.reset();
+    return true;
+}
+
+void GlRenderer::UploadPart(Part& part, PartGeometry& geometry) {
     // Each run goes into the part's buffers on its own and is freed there: the part is never
     // held whole beside the driver's copy of it.
     std::size_t vertices = 0, indices = 0;
-    for (const auto& key : order) {
-        const Geometry& g = groups[key];
+    for (const auto& key : geometry.order) {
+        const Geometry& g = geometry.groups[key];
         if (!g.vertices.empty() && !g.indices.empty()) vertices += g.vertices.size(), indices += g.indices.size();
     }
     UploadMesh(part.mesh, Geometry{}, vertices, indices);
@@ -1039,12 +1204,12 @@ void GlRenderer::BuildPart(Part& part) {
     part.runs.clear();
     std::uint32_t base = 0;
     std::size_t first = 0;
-    for (const auto& key : order) {
-        Geometry& g = groups[key];
+    for (const auto& key : geometry.order) {
+        Geometry& g = geometry.groups[key];
         const auto count = static_cast<std::uint32_t>(g.vertices.size());
         if (!count || g.indices.empty()) continue;
-        part.runs.push_back({key.first, key.second, static_cast<int>(first), static_cast<int>(g.indices.size()), base,
-                             base + count - 1});
+        part.runs.push_back({static_cast<unsigned>(key.first), key.second, static_cast<int>(first),
+                             static_cast<int>(g.indices.size()), base, base + count - 1});
         for (std::uint32_t& i : g.indices) i += base;
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(std::size_t{base} * sizeof(Geometry::Vertex)),
                         static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Geometry::Vertex)), g.vertices.data());
@@ -1056,6 +1221,121 @@ void GlRenderer::BuildPart(Part& part) {
     }
     glBindVertexArray(0);
     part.built = true;
+}
+
+std::shared_ptr<GlRenderer::StaticBake> GlRenderer::BakeStatic(
+    const std::vector<std::unique_ptr<GameObject>>& roots, const std::function<bool(const std::string&)>& translucent,
+    int screenWidth, int screenHeight, const std::atomic<bool>* stop, BakeWorkers* workers) {
+    // The renderers CollectWorld batches, in its order: opaque or quad, enabled, on static objects.
+    std::vector<Ref<Component>> renderers;
+    const Camera* camera = nullptr;  // the scene's main camera, as it will be
+    auto visit = [&](GameObject& o) {
+        if (auto* c = o.GetComponent<Camera>(); c && c->enabled && !camera) camera = c;
+        if (o.GetComponent<RectTransform>() || !o.isStatic) return;
+        for (const auto& comp : o.components()) {
+            Component* c = comp.get();
+            if (!c->enabled) continue;
+            if (auto* box = dynamic_cast<BoxRenderer*>(c);
+                (box && box->color.a >= 0.999f) || dynamic_cast<QuadRenderer*>(c))
+                renderers.emplace_back(c);
+        }
+    };
+    for (const auto& r : roots) Walk(*r, visit);
+    std::vector<Occluder> occluders;
+    std::vector<Part> parts;
+    int objects = 0;
+    PlanParts(renderers, occluders, parts, objects);
+    // What the first frame draws first: the parts in view, nearest first, then the others.
+    std::vector<std::pair<float, std::size_t>> order;
+    float l = 0, t = 0, w = 0, h = 0;
+    if (camera) camera->PixelRect(screenWidth, screenHeight, l, t, w, h);
+    const Mat4 vp = camera ? WorldViewProjection(*camera, w > 0 && h > 0 ? w / h : 1.0f) : Mat4{};
+    const Frustum frustum(vp);
+    const Vec3 eye = camera ? camera->transform().position() : Vec3{};
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const bool seen = camera && frustum.Reaches(parts[k].bounds);
+        order.emplace_back((seen ? 0.0f : 1e9f) + Distance(parts[k].bounds.Centre(), eye), k);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto bake = std::make_shared<StaticBake>();
+    ShapeCache shapes;
+    std::unordered_map<std::string, bool> seen;  // one answer per picture for every part
+    for (const auto& [distance, k] : order) {
+        if (stop && stop->load()) break;
+        const Part& p = parts[k];
+        StaticBake::Baked& b = bake->parts.emplace_back();
+        b.cell = p.cell;
+        b.signature = p.signature;
+        b.occlusion = std::make_unique<OcclusionField>();
+        auto pictureKey = [&b](const std::string& path) -> std::uint64_t {
+            if (path.empty()) return 0;
+            auto it = std::find(b.pictures.begin(), b.pictures.end(), path);
+            if (it == b.pictures.end()) it = b.pictures.insert(it, path);
+            return static_cast<std::uint64_t>(it - b.pictures.begin()) + 1;
+        };
+        auto see = [&](const std::string& path) {
+            auto it = seen.find(path);
+            if (it == seen.end()) it = seen.emplace(path, translucent(path)).first;
+            const std::pair<std::string, bool> answer{it->first, it->second};
+            if (std::find(b.assumed.begin(), b.assumed.end(), answer) == b.assumed.end()) b.assumed.push_back(answer);
+            return it->second;
+        };
+        BakePart(renderers, occluders, p, *b.occlusion, shapes, workers, pictureKey, see, b.geometry);
+    }
+    bake->left = bake->parts.size();
+    return bake;
+}
+
+std::shared_ptr<GlRenderer::FirstTexts> GlRenderer::RasterizeFirstTexts(
+    const std::vector<std::unique_ptr<GameObject>>& roots, int screenWidth, int screenHeight, TextRasterizer& text) {
+    auto out = std::make_shared<FirstTexts>();
+    if (screenWidth <= 0 || screenHeight <= 0) return out;
+    // The canvases the UI pass draws (UiLayout::Canvases): nothing is in a scene yet, so
+    // activity is read from the objects' own flags.
+    std::vector<Canvas*> canvases;
+    auto active = [](const GameObject* o) {
+        for (; o; o = o->parent())
+            if (!o->activeSelf()) return false;
+        return true;
+    };
+    auto collect = [&](const auto& self, GameObject& o) -> void {
+        auto* canvas = o.GetComponent<Canvas>();
+        if (canvas && canvas->enabled && active(&o) && !UiLayout::CanvasOf(o.parent())) canvases.push_back(canvas);
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    for (const auto& root : roots) collect(collect, *root);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : canvases) {
+        const float scale = canvas->ScaleFactor(screenWidth, screenHeight);
+        UiLayout::VisitDrawOrder(canvas, [&](GameObject& o) {
+            float l, t, w, h;
+            if (!UiLayout::ScreenRectOf(&o, screenWidth, screenHeight, l, t, w, h)) return;
+            for (const auto& comp : o.components()) {
+                auto* label = dynamic_cast<Text*>(comp.get());
+                if (!label || !label->enabled || label->text.empty()) continue;
+                // The size, wrap and alignment CollectCanvas asks for.
+                const int px = std::max(1, static_cast<int>(std::lround(label->fontSize * scale)));
+                const int hAlign = static_cast<int>(label->alignment) % 3;
+                const int wrap = std::max(0, static_cast<int>(std::floor(w)));
+                std::string key = TextKey(label->text, px, label->bold, wrap, hAlign, false);
+                if (!out->byKey.count(key))
+                    out->byKey.emplace(std::move(key), RasterizeText(text, label->text, px, label->bold, wrap, hAlign));
+            }
+        });
+    }
+    return out;
+}
+
+void GlRenderer::OfferTexts(std::shared_ptr<FirstTexts> texts) { offeredTexts_ = std::move(texts); }
+
+void GlRenderer::LetGoOfBuiltBake() {
+    // What is left of a bake once every part is built would never be taken.
+    if (offered_ && std::all_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.built; })) offered_.reset();
+}
+
+void GlRenderer::OfferStaticBake(std::shared_ptr<StaticBake> bake) {
+    offered_ = bake && bake->left > 0 ? std::move(bake) : nullptr;
 }
 
 void GlRenderer::PrepareStatic() {
@@ -1404,25 +1684,32 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
-    // Every program takes the light once a frame; a draw binds the one it needs.
-    for (auto& kind : world_)
-        for (WorldProgram& p : kind) UseWorld(p, engine);
+    // A program takes the light the first time a frame draws with it; a draw binds the one it
+    // needs.
     const WorldProgram* current = nullptr;
     auto use = [&](bool cutout, unsigned tex, bool coverage = false) -> const WorldProgram& {
-        const WorldProgram& p = world_[cutout ? 1 : 0][tex == white_ ? kPlain : coverage ? kCoverage : kPicture];
-        if (current != &p) glUseProgram(p.id), current = &p;
+        WorldProgram& p = World(cutout ? 1 : 0, tex == white_ ? kPlain : coverage ? kCoverage : kPicture);
+        if (current != &p) {
+            if (p.lightFrame != frame_) UseWorld(p, engine), p.lightFrame = frame_;
+            glUseProgram(p.id), current = &p;
+        }
         return p;
     };
     const float nid[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     auto drawStatic = [&](bool cutout) {
-        for (const unsigned tex : {0u, white_}) {
-            const WorldProgram& p = use(cutout, tex);
+        // A program's first static run in the pass sets the view; the parts are in world space.
+        const long long pass = frame_ * 2 + (cutout ? 1 : 0);
+        auto useStatic = [&](unsigned tex) {
+            WorldProgram& p = World(cutout ? 1 : 0, tex == white_ ? kPlain : kPicture);
+            use(cutout, tex);
+            if (p.staticPass == pass) return;
+            p.staticPass = pass;
             glUniformMatrix4fv(p.mvp, 1, GL_FALSE, viewProj_);
             glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, nid);
             glUniform2f(p.uvScale, 1, 1);
             glUniform4f(p.tint, 1, 1, 1, 1);
             glUniform1f(p.unlit, 0);
-        }
+        };
         // Opaque parts nearest first; blended ones farthest first.
         for (std::size_t n = 0; n < visibleParts_.size(); ++n) {
             const Part& part =
@@ -1432,7 +1719,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
             for (const Part::Run& r : part.runs) {
                 if (r.cutout != cutout) continue;
                 if (!bound) glBindVertexArray(part.mesh.vao), bound = true;
-                use(cutout, r.tex);
+                useStatic(r.tex);
                 glBindTexture(GL_TEXTURE_2D, r.tex);
                 glDrawRangeElements(GL_TRIANGLES, r.lo, r.hi, r.count, GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(static_cast<std::size_t>(r.first) * sizeof(std::uint32_t)));
@@ -1496,17 +1783,12 @@ void GlRenderer::UseWorld(const WorldProgram& p, Engine& engine) {
 void GlRenderer::DrawUi(int w, int h) {
     if (uiVertices_.empty()) return;
     glViewport(0, 0, w, h);
-    for (const UiProgram& p : uiPrograms_) {
-        glUseProgram(p.id);
-        glUniform2f(p.screen, static_cast<float>(w), static_cast<float>(h));
-        glUniform1i(p.tex, 0);
-    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
                  GL_STREAM_DRAW);
-    int kind = kTexelKinds - 1;  // the last one bound above
+    int kind = -1;  // none bound yet
     bool blend = true;
     for (const UiDraw& d : uiDraws_) {
         if (d.clip[2] >= 0) {
@@ -1516,7 +1798,17 @@ void GlRenderer::DrawUi(int w, int h) {
             glDisable(GL_SCISSOR_TEST);
         }
         const int k = d.tex == white_ ? kPlain : d.coverage ? kCoverage : kPicture;
-        if (k != kind) glUseProgram(uiPrograms_[k].id), kind = k;
+        if (k != kind) {
+            UiProgram& p = Ui(k);
+            glUseProgram(p.id);
+            kind = k;
+            // A program takes the screen's size the first time a frame draws with it.
+            if (p.screenFrame != frame_) {
+                glUniform2f(p.screen, static_cast<float>(w), static_cast<float>(h));
+                glUniform1i(p.tex, 0);
+                p.screenFrame = frame_;
+            }
+        }
         if (blend != !d.hides) (blend = !d.hides) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         if (k != kPlain) glBindTexture(GL_TEXTURE_2D, d.tex);
         glDrawArrays(GL_TRIANGLES, d.first, d.count);
@@ -1562,12 +1854,13 @@ bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     ++frame_;
     if (!picturesScene_ || *picturesScene_ != engine.ActiveSceneName()) {
         // A scene's pictures go with it; those it shares with the next one stay.
-        if (picturesScene_) ReleasePicturesNotIn(engine.scene());
+        if (picturesScene_) ReleasePicturesNotIn(engine.scene()), offered_.reset();
         picturesScene_ = engine.ActiveSceneName();
     }
     if (frame_ % 120 == 0) EvictTexts();
     CollectWorld(engine);
     CollectUi(engine, w, h);
+    offeredTexts_.reset();  // what the frame did not draw
 
     // The collected lists are hashed only when collecting found a change.
     if (worldChanged_ || uiChanged_) {
@@ -1593,11 +1886,13 @@ bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     if (staticDirty_) PlanStatic();
     if (!force && hash == lastHash_ && !replanned) {
         BuildPendingPart();
+        LetGoOfBuiltBake();
         ++stats_.framesSkipped;
         return false;
     }
     lastHash_ = hash;
     PrepareStatic();
+    LetGoOfBuiltBake();
 
     stats_.drawCalls = 0;
     stats_.dynamicObjects = static_cast<int>(items_.size());

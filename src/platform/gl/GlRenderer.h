@@ -10,7 +10,9 @@
 // drawn one call per object. A frame identical to the last one drawn is skipped. Text and
 // pictures come from the backend through a TextRasterizer and a PictureSource; only GLES 3.0 /
 // WebGL 2 features are used, so the window and the browser draw with this same code.
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,11 +43,52 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // After a context is current. gles selects the shader prelude.
+    // After a context is current. gles selects the shader prelude. A program is linked when a
+    // frame first draws with it: a software driver takes a millisecond or more for each, and
+    // the first frame needs few of them.
     bool Init(bool gles, std::string& error);
+    // Links every program not linked yet (after the first frame is shown, so that a later
+    // scene does not wait for them); false with the first failure. A program that fails to
+    // link draws nothing and is reported once (the log, and here).
+    bool LinkRemainingPrograms(std::string& error);
+    // Links one program not linked yet, those a frame most often draws with first; false when
+    // there is none left. For time that would be spent waiting anyway.
+    bool LinkNextProgram();
+    // The first link that failed, or empty.
+    const std::string& programError() const { return programError_; }
     // The context was lost with every GL object in it: forget them all without deleting; Init
     // on the new context and drawing carries on (textures are made again at first use).
     void ContextLost();
+
+    // The static parts of a scene's first view, planned and baked from its objects before they
+    // are the scene (any thread; nothing of them is changed), so that the first frame only
+    // uploads them. translucent(path) says whether a picture has see-through texels; what it
+    // answers is checked against the textures when a part is taken. The parts the first
+    // camera sees in a screenWidth x screenHeight frame come first, nearest first; once stop is
+    // set no further part is begun (the first frame makes what is missing itself). The rays
+    // are shared out among the workers, if given.
+    struct StaticBake;
+    static std::shared_ptr<StaticBake> BakeStatic(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                                  const std::function<bool(const std::string&)>& translucent,
+                                                  int screenWidth, int screenHeight,
+                                                  const std::atomic<bool>* stop = nullptr,
+                                                  BakeWorkers* workers = nullptr);
+    // Each part planned from now on whose inputs (its renderers' looks and places, the boxes
+    // near it, its pictures' translucency) are those the bake saw takes its geometry and
+    // occlusion from it instead of making them; the rest are made as ever.
+    // It is let go once every part is built, or when the scene changes.
+    void OfferStaticBake(std::shared_ptr<StaticBake> bake);
+    bool holdsStaticBake() const { return offered_ != nullptr; }
+
+    // The UI texts a scene's first frame draws in a screenWidth x screenHeight frame, rasterised
+    // from its objects before they are the scene (any thread, with a rasterizer nobody else
+    // uses meanwhile), so that the first frame only uploads them.
+    struct FirstTexts;
+    static std::shared_ptr<FirstTexts> RasterizeFirstTexts(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                                           int screenWidth, int screenHeight, TextRasterizer& text);
+    // The next frame takes each text it draws from these when they have it (at the same size,
+    // wrap and alignment); the rest are let go after it.
+    void OfferTexts(std::shared_ptr<FirstTexts> texts);
 
     // Draws into the current framebuffer of size w x h (pixels). Returns false, drawing
     // nothing, when the frame would equal the last one drawn (unless force).
@@ -60,6 +103,8 @@ public:
         long long staticPartsBuilt = 0;    // geometry and occlusion made, over the renderer's life
         int staticPartsHeld = 0;           // built and kept, as of the last frame
         long long staticPartsDropped = 0;  // let go far from the camera, over the renderer's life
+        long long staticPartsTaken = 0;    // of those, taken from an offered bake
+        long long textsTaken = 0;          // UI texts taken from offered ones
         int dynamicObjects = 0;
         int uiQuads = 0;
         long long framesDrawn = 0;
@@ -108,12 +153,20 @@ private:
     struct WorldProgram {
         unsigned id = 0;
         int mvp, normalMat, uvScale, tint, lightDir, lightColor, ambient, unlit, tex;
+        bool failed = false;        // its link failed: it is not tried again
+        long long lightFrame = -1;  // the frame it last took the light in
+        long long staticPass = -1;  // the static pass it last took the view in (frame and kind)
     };
     // What a fragment takes from its texture: the picture, nothing (geometry without one would
     // sample the white texel), or one channel of coverage (text).
     enum TexelKind { kPicture, kPlain, kCoverage, kTexelKinds };
     static const char* KindDefine(int kind);  // the shader variant's #define
     bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error);
+    // The program, linked at first use (id 0 if it cannot be).
+    WorldProgram& World(int cutout, int kind);
+    struct UiProgram;
+    UiProgram& Ui(int kind);
+    void ProgramFailed(const std::string& error);
     void UseWorld(const WorldProgram& p, Engine& engine);
     struct TextEntry {
         GlTexture tex;
@@ -134,8 +187,24 @@ private:
     void PutUiLook(std::string& out, const UiWatch& w) const;
     bool UiUnchanged(Engine& engine, int w, int h);
     struct Part;
+    struct Occluder;
+    struct PartGeometry;
+    using ShapeCache = std::unordered_map<std::uint64_t, ShapeMesh>;
     void PlanStatic();
+    // Occluders and parts (planned, not built) of a list of static renderers.
+    static void PlanParts(const std::vector<Ref<Component>>& renderers, std::vector<Occluder>& occluders,
+                          std::vector<Part>& parts, int& objects);
+    // A part's occlusion and geometry, without GL: runs keyed by pictureKey(path) ("" for
+    // none) and whether they are cut-outs, in the order first met.
+    static void BakePart(const std::vector<Ref<Component>>& renderers, const std::vector<Occluder>& occluders,
+                         const Part& part, OcclusionField& occlusion, ShapeCache& shapes, BakeWorkers* workers,
+                         const std::function<std::uint64_t(const std::string&)>& pictureKey,
+                         const std::function<bool(const std::string&)>& translucent, PartGeometry& out);
     void BuildPart(Part& part);
+    // Builds the part from the offered bake when it has it unchanged; false otherwise.
+    bool TakeBaked(Part& part);
+    void UploadPart(Part& part, PartGeometry& geometry);
+    void LetGoOfBuiltBake();
     // Builds the parts in view that are not yet built and, when those were all ready, one more.
     void PrepareStatic();
     // Background upkeep, a part a frame: builds the nearest part not yet built within
@@ -156,12 +225,13 @@ private:
     void AddUiPicture(float x, float y, float w, float h, Color c, const GlTexture& tex, bool repeat,
                       const std::int32_t clip[4]);
     TextEntry& TextTexture(const std::string& text, int px, bool bold, int wrap, int align, bool world = false);
+    static std::string TextKey(const std::string& text, int px, bool bold, int wrap, int align, bool world);
     // Uploads the geometry; an empty one with counts only makes room for that many vertices and
     // indices (the caller fills it).
     void UploadMesh(Mesh& mesh, const Geometry& geometry, std::size_t vertices = 0, std::size_t indices = 0);
     // The solid a box renderer draws (null: the plain cube) and the matrix that places it;
     // a rounded box is built at its world size, so its model loses the scale.
-    const ShapeMesh* ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key);
+    static const ShapeMesh* ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key, ShapeCache& shapes);
     // The GPU copy of a solid, as a mesh number for a world item (2 onwards).
     unsigned ShapeMeshId(std::uint64_t key, const ShapeMesh& shape);
     void DropShapes();
@@ -179,9 +249,13 @@ private:
     struct UiProgram {
         unsigned id = 0;
         int screen = -1, tex = -1;
+        bool failed = false;
+        long long screenFrame = -1;  // the frame it last took the screen's size in
     } uiPrograms_[kTexelKinds];
+    std::string prelude_;       // the shaders' first lines, for the context's kind
+    std::string programError_;  // the first program that failed to link
     Mesh cube_, quad_;
-    std::unordered_map<std::uint64_t, ShapeMesh> shapes_;
+    ShapeCache shapes_;
     std::unordered_map<std::uint64_t, unsigned> shapeIds_;
     std::vector<Mesh> shapeMeshes_;
     unsigned uiVao_ = 0, uiVbo_ = 0;
@@ -191,15 +265,9 @@ private:
     // Static geometry merged per part of space.
     std::vector<Part> parts_;
     std::vector<Ref<Component>> staticRenderers_;
-    // Every opaque static box as the occlusion sees it, one per static renderer (empty bounds:
-    // none); see-through pictures are left out when a part is built.
-    struct Occluder {
-        Mat4 box;
-        Bounds bounds;
-        bool round = false;
-        std::uint64_t hash = 0;  // the box and its picture
-    };
     std::vector<Occluder> occluders_;
+    std::shared_ptr<StaticBake> offered_;       // parts baked ahead, until all are taken
+    std::shared_ptr<FirstTexts> offeredTexts_;  // for the next frame
     std::vector<int> visibleParts_;             // this frame's, nearest first
     std::unique_ptr<BakeWorkers> bakeWorkers_;  // made at the first bake
     std::uint64_t staticSignature_ = 0;         // counts changes of the static set

@@ -4,6 +4,13 @@
 
 #include "platform/gl/GlApi.h"
 
+void PremultiplyAlpha(unsigned char* rgba, std::size_t bytes) {
+    for (std::size_t i = 0; i + 3 < bytes; i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<unsigned char>(rgba[i + c] * a / 255);
+    }
+}
+
 std::vector<unsigned char> HalveImage(const unsigned char* pixels, int width, int height, int channels) {
     const int nw = std::max(1, width / 2), nh = std::max(1, height / 2), pitch = width * channels;
     std::vector<unsigned char> next(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) *

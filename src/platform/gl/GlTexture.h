@@ -20,6 +20,9 @@ GlTexture UploadTexture(const RgbaImage& image, bool repeat, bool mipmaps);
 // quarter of the memory RGBA takes; clamped. An empty image gives no texture.
 GlTexture UploadCoverage(int width, int height, const std::vector<unsigned char>& coverage, bool mipmaps);
 
+// Each colour of tightly packed RGBA bytes times its alpha, c * a / 255 rounded down.
+void PremultiplyAlpha(unsigned char* rgba, std::size_t bytes);
+
 // The next mipmap level of a tightly packed image of `channels` bytes per texel: each texel the
 // rounded mean of a 2x2 block (an odd last row or column is averaged with itself).
 std::vector<unsigned char> HalveImage(const unsigned char* pixels, int width, int height, int channels);

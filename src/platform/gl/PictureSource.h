@@ -8,8 +8,8 @@
 class PictureSource {
 public:
     virtual ~PictureSource() = default;
-    // path relative to the pictures folder ("items/Axe.svg"): straight-alpha RGBA, texts
-    // included. False with a one-line reason when the picture cannot be had. A scalable
+    // path relative to the pictures folder ("items/Axe.svg"): RGBA, texts included, straight
+    // alpha or marked premultiplied. False with a one-line reason when the picture cannot be had. A scalable
     // picture may be made at the size it is drawn (drawnWidth x drawnHeight pixels, 0 x 0: its
     // own size), keeping its proportions and covering that box.
     virtual bool Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth = 0,

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-// Tightly packed 8-bit RGBA rows, straight alpha.
+// Tightly packed 8-bit RGBA rows, straight alpha unless marked premultiplied.
 struct RgbaImage {
     int width = 0, height = 0;
     std::vector<unsigned char> pixels;
+    bool premultiplied = false;  // each colour already times its alpha (c * a / 255)
     bool empty() const { return width <= 0 || height <= 0; }
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/gl/GlTexture.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/QuadRenderer.h"
@@ -210,6 +211,15 @@ void PictureCache::Work() {
         queue_.pop_front();
         lock.unlock();
         Raster r = Rasterize(dir_ + "/" + request.path, request.width, request.height);
+        // Ready to upload: the renderer's thread only copies it then. Texts are drawn onto the
+        // straight raster when it is taken, so a picture with texts is left as it is.
+        if (r.surface && r.doc.texts.empty()) {
+            SDL_Surface* s = r.surface;
+            for (int y = 0; y < s->h; ++y)
+                PremultiplyAlpha(static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                                 static_cast<std::size_t>(s->w) * 4);
+            r.premultiplied = true;
+        }
         lock.lock();
         if (stop_) {
             SDL_FreeSurface(r.surface);
@@ -295,6 +305,19 @@ SDL_Surface* PictureCache::LoadSurface(const std::string& file, FontLibrary& fon
     return r.surface;
 }
 
+std::optional<bool> PictureCache::Translucent(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const auto d = done_.find(path);
+    if (d == done_.end() || !d->second.surface || !d->second.doc.texts.empty()) return std::nullopt;
+    const SDL_Surface* s = d->second.surface;  // RGBA32
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 255) return true;
+    }
+    return false;
+}
+
 bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth, int drawnHeight) {
     Raster raster;
     bool found = false;
@@ -347,6 +370,7 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
     }
     out.width = s->w;
     out.height = s->h;
+    out.premultiplied = raster.premultiplied;
     out.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
     for (int y = 0; y < s->h; ++y)
         std::memcpy(&out.pixels[static_cast<std::size_t>(y) * s->w * 4],

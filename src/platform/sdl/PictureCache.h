@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -39,6 +40,10 @@ public:
     // An SVG asked for at a drawn size is rasterised at that size (see SvgRasterSize).
     bool Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth = 0,
               int drawnHeight = 0) override;
+    // Whether a picture made ahead at its own size has see-through texels; nothing while it is
+    // being made or when none made it (or it has SVG texts, drawn only when it is taken). It
+    // stays to be taken.
+    std::optional<bool> Translucent(const std::string& path);
     // Such a picture is made ahead again when next preloaded.
     void Released(const std::string& path) override;
 
@@ -78,9 +83,10 @@ public:
 
     // A picture rasterised without its SVG texts: safe on any thread.
     struct Raster {
-        SDL_Surface* surface = nullptr;  // RGBA32, straight alpha
+        SDL_Surface* surface = nullptr;  // RGBA32, straight alpha unless premultiplied
         SvgDocument doc;                 // its texts and viewBox
         std::string error;
+        bool premultiplied = false;  // by a worker, for a picture without texts
     };
     // drawnWidth x drawnHeight as for Load (0 x 0: the file's own size).
     static Raster Rasterize(const std::string& file, int drawnWidth = 0, int drawnHeight = 0);

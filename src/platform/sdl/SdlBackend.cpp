@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -46,14 +47,15 @@ struct SdlBackend::Impl {
     bool imageInit = false;
     std::string firstFrameScene;  // FIVEROOMS_FIRST_FRAME: report this scene's first frame and quit
     bool quitAfterFirstFrame = false;
-    std::string preloadedScene;  // the scene whose world pictures were last handed to the workers
-    bool shownOnce = false;      // a first frame is on screen: background work may start
-    bool closed = false;         // CloseForExit: only memory is left
-    bool vsync = false;          // the driver accepted a swap interval
-    bool swapped = false;        // the last Render showed a new frame
-    int stillFrames = 0;         // frames in a row that showed nothing new
-    long long partsBuilt = 0;    // the renderer's count of static parts built, at the last pace
-    WindowPlacement windowed;    // the last size and place outside fullscreen
+    std::string preloadedScene;   // the scene whose world pictures were last handed to the workers
+    bool shownOnce = false;       // a first frame is on screen: background work may start
+    bool programsLinked = false;  // the programs the first frame did not draw with are linked too
+    bool closed = false;          // CloseForExit: only memory is left
+    bool vsync = false;           // the driver accepted a swap interval
+    bool swapped = false;         // the last Render showed a new frame
+    int stillFrames = 0;          // frames in a row that showed nothing new
+    long long partsBuilt = 0;     // the renderer's count of static parts built, at the last pace
+    WindowPlacement windowed;     // the last size and place outside fullscreen
 
     void NoteWindowed() {
         if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
@@ -230,14 +232,53 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     // (fitted to the display or fullscreen), before the window exists; every later scene hands
     // its world pictures over when it starts (Render).
     auto windowSize = std::make_shared<std::promise<std::pair<int, int>>>();
+    const std::shared_future<std::pair<int, int>> size = windowSize->get_future().share();
     std::future<void> firstPictures;
     if (options.firstPictures)
-        firstPictures = std::async(std::launch::async, [&m, &options, size = windowSize->get_future()]() mutable {
+        firstPictures = std::async(std::launch::async, [&m, &options, size] {
             m.pictures->Preload(options.firstPictures(0, 0));
             const auto [w, h] = size.get();
             if (w > 0 && h > 0) m.pictures->Preload(options.firstPictures(w, h));
         });
-    // Told once; a start that fails before the size is known tells the job there is none.
+    // The first scene's static parts are baked beside them. Its threads are made at once: while
+    // the driver maps itself in, making one can take milliseconds. A picture not made yet is
+    // taken to be opaque (the renderer checks). The renderer takes what is baked when it is
+    // ready to draw; no part is begun after that.
+    std::atomic<bool> bakeNoMore{false};
+    std::future<std::shared_ptr<GlRenderer::StaticBake>> staticBake;
+    if (options.firstObjects)
+        staticBake = std::async(std::launch::async, [&m, &options, &bakeNoMore, size] {
+            BakeWorkers workers(BakeWorkers::DefaultCount());
+            const auto& roots = options.firstObjects();
+            const auto [w, h] = size.get();
+            return GlRenderer::BakeStatic(
+                roots, [&m](const std::string& path) { return m.pictures->Translucent(path).value_or(false); }, w, h,
+                &bakeNoMore, &workers);
+        });
+    std::future<std::string> fontOpening = std::async(std::launch::async, [&m, path = options.fontPath] {
+        std::string file = path, error;
+        int index = 0;
+        if (path.empty() && !FontLibrary::Locate(file, index)) file.clear();
+        m.fonts->OpenFace(file, index, !path.empty(), error);
+        return error;
+    });
+    const std::shared_future<std::string> fontOpened = fontOpening.share();
+    // Then the first frame's UI texts, with the font nobody else uses until the start is over.
+    std::future<std::shared_ptr<GlRenderer::FirstTexts>> firstTexts;
+    if (options.firstObjects)
+        firstTexts = std::async(std::launch::async, [&m, &options, fontOpened, size] {
+            const auto& roots = options.firstObjects();
+            const auto [w, h] = size.get();
+            if (!fontOpened.get().empty()) return std::shared_ptr<GlRenderer::FirstTexts>();
+            return GlRenderer::RasterizeFirstTexts(roots, w, h, *m.fonts);
+        });
+    // A start that fails stops the bake too.
+    struct StopBake {
+        std::atomic<bool>& flag;
+        ~StopBake() { flag = true; }
+    } stopBake{bakeNoMore};
+    // Told once; a start that fails before the size is known tells the jobs there is none (they
+    // end before their futures, declared before it, are destroyed).
     struct SizeOnce {
         std::shared_ptr<std::promise<std::pair<int, int>>> promise;
         bool told = false;
@@ -247,13 +288,6 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         }
         ~SizeOnce() { Tell(0, 0); }
     } sizeOnce{windowSize};
-    std::future<std::string> fontOpened = std::async(std::launch::async, [&m, path = options.fontPath] {
-        std::string file = path, error;
-        int index = 0;
-        if (path.empty() && !FontLibrary::Locate(file, index)) file.clear();
-        m.fonts->OpenFace(file, index, !path.empty(), error);
-        return error;
-    });
 
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     // A touch is the pointer: SDL turns touches into mouse events, so fingers are not read twice.
@@ -357,9 +391,26 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         error = "OpenGL renderer: " + error;
         return nullptr;
     }
+    // While the workers finish, the programs are linked one by one: the first link also starts
+    // the driver's compiler, which any first frame needs.
+    auto ready = [](const auto& f) {
+        return !f.valid() || f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    do {
+        if (!m.renderer->LinkNextProgram()) break;
+    } while (!ready(fontOpened) || !ready(firstPictures) || !ready(firstTexts));
     error = fontOpened.get();
     if (!error.empty()) return nullptr;
     if (firstPictures.valid()) firstPictures.get();
+    bakeNoMore = true;
+    if (staticBake.valid()) m.renderer->OfferStaticBake(staticBake.get());
+    if (firstTexts.valid()) m.renderer->OfferTexts(firstTexts.get());
+    // Every program is made from the same source: one that does not link here would leave the
+    // game without a picture, which the start says plainly instead.
+    if (!m.renderer->programError().empty()) {
+        error = "OpenGL renderer: " + m.renderer->programError();
+        return nullptr;
+    }
     Log::Info("Window : " + m.rendererName + (m.gles ? " (GLES)" : "") +
               (m.samples > 0 ? ", " + std::to_string(m.samples) + "x multisampled" : ""));
 
@@ -475,6 +526,12 @@ void SdlBackend::Render(Engine& engine) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m.window, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised
+    if (m.shownOnce && !m.programsLinked) {
+        // The frame after the first links what that one did not need; a failure is in the log.
+        m.programsLinked = true;
+        std::string error;
+        m.renderer->LinkRemainingPrograms(error);
+    }
     if (engine.ActiveSceneName() != m.preloadedScene) {
         // A new scene: its world pictures and the UI pictures it shows at their drawn size go to
         // the workers now, and the first frame takes each from them (or makes it itself, sharing

@@ -12,6 +12,7 @@
 #include "platform/Backend.h"
 #include "platform/services/WindowPlacement.h"
 
+class GameObject;
 class PictureCache;
 struct PictureRequest;
 
@@ -31,6 +32,10 @@ struct SdlOptions {
     // thread as the window's start begins and again once the size the window will have is
     // known, made on the picture workers while the window and the GL driver start.
     std::function<std::vector<PictureRequest>(int width, int height)> firstPictures;
+    // The first scene's objects as its file builds them (before they wake): its static parts are
+    // planned and baked from them on a worker while the GL driver starts, so that the first
+    // frame only uploads them. Asked for once the first world pictures are on their way.
+    std::function<const std::vector<std::unique_ptr<GameObject>>&()> firstObjects;
     bool audio = true;  // false: no sound device is opened (benchmarks, tests)
     bool vsync = true;
     bool preferGles = false;  // try a GLES 3.0 context first (tests of the GLES shaders)
