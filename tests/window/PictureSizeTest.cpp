@@ -80,21 +80,11 @@ public:
     std::vector<std::string> released;
 };
 
-class NoText : public TextRasterizer {
-public:
-    int MeasureWidth(const std::string&, int, bool) override { return 0; }
-    int LineSkip(int px, bool) override { return px; }
-    int Ascent(int px, bool) override { return px; }
-    RgbaImage RenderLine(const std::string&, int, bool, unsigned char, unsigned char, unsigned char) override {
-        return {};
-    }
-};
-
 // Needs the fixture's window only for its GL context.
 class PictureTextureTest : public windowtest::WindowFixture {};
 
 TEST_F(PictureTextureTest, OnlyWorldPicturesCarryMipmaps) {
-    NoText text;
+    windowtest::NoText text;
     FakePictures pictures;
     GlRenderer renderer(text, pictures);
     const GlTexture& world = renderer.Picture("a.svg");
@@ -119,7 +109,7 @@ TEST_F(PictureTextureTest, UiPictureIsMadeAgainOnlyWhenDrawnMuchLarger) {
         {"wider by more than a quarter", 251, 75, true, 251},
         {"taller by more than a quarter", 251, 94, true, 251},
     };
-    NoText text;
+    windowtest::NoText text;
     FakePictures pictures;
     GlRenderer renderer(text, pictures);
     for (const Step& s : steps) {
@@ -167,7 +157,7 @@ TEST_F(PictureTextureTest, PicturesOfASceneLeftAreLetGoAndComeBackOnItsReturn) {
         {"Game", kGame, {"scene/paper.svg"}, {"materials/carpet.svg"}, 3},
         {"Title", kTitle, {"materials/carpet.svg", "ui/button.svg"}, {"scene/paper.svg"}, 4},
     };
-    NoText text;
+    windowtest::NoText text;
     FakePictures pictures;
     GlRenderer renderer(text, pictures);
     for (const auto& s : steps) {

@@ -17,17 +17,6 @@
 
 namespace {
 
-// The room has no text.
-class NoText : public TextRasterizer {
-public:
-    int MeasureWidth(const std::string&, int, bool) override { return 0; }
-    int LineSkip(int px, bool) override { return px; }
-    int Ascent(int px, bool) override { return px; }
-    RgbaImage RenderLine(const std::string&, int, bool, unsigned char, unsigned char, unsigned char) override {
-        return {};
-    }
-};
-
 constexpr const char* kSeeThrough = "items/Axe.svg";  // a picture on a transparent ground
 
 class StaticBake : public windowtest::WindowFixture {
@@ -65,7 +54,7 @@ protected:
     // held: whether it still holds the bake then.
     std::vector<std::uint8_t> Draw(const std::shared_ptr<GlRenderer::StaticBake>& bake, GlRenderer::Stats& stats,
                                    bool* held = nullptr) {
-        NoText text;
+        windowtest::NoText text;
         GlRenderer renderer(text, sdl().pictures());
         std::string error;
         EXPECT_TRUE(renderer.Init(sdl().rendererName().find("(GLES)") != std::string::npos, error)) << error;

@@ -23,16 +23,6 @@ public:
     }
 };
 
-class NoText : public TextRasterizer {
-public:
-    int MeasureWidth(const std::string&, int, bool) override { return 0; }
-    int LineSkip(int px, bool) override { return px; }
-    int Ascent(int px, bool) override { return px; }
-    RgbaImage RenderLine(const std::string&, int, bool, unsigned char, unsigned char, unsigned char) override {
-        return {};
-    }
-};
-
 class StaticReach : public windowtest::WindowFixture {
 protected:
     static constexpr int kW = 540, kH = 960;
@@ -82,7 +72,7 @@ protected:
     }
 
     GameObject* camera_ = nullptr;
-    NoText text_;
+    windowtest::NoText text_;
     NoPictures pictures_;
 };
 

@@ -12,6 +12,7 @@
 
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/gl/TextRaster.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace windowtest {
@@ -35,6 +36,17 @@ inline SdlOptions TestWindowOptions() {
     o.vsync = false;
     return o;
 }
+
+// Text for a renderer made by a test whose scene shows none.
+class NoText : public TextRasterizer {
+public:
+    int MeasureWidth(const std::string&, int, bool) override { return 0; }
+    int LineSkip(int px, bool) override { return px; }
+    int Ascent(int px, bool) override { return px; }
+    RgbaImage RenderLine(const std::string&, int, bool, unsigned char, unsigned char, unsigned char) override {
+        return {};
+    }
+};
 
 class WindowFixture : public ::testing::Test {
 protected:

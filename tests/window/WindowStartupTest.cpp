@@ -164,14 +164,7 @@ TEST(WindowStartup, EveryProgramLinks) {
     Log::SetEcho(false);
     EnvOverride driver("SDL_VIDEODRIVER",
                        std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
-    struct NoText : TextRasterizer {
-        int MeasureWidth(const std::string&, int, bool) override { return 0; }
-        int LineSkip(int px, bool) override { return px; }
-        int Ascent(int px, bool) override { return px; }
-        RgbaImage RenderLine(const std::string&, int, bool, unsigned char, unsigned char, unsigned char) override {
-            return {};
-        }
-    } text;
+    windowtest::NoText text;
     for (const bool gles : {false, true}) {
         SCOPED_TRACE(gles ? "GLES" : "GL");
         SdlOptions o = windowtest::TestWindowOptions();
