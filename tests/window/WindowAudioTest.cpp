@@ -12,17 +12,29 @@
 
 namespace {
 
-// The dummy driver: sources start, loop, change volume and stop on the mixer.
-TEST(WindowAudio, SourcesDriveMixerChannels) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Log::SetEcho(false);
-    EngineOptions options;
-    options.assetsDir = FIVEROOMS_TEST_ASSETS;
-    Engine engine(options);
+// SDL's dummy driver: a device that plays nothing, with an engine whose sources it sounds.
+class WindowAudioDevice : public ::testing::Test {
+protected:
+    static EngineOptions TestAssets() {
+        EngineOptions o;
+        o.assetsDir = FIVEROOMS_TEST_ASSETS;
+        return o;
+    }
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Log::SetEcho(false);
+        audio.Open(std::string(FIVEROOMS_TEST_ASSETS) + "/sounds.json");
+        ASSERT_TRUE(audio.deviceOpen());
+        engine.SetAudio(&audio);
+    }
+    void TearDown() override { engine.SetAudio(nullptr); }
+
+    Engine engine{TestAssets()};
     SdlAudio audio;
-    audio.Open(std::string(FIVEROOMS_TEST_ASSETS) + "/sounds.json");
-    ASSERT_TRUE(audio.deviceOpen());
-    engine.SetAudio(&audio);
+};
+
+// The dummy driver: sources start, loop, change volume and stop on the mixer.
+TEST_F(WindowAudioDevice, SourcesDriveMixerChannels) {
     EXPECT_TRUE(audio.KnowsClip("button"));
     EXPECT_FALSE(audio.KnowsClip("no_such_clip"));
     // Until warmed up (the first frame comes first) nothing is made, not even a tune a scene
@@ -78,21 +90,11 @@ TEST(WindowAudio, SourcesDriveMixerChannels) {
     int lines = 0;
     for (const auto& l : Log::Lines()) lines += l.text.find("no_such_clip") != std::string::npos;
     EXPECT_EQ(lines, 1);
-    engine.SetAudio(nullptr);
 }
 
 // A tune's samples, the largest clips by far, go with the last source playing it and are made
 // again when it is next played; an effect stays made, whatever becomes of its sources.
-TEST(WindowAudio, TuneSamplesGoWithTheLastSourcePlayingThem) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Log::SetEcho(false);
-    EngineOptions options;
-    options.assetsDir = FIVEROOMS_TEST_ASSETS;
-    Engine engine(options);
-    SdlAudio audio;
-    audio.Open(std::string(FIVEROOMS_TEST_ASSETS) + "/sounds.json");
-    ASSERT_TRUE(audio.deviceOpen());
-    engine.SetAudio(&audio);
+TEST_F(WindowAudioDevice, TuneSamplesGoWithTheLastSourcePlayingThem) {
     audio.WarmUp();
     auto play = [&](const char* name, const char* clip) {
         auto* s = engine.CreateObject(name)->AddComponent<AudioSource>();
@@ -143,22 +145,12 @@ TEST(WindowAudio, TuneSamplesGoWithTheLastSourcePlayingThem) {
         audio.Pump();
     }
     EXPECT_TRUE(audio.AllClipsReady());
-    engine.SetAudio(nullptr);
 }
 
 // The device's thread mixes while the game thread starts, turns and halts voices (the
 // ThreadSanitizer build runs this): effects played on the device run out and free their
 // channels by themselves.
-TEST(WindowAudio, DeviceThreadPlaysEffectsOutWhileTheGameChangesThem) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Log::SetEcho(false);
-    EngineOptions options;
-    options.assetsDir = FIVEROOMS_TEST_ASSETS;
-    Engine engine(options);
-    SdlAudio audio;
-    audio.Open(std::string(FIVEROOMS_TEST_ASSETS) + "/sounds.json");
-    ASSERT_TRUE(audio.deviceOpen());
-    engine.SetAudio(&audio);
+TEST_F(WindowAudioDevice, DeviceThreadPlaysEffectsOutWhileTheGameChangesThem) {
     audio.WarmUp();
     for (int i = 0; i < 6000 && !audio.ClipReady("button"); ++i) {
         SDL_Delay(10);
@@ -178,7 +170,6 @@ TEST(WindowAudio, DeviceThreadPlaysEffectsOutWhileTheGameChangesThem) {
     for (int i = 0; i < 3000 && audio.mixer().PlayingCount() > 0; ++i) SDL_Delay(5);
     EXPECT_EQ(audio.mixer().PlayingCount(), 0) << "the device thread played every click out";
     EXPECT_EQ(audio.ChannelsPlaying(*click), 0);
-    engine.SetAudio(nullptr);
 }
 
 // No sound hardware: one information line, every source accepted and silent.
