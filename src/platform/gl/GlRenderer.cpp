@@ -52,6 +52,9 @@ constexpr int kWorldTextPixels = 96;
 // interpolation keeps. A software rasteriser then shades a pixel with a texture fetch and two
 // multiplies. The clamp stays per pixel (the light interpolated is not clamped); the colour is
 // the object's own, the same at every corner, so it is not interpolated at all.
+// The UI is drawn with the same programs, unlit, its quads in pixels: a software rasteriser
+// builds its triangle set-up for each layout of a fragment shader's inputs, some milliseconds at
+// the first frame that needs one, and every program is a few hundred kilobytes of driver state.
 const char* kWorldVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
@@ -109,38 +112,6 @@ void main() {
 #endif
     p.rgb *= min(vLight, vec3(1.15));
     fragColor = p;
-}
-)";
-
-const char* kUiVertex = R"(
-in vec2 aPos;
-in vec2 aUv;
-in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
-    vUv = aUv;
-    vColor = aColor;
-}
-)";
-
-// PLAIN and COVERAGE as in the world's shader.
-const char* kUiFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() {
-    vec4 c = vec4(vColor.rgb * vColor.a, vColor.a);
-#if defined(PLAIN)
-    fragColor = c;
-#elif defined(COVERAGE)
-    fragColor = texture(uTex, vUv).rrrr * c;
-#else
-    fragColor = texture(uTex, vUv) * c;
-#endif
 }
 )";
 
@@ -411,8 +382,6 @@ void GlRenderer::DeleteGlObjects() {
     for (auto& kind : world_)
         for (WorldProgram& p : kind)
             if (p.id) glDeleteProgram(p.id);
-    for (UiProgram& p : uiPrograms_)
-        if (p.id) glDeleteProgram(p.id);
 }
 
 void GlRenderer::ContextLost() {
@@ -423,7 +392,6 @@ void GlRenderer::ContextLost() {
     for (Part& p : parts_) p.mesh = {}, p.built = false;  // their occlusion stays: it is no GL
     staticDirty_ = true;
     uiVao_ = uiVbo_ = white_ = 0;
-    for (UiProgram& p : uiPrograms_) p = {};
     frameFence_ = nullptr;
     for (auto& kind : world_)
         for (WorldProgram& p : kind) p = {};
@@ -480,12 +448,14 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     const GLsizei stride = sizeof(UiVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    // The world programs' aPos (z 0), aUv and aColor; the normal and the visibility are left at
+    // their default 0, which the unlit UI does not use.
+    glEnableVertexAttribArray(kPosAttribute);
+    glVertexAttribPointer(kPosAttribute, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(kUvAttribute);
+    glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(kColorAttribute);
+    glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
     return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
 }
@@ -497,20 +467,6 @@ GlRenderer::WorldProgram& GlRenderer::World(int cutout, int kind) {
     return p;
 }
 
-GlRenderer::UiProgram& GlRenderer::Ui(int kind) {
-    UiProgram& p = uiPrograms_[kind];
-    if (p.id || p.failed) return p;
-    std::string error;
-    const unsigned id = Link(prelude_ + KindDefine(kind), kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"}, error);
-    if (!id) {
-        ProgramFailed(error);
-        p.failed = true;
-        return p;
-    }
-    p.id = id, p.screen = glGetUniformLocation(id, "uScreen"), p.tex = glGetUniformLocation(id, "uTex");
-    return p;
-}
-
 void GlRenderer::ProgramFailed(const std::string& error) {
     if (!programError_.empty()) return;
     programError_ = error;
@@ -518,22 +474,15 @@ void GlRenderer::ProgramFailed(const std::string& error) {
 }
 
 bool GlRenderer::LinkNextProgram() {
-    // UI pictures, opaque pictures, plain boxes, cut-outs, text: what a scene with a room and
+    // Pictures (rooms and buttons), plain boxes, cut-outs, text: what a scene with a room and
     // buttons draws first.
     static const struct {
-        bool ui;
         int cutout, kind;
-    } order[] = {{true, 0, kPicture},  {false, 0, kPicture},  {false, 0, kPlain},
-                 {false, 1, kPicture}, {true, 0, kCoverage},  {true, 0, kPlain},
-                 {false, 1, kPlain},   {false, 0, kCoverage}, {false, 1, kCoverage}};
+    } order[] = {{0, kPicture}, {0, kPlain}, {1, kPicture}, {0, kCoverage}, {1, kPlain}, {1, kCoverage}};
     for (const auto& o : order) {
-        const bool done = o.ui ? uiPrograms_[o.kind].id || uiPrograms_[o.kind].failed
-                               : world_[o.cutout][o.kind].id || world_[o.cutout][o.kind].failed;
-        if (done) continue;
-        if (o.ui)
-            Ui(o.kind);
-        else
-            World(o.cutout, o.kind);
+        const WorldProgram& p = world_[o.cutout][o.kind];
+        if (p.id || p.failed) continue;
+        World(o.cutout, o.kind);
         return true;
     }
     return false;
@@ -542,7 +491,6 @@ bool GlRenderer::LinkNextProgram() {
 bool GlRenderer::LinkRemainingPrograms(std::string& error) {
     for (int cutout = 0; cutout < 2; ++cutout)
         for (int kind = 0; kind < kTexelKinds; ++kind) World(cutout, kind);
-    for (int kind = 0; kind < kTexelKinds; ++kind) Ui(kind);
     // Every program is made: the driver may let go of its compiler (megabytes of built-in
     // library in Mesa) and takes it up again should a lost context need the programs anew.
     glReleaseShaderCompiler();
@@ -557,6 +505,7 @@ const char* GlRenderer::KindDefine(int kind) {
 bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error) {
     p.id = Link(prelude + (cutout ? "#define CUTOUT 1\n" : "") + KindDefine(kind), kWorldVertex, kWorldFragment,
                 {"aPos", "aNormal", "aUv", "aColor", "aVisibility"}, error);
+    static_assert(kPosAttribute == 0 && kUvAttribute == 2 && kColorAttribute == 3, "the names' order above");
     if (!p.id) return false;
     auto wl = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.mvp = wl("uMvp"), p.normalMat = wl("uNormalMat"), p.uvScale = wl("uUvScale");
@@ -1799,14 +1748,23 @@ void GlRenderer::DrawUi(int w, int h) {
         }
         const int k = d.tex == white_ ? kPlain : d.coverage ? kCoverage : kPicture;
         if (k != kind) {
-            UiProgram& p = Ui(k);
+            WorldProgram& p = World(0, k);
             glUseProgram(p.id);
             kind = k;
-            // A program takes the screen's size the first time a frame draws with it.
-            if (p.screenFrame != frame_) {
-                glUniform2f(p.screen, static_cast<float>(w), static_cast<float>(h));
+            // A program takes the screen the first time the UI draws with it in a frame; the
+            // world's draws set their own matrices again in the next.
+            if (p.uiFrame != frame_) {
+                // Pixels, from the top left, to clip space.
+                const float sx = 2.0f / static_cast<float>(w), sy = -2.0f / static_cast<float>(h);
+                const float toClip[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+                const float id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+                glUniformMatrix4fv(p.mvp, 1, GL_FALSE, toClip);
+                glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, id);
+                glUniform2f(p.uvScale, 1, 1);
+                glUniform4f(p.tint, 1, 1, 1, 1);
+                glUniform1f(p.unlit, 1);
                 glUniform1i(p.tex, 0);
-                p.screenFrame = frame_;
+                p.uiFrame = frame_;
             }
         }
         if (blend != !d.hides) (blend = !d.hides) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);

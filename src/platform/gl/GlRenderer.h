@@ -156,16 +156,17 @@ private:
         bool failed = false;        // its link failed: it is not tried again
         long long lightFrame = -1;  // the frame it last took the light in
         long long staticPass = -1;  // the static pass it last took the view in (frame and kind)
+        long long uiFrame = -1;     // the frame the UI last took it in
     };
     // What a fragment takes from its texture: the picture, nothing (geometry without one would
     // sample the white texel), or one channel of coverage (text).
     enum TexelKind { kPicture, kPlain, kCoverage, kTexelKinds };
+    // Where the UI's vertices go among the world programs' attributes.
+    static constexpr unsigned kPosAttribute = 0, kUvAttribute = 2, kColorAttribute = 3;
     static const char* KindDefine(int kind);  // the shader variant's #define
     bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error);
     // The program, linked at first use (id 0 if it cannot be).
     WorldProgram& World(int cutout, int kind);
-    struct UiProgram;
-    UiProgram& Ui(int kind);
     void ProgramFailed(const std::string& error);
     void UseWorld(const WorldProgram& p, Engine& engine);
     struct TextEntry {
@@ -246,14 +247,8 @@ private:
     // Opaque geometry must not discard, so that a software rasteriser can reject hidden
     // fragments before shading them; cut-outs and blended geometry use their own programs.
     WorldProgram world_[2][kTexelKinds];  // [opaque, cut-out][TexelKind]
-    struct UiProgram {
-        unsigned id = 0;
-        int screen = -1, tex = -1;
-        bool failed = false;
-        long long screenFrame = -1;  // the frame it last took the screen's size in
-    } uiPrograms_[kTexelKinds];
-    std::string prelude_;       // the shaders' first lines, for the context's kind
-    std::string programError_;  // the first program that failed to link
+    std::string prelude_;                 // the shaders' first lines, for the context's kind
+    std::string programError_;            // the first program that failed to link
     Mesh cube_, quad_;
     ShapeCache shapes_;
     std::unordered_map<std::uint64_t, unsigned> shapeIds_;
