@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,10 @@ TEST(PictureCachePreload, APictureAlreadyTakenIsNotMadeAgain) {
     EXPECT_EQ(cache.workerRasters(), 2);
 }
 
-// A worker hands a picture over premultiplied, so that the renderer's thread only uploads it:
-// the same pixels the renderer makes from a straight raster. One with SVG texts stays straight
-// (its texts are drawn onto it when it is taken).
+// A worker hands a picture over premultiplied and with its alpha looked at, so that the
+// renderer's thread only uploads it: the same pixels and the same facts the renderer makes from a
+// straight raster. One with SVG texts stays straight (its texts are drawn onto it when it is
+// taken), and the upload looks at it.
 TEST(PictureCachePreload, APictureMadeAheadComesPremultipliedAsTheRendererWouldMakeIt) {
     FontLibrary fonts;
     std::string file, error;
@@ -117,6 +119,13 @@ TEST(PictureCachePreload, APictureMadeAheadComesPremultipliedAsTheRendererWouldM
         EXPECT_EQ(here.workerRasters(), 0);
         EXPECT_FALSE(straight.premultiplied);
         EXPECT_EQ(made.premultiplied, c.premultiplied);
+        EXPECT_EQ(made.translucent.has_value(), c.premultiplied);
+        EXPECT_FALSE(straight.translucent.has_value());
+        LookAtAlpha(straight);
+        if (made.translucent) {
+            EXPECT_EQ(*made.translucent, *straight.translucent);
+            EXPECT_EQ(made.visible, straight.visible);
+        }
         if (!made.premultiplied) PremultiplyAlpha(made.pixels.data(), made.pixels.size());
         PremultiplyAlpha(straight.pixels.data(), straight.pixels.size());
         EXPECT_EQ(made.width, straight.width);
@@ -317,6 +326,57 @@ TEST_F(PicturePreload, ALaterSceneHandsItsUiPicturesOverAndTheNextLetsGoOfWhatWa
     EXPECT_EQ(cache.heldRasters(), before + 1);
     show("After", R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera"}]}]})");
     EXPECT_EQ(cache.heldRasters(), before);
+}
+
+// A UI picture a worker made ahead, with what it found of its alpha, draws its own pixels over
+// what is under it: see-through where it is, trimmed to its visible texels without losing any.
+TEST_F(PicturePreload, AUiPictureMadeAheadDrawsItsOwnPixelsOverWhatIsUnderIt) {
+    PictureCache& cache = sdl().pictures();
+    FontLibrary fonts;
+    PictureCache here(fonts, kPictures);
+    for (const char* sprite : {"ui/arrow_left.svg", "items/Key.svg"}) {
+        SCOPED_TRACE(sprite);
+        // Its own scene each: the renderer lets go of the last one's pictures.
+        const std::string scene = std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+          "children": [{"name": "Under", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                                                       {"type": "Image", "color": [1, 0, 0, 1]}]},
+                       {"name": "Over", "active": false, "components": [{"type": "RectTransform", "size": [512, 512]},
+                                                      {"type": "Image", "sprite": ")") +
+                                  sprite + R"("}]}]}]})";
+        ASSERT_TRUE(engine_->LoadSceneFromText(sprite, scene, "ahead.json")) << engine_->LoadErrors()[0];
+        // The scene's first frame without the picture; then it is made ahead and shown.
+        engine_->Frame(1.0f / 60);
+        sdl().Render(*engine_);
+        GameObject* over = engine_->scene().Find("/Canvas/Over");
+        ASSERT_NE(over, nullptr);
+        over->SetActive(true);
+        cache.Preload(
+            PictureCache::FirstFramePictures(engine_->Roots(), engine_->screenWidth(), engine_->screenHeight()));
+        cache.WaitForWorkers();
+        const int made = cache.callerRasters();
+        engine_->Frame(1.0f / 60);
+        sdl().Render(*engine_);
+        EXPECT_EQ(cache.callerRasters(), made) << "the frame made the picture itself";
+        ReadBack();
+        RgbaImage image;
+        std::string error;
+        ASSERT_TRUE(here.Load(sprite, image, error, 256, 256)) << error;
+        ASSERT_EQ(image.width, 256);
+        const int left = w_ / 2 - 128, top = h_ / 2 - 128;
+        int wrong = 0, clear = 0;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const unsigned char* p = &image.pixels[static_cast<std::size_t>(y * 256 + x) * 4];
+                const int a = p[3];
+                clear += a == 0;
+                // Premultiplied over opaque red.
+                const windowtest::Rgb want{p[0] * a / 255 + (255 - a), p[1] * a / 255, p[2] * a / 255};
+                const windowtest::Rgb got = At(left + x, top + y);
+                wrong += std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || std::abs(got.b - want.b) > 3;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(clear, 0) << "the picture should have transparent texels";
+    }
 }
 
 }  // namespace

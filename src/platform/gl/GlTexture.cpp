@@ -1,6 +1,8 @@
 #include "platform/gl/GlTexture.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "platform/gl/GlApi.h"
 
@@ -75,18 +77,30 @@ GlTexture Upload(const unsigned char* pixels, int width, int height, int channel
     return tex;
 }
 
+// Whether a texel of the image is not opaque, and the box of those not wholly transparent.
+std::pair<bool, TexelBox> AlphaOf(const RgbaImage& image) {
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255) return {true, VisibleTexels(image.pixels.data() + 3, image.width, image.height, 4)};
+    return {false, TexelBox{0, 0, image.width, image.height}};
+}
+
 }  // namespace
+
+void LookAtAlpha(RgbaImage& image) {
+    const auto [translucent, visible] = AlphaOf(image);
+    image.translucent = translucent;
+    image.visible = visible;
+}
 
 GlTexture UploadTexture(const RgbaImage& image, bool repeat, bool mipmaps) {
     if (image.empty()) return {};
     GlTexture tex = Upload(image.pixels.data(), image.width, image.height, 4, repeat, mipmaps);
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
-        if (image.pixels[i] != 255) {
-            tex.translucent = true;
-            break;
-        }
-    tex.visible = tex.translucent ? VisibleTexels(image.pixels.data() + 3, image.width, image.height, 4)
-                                  : TexelBox{0, 0, image.width, image.height};
+    if (image.translucent) {
+        tex.translucent = *image.translucent;
+        tex.visible = image.visible;
+    } else {
+        std::tie(tex.translucent, tex.visible) = AlphaOf(image);
+    }
     return tex;
 }
 

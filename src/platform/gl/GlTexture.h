@@ -20,6 +20,9 @@ GlTexture UploadTexture(const RgbaImage& image, bool repeat, bool mipmaps);
 // quarter of the memory RGBA takes; clamped. An empty image gives no texture.
 GlTexture UploadCoverage(int width, int height, const std::vector<unsigned char>& coverage, bool mipmaps);
 
+// Sets the image's translucent and visible from its alpha, as an upload would find them.
+void LookAtAlpha(RgbaImage& image);
+
 // Each colour of tightly packed RGBA bytes times its alpha, c * a / 255 rounded down.
 void PremultiplyAlpha(unsigned char* rgba, std::size_t bytes);
 

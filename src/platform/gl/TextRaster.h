@@ -3,14 +3,21 @@
 // with the game's Japanese font. Breaking text into lines and stacking them into one block is
 // done here, once, so every backend wraps a message at exactly the same places.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/gl/UiQuads.h"
 
 // Tightly packed 8-bit RGBA rows, straight alpha unless marked premultiplied.
 struct RgbaImage {
     int width = 0, height = 0;
     std::vector<unsigned char> pixels;
     bool premultiplied = false;  // each colour already times its alpha (c * a / 255)
+    // Known when whoever made it looked already (a picture worker), so that the upload need
+    // not: whether a texel is not opaque, and the box of those not wholly transparent.
+    std::optional<bool> translucent;
+    TexelBox visible;
     bool empty() const { return width <= 0 || height <= 0; }
 };
 

@@ -211,14 +211,14 @@ void PictureCache::Work() {
         queue_.pop_front();
         lock.unlock();
         Raster r = Rasterize(dir_ + "/" + request.path, request.width, request.height);
-        // Ready to upload: the renderer's thread only copies it then. Texts are drawn onto the
-        // straight raster when it is taken, so a picture with texts is left as it is.
+        // Ready to upload: the renderer's thread only hands it to GL then. Texts are drawn onto
+        // the straight raster when it is taken, so a picture with texts is left as it is.
         if (r.surface && r.doc.texts.empty()) {
-            SDL_Surface* s = r.surface;
-            for (int y = 0; y < s->h; ++y)
-                PremultiplyAlpha(static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                                 static_cast<std::size_t>(s->w) * 4);
-            r.premultiplied = true;
+            r.image = Packed(r.surface);
+            r.surface = nullptr;
+            PremultiplyAlpha(r.image.pixels.data(), r.image.pixels.size());
+            r.image.premultiplied = true;
+            LookAtAlpha(r.image);
         }
         lock.lock();
         if (stop_) {
@@ -308,14 +308,24 @@ SDL_Surface* PictureCache::LoadSurface(const std::string& file, FontLibrary& fon
 std::optional<bool> PictureCache::Translucent(const std::string& path) {
     std::lock_guard lock(mutex_);
     const auto d = done_.find(path);
-    if (d == done_.end() || !d->second.surface || !d->second.doc.texts.empty()) return std::nullopt;
-    const SDL_Surface* s = d->second.surface;  // RGBA32
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 255) return true;
-    }
-    return false;
+    if (d == done_.end()) return std::nullopt;
+    return d->second.image.translucent;  // none for a picture with texts: they are drawn later
+}
+
+int PictureCache::Raster::width() const { return surface ? surface->w : image.width; }
+int PictureCache::Raster::height() const { return surface ? surface->h : image.height; }
+
+RgbaImage PictureCache::Packed(SDL_Surface* s) {
+    RgbaImage out;
+    if (!s) return out;
+    out.width = s->w;
+    out.height = s->h;
+    out.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * s->w * 4],
+                    static_cast<const unsigned char*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+    SDL_FreeSurface(s);
+    return out;
 }
 
 bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth, int drawnHeight) {
@@ -349,10 +359,10 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
             }
         }
     }
-    if (found && raster.surface && EndsWith(path, ".svg")) {
+    if (found && raster.width() > 0 && EndsWith(path, ".svg")) {
         // The workers make pictures at their own size; one drawn smaller or larger is made again.
         const Size size = SvgRasterSize(raster.doc.viewWidth, raster.doc.viewHeight, drawnWidth, drawnHeight);
-        if (size.width > 0 && (size.width != raster.surface->w || size.height != raster.surface->h)) {
+        if (size.width > 0 && (size.width != raster.width() || size.height != raster.height())) {
             SDL_FreeSurface(raster.surface);
             found = false;
         }
@@ -362,19 +372,15 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
         std::lock_guard lock(mutex_);
         ++callerRasters_;
     }
+    if (!raster.image.empty()) {
+        out = std::move(raster.image);
+        return true;
+    }
     DrawTexts(raster, fonts_);
-    SDL_Surface* s = raster.surface;
-    if (!s) {
+    if (!raster.surface) {
         error = raster.error;
         return false;
     }
-    out.width = s->w;
-    out.height = s->h;
-    out.premultiplied = raster.premultiplied;
-    out.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * s->w * 4],
-                    static_cast<const unsigned char*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
-    SDL_FreeSurface(s);
+    out = Packed(raster.surface);
     return true;
 }

@@ -83,11 +83,16 @@ public:
 
     // A picture rasterised without its SVG texts: safe on any thread.
     struct Raster {
-        SDL_Surface* surface = nullptr;  // RGBA32, straight alpha unless premultiplied
-        SvgDocument doc;                 // its texts and viewBox
+        SDL_Surface* surface = nullptr;  // RGBA32, straight alpha
+        // Or, made by a worker for a picture without texts, ready to upload: packed,
+        // premultiplied, its alpha looked at.
+        RgbaImage image;
+        SvgDocument doc;  // its texts and viewBox
         std::string error;
-        bool premultiplied = false;  // by a worker, for a picture without texts
+        int width() const;
+        int height() const;
     };
+    static RgbaImage Packed(SDL_Surface* surface);  // tightly packed rows; frees the surface
     // drawnWidth x drawnHeight as for Load (0 x 0: the file's own size).
     static Raster Rasterize(const std::string& file, int drawnWidth = 0, int drawnHeight = 0);
     // The raster size of an SVG of viewBox viewWidth x viewHeight drawn in a box: the same
