@@ -362,20 +362,9 @@ TEST_F(PicturePreload, AUiPictureMadeAheadDrawsItsOwnPixelsOverWhatIsUnderIt) {
         std::string error;
         ASSERT_TRUE(here.Load(sprite, image, error, 256, 256)) << error;
         ASSERT_EQ(image.width, 256);
-        const int left = w_ / 2 - 128, top = h_ / 2 - 128;
-        int wrong = 0, clear = 0;
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) {
-                const unsigned char* p = &image.pixels[static_cast<std::size_t>(y * 256 + x) * 4];
-                const int a = p[3];
-                clear += a == 0;
-                // Premultiplied over opaque red.
-                const windowtest::Rgb want{p[0] * a / 255 + (255 - a), p[1] * a / 255, p[2] * a / 255};
-                const windowtest::Rgb got = At(left + x, top + y);
-                wrong += std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || std::abs(got.b - want.b) > 3;
-            }
-        EXPECT_EQ(wrong, 0);
-        EXPECT_GT(clear, 0) << "the picture should have transparent texels";
+        const OverRed seen = CompareOverRed(image, w_ / 2 - 128, h_ / 2 - 128);
+        EXPECT_EQ(seen.wrong, 0);
+        EXPECT_GT(seen.clear, 0) << "the picture should have transparent texels";
     }
 }
 

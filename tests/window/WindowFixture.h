@@ -81,6 +81,25 @@ protected:
     }
     // The blue the tests' cameras clear to.
     static bool IsBackground(Rgb c) { return c.b > 150 && c.r < 80; }
+    // A straight picture's texels against the frame's pixels from (left, top), where it was
+    // drawn at one pixel a texel over opaque red: how many are off by more than 3, and how many
+    // texels are wholly transparent.
+    struct OverRed {
+        int wrong = 0, clear = 0;
+    };
+    OverRed CompareOverRed(const RgbaImage& picture, int left, int top) const {
+        OverRed r;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const unsigned char* p = &picture.pixels[static_cast<std::size_t>(y * picture.width + x) * 4];
+                const int a = p[3];
+                r.clear += a == 0;
+                const Rgb want{p[0] * a / 255 + (255 - a), p[1] * a / 255, p[2] * a / 255};
+                const Rgb got = At(left + x, top + y);
+                r.wrong += std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || std::abs(got.b - want.b) > 3;
+            }
+        return r;
+    }
 
     static inline Backend* backend_ = nullptr;
     std::unique_ptr<Engine> engine_;

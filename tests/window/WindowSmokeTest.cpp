@@ -245,21 +245,9 @@ TEST_F(WindowSmoke, UiPictureShowsItsOwnPixelsOverWhatIsUnderIt) {
         UiFactory::AddImage(o, {1, 1, 1, 1}, false)->sprite = Sprite{sprite};
         engine_->Frame(1.0f / 60);
         Grab();
-        const int left = w_ / 2 - 128, top = h_ / 2 - 128;
-        int wrong = 0, clear = 0;
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) {
-                const unsigned char* p = &image.pixels[static_cast<std::size_t>(y * 256 + x) * 4];
-                const int a = p[3];
-                clear += a == 0;
-                // Premultiplied over opaque red.
-                const Rgb want{p[0] * a / 255 + (255 - a), p[1] * a / 255, p[2] * a / 255};
-                const Rgb got = At(left + x, top + y);
-                if (std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || std::abs(got.b - want.b) > 3)
-                    ++wrong;
-            }
-        EXPECT_EQ(wrong, 0) << sprite;
-        EXPECT_GT(clear, 0) << sprite << ": the picture should have transparent texels";
+        const OverRed seen = CompareOverRed(image, w_ / 2 - 128, h_ / 2 - 128);
+        EXPECT_EQ(seen.wrong, 0) << sprite;
+        EXPECT_GT(seen.clear, 0) << sprite << ": the picture should have transparent texels";
     }
 }
 
