@@ -245,7 +245,8 @@ private:
     std::unordered_map<std::string, std::pair<int, int>> pictureDrawnSizes_;  // UI pictures: the size made for
     std::optional<std::string> picturesScene_;  // the scene the pictures were last let go for
     // Opaque geometry must not discard, so that a software rasteriser can reject hidden
-    // fragments before shading them; cut-outs and blended geometry use their own programs.
+    // fragments before shading them; cut-outs and blended geometry use their own programs. The UI
+    // draws with the opaque ones (blended, no depth): it has no use for discarding.
     WorldProgram world_[2][kTexelKinds];  // [opaque, cut-out][TexelKind]
     std::string prelude_;                 // the shaders' first lines, for the context's kind
     std::string programError_;            // the first program that failed to link
