@@ -68,7 +68,7 @@ std::future<void> RememberWindow(Backend* backend, const std::string& placementP
     if (!sdl || placementPath.empty()) return {};
     return std::async(std::launch::async, [placement = sdl->Placement(), placementPath] {
         std::string error;
-        if (!placement.Save(placementPath, error))
+        if (!placement.SaveIfChanged(placementPath, error))
             std::fprintf(stderr, "fiverooms: the window's size and place are not kept: %s\n", error.c_str());
     });
 #else

@@ -40,6 +40,36 @@ TEST(WindowPlacementFile, WhatIsSavedIsReadBack) {
     EXPECT_EQ(*back, centred);
 }
 
+// The same placement again leaves the file as it is (a rename would give it a new inode); any
+// change, or a damaged file, is written.
+TEST(WindowPlacementFile, AnUnchangedPlacementIsNotWrittenAgain) {
+    TempDir dir;
+    const std::string path = dir / "window.json";
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    WindowPlacement p;
+    p.width = 600, p.height = 1066;
+    std::string error;
+    ASSERT_TRUE(p.SaveIfChanged(path, error)) << error;
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(p.SaveIfChanged(path, error)) << error;
+    EXPECT_EQ(inode(), first) << "written again unchanged";
+    p.fullscreen = true;
+    ASSERT_TRUE(p.SaveIfChanged(path, error)) << error;
+    EXPECT_NE(inode(), first) << "a change was not written";
+    auto back = WindowPlacement::Load(path, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, p);
+    dir.Write("window.json", "{ damaged");
+    ASSERT_TRUE(p.SaveIfChanged(path, error)) << error;
+    back = WindowPlacement::Load(path, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, p);
+}
+
 TEST(WindowPlacementFile, AbsentIsNoErrorAndDamageIsReported) {
     TempDir dir;
     std::string error;

@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/services/DurableFile.h"
 
 namespace fs = std::filesystem;
 
@@ -83,38 +84,6 @@ std::string Timestamp() {
     return buf;
 }
 
-// Creates the missing folders of dir, private to the player (0700): a save file says what they
-// play and when. Folders that exist keep their permissions.
-bool MakeFolders(const fs::path& dir) {
-    fs::path built;
-    for (const auto& part : dir) {
-        built /= part;
-        if (part.empty() || part == "/") continue;
-        if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    struct stat st {};
-    if (::stat(dir.c_str(), &st) != 0) return false;
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 // A real save is well under a kilobyte; anything near this is not one.
 constexpr std::size_t kMaxSaveBytes = 1 << 20;
 
@@ -262,47 +231,14 @@ bool PreferenceStore::Save() {
     }
     if (path_.empty()) return true;
     const fs::path target(path_);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string tmp = path_ + ".tmp";
-    const std::string data = Serialize();
-    auto fail = [&](const char* what, const std::string& file) {
-        return Failed("could not " + std::string(what) + " " + file + ": " + std::strerror(errno));
-    };
     // What is there may also have become, since the start, something a rename would replace
     // or cannot replace (a FIFO, a folder): it is left as it is.
     std::error_code ec;
     const fs::file_status there = fs::status(target, ec);
     if (keepOut_.empty() && fs::exists(there) && !fs::is_regular_file(there)) keepOut_ = "it is not a regular file";
     if (!keepOut_.empty()) return Failed("could not save to " + path_ + ": " + keepOut_);
-    if (!MakeFolders(dir)) return fail("create the folder", dir.string());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return fail("create", tmp);
-    if (!WriteAll(fd, data)) {
-        const int err = errno;  // close and unlink must not replace the reason
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        errno = err;
-        return fail("write", tmp);
-    }
-    if (::fsync(fd) != 0) {
-        const int err = errno;  // close and unlink must not replace the reason
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        errno = err;
-        return fail("fsync", tmp);
-    }
-    ::close(fd);
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        errno = err;
-        return fail("rename", tmp);
-    }
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    std::string error;
+    if (!WriteFileDurably(path_, Serialize(), error)) return Failed(error);
     saveError_.clear();
     return true;
 }

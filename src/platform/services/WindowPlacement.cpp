@@ -1,15 +1,12 @@
 #include "platform/services/WindowPlacement.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/services/DurableFile.h"
 
 namespace fs = std::filesystem;
 
@@ -62,33 +59,13 @@ bool WindowPlacement::Save(const std::string& path, std::string& error) const {
     nlohmann::json j = {{"width", width}, {"height", height}, {"fullscreen", fullscreen}};
     if (x && y) j["x"] = *x, j["y"] = *y;
     if (softwareGl) j["softwareGl"] = true;
-    // The folder is private like the save file's (0700); existing folders keep their modes.
-    fs::path built;
-    for (const auto& part : fs::path(path).parent_path()) {
-        built /= part;
-        if (!part.empty() && part != "/" && ::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = "cannot create " + built.string() + ": " + std::strerror(errno);
-            return false;
-        }
-    }
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << j.dump(2) << "\n";
-        out.flush();
-        if (!out) {
-            error = "cannot write " + tmp + ": " + std::strerror(errno);
-            std::error_code ignored;
-            fs::remove(tmp, ignored);
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = "cannot replace " + path + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
+    return WriteFileDurably(path, j.dump(2) + "\n", error);
+}
+
+bool WindowPlacement::SaveIfChanged(const std::string& path, std::string& error) const {
+    std::string unreadable;  // a damaged file is written over
+    if (const auto kept = Load(path, unreadable); kept && *kept == *this) return true;
+    return Save(path, error);
 }
 
 void FitPortrait(int& width, int& height, const ScreenArea& usable, int frameTop, int frameOther) {

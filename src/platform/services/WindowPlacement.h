@@ -20,8 +20,11 @@ struct WindowPlacement {
     // Nullopt when the file is absent; nullopt and a reason when it cannot be read or holds
     // nonsense (the caller falls back to a fitted window).
     static std::optional<WindowPlacement> Load(const std::string& path, std::string& error);
-    // Atomic (temporary file, rename); false with a reason when it cannot be written.
+    // Durable as the save file is (WriteFileDurably); false with a reason when it cannot be written.
     bool Save(const std::string& path, std::string& error) const;
+    // Saves unless the file already holds this placement: a durable write waits for the disk,
+    // and most runs end where they began.
+    bool SaveIfChanged(const std::string& path, std::string& error) const;
 };
 
 struct ScreenArea {
