@@ -98,6 +98,23 @@ const option kOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// A value as the error line shows it: control characters (an escape sequence, a line break)
+// written as \xNN, so that what was typed cannot move the cursor or recolour the terminal.
+std::string Shown(const std::string& v) {
+    std::string out;
+    for (const unsigned char c : v) {
+        if (c < 0x20 || c == 0x7f) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 const char* NameOf(int id) {
     for (const option* o = kOptions; o->name; ++o)
         if (o->val == id) return o->name;
@@ -133,7 +150,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             if (optopt && optopt != '?' && optopt < 256 && std::strncmp(given, "--", 2) != 0)
                 error = std::string("unknown option '-") + static_cast<char>(optopt) + "' (see --help)";
             else
-                error = std::string("unknown option '") + given + "' (see --help)";
+                error = "unknown option '" + Shown(given) + "' (see --help)";
             return std::nullopt;
         }
         if (c == ':') {
@@ -161,7 +178,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 if (v.empty() || !std::all_of(v.begin(), v.end(), [](unsigned char c) {
                         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
                     })) {
-                    error = "--scene takes a scene name (letters, digits, _), got '" + v + "'";
+                    error = "--scene takes a scene name (letters, digits, _), got '" + Shown(v) + "'";
                     return std::nullopt;
                 }
                 o.scene = v;
@@ -177,7 +194,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 errno = 0;
                 const double d = std::strtod(v.c_str(), &end);
                 if (errno || end == v.c_str() || *end || !std::isfinite(d) || d <= 0 || d > 1) {
-                    error = "--fixed-dt takes seconds between 0 and 1, got '" + v + "'";
+                    error = "--fixed-dt takes seconds between 0 and 1, got '" + Shown(v) + "'";
                     return std::nullopt;
                 }
                 o.fixedDt = static_cast<float>(d);
@@ -187,7 +204,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 std::smatch m;
                 if (!std::regex_match(v, m, std::regex("([0-9]{2,5})x([0-9]{2,5})")) || std::stoi(m[1]) < 64 ||
                     std::stoi(m[2]) < 64 || std::stoi(m[1]) > 16384 || std::stoi(m[2]) > 16384) {
-                    error = "--window takes WIDTHxHEIGHT in pixels (64..16384), got '" + v + "'";
+                    error = "--window takes WIDTHxHEIGHT in pixels (64..16384), got '" + Shown(v) + "'";
                     return std::nullopt;
                 }
                 o.windowW = std::stoi(m[1]);

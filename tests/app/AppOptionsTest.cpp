@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/AppOptions.h"
 
 namespace {
@@ -59,13 +61,21 @@ TEST(AppOptions, RejectsBadInputWithOneLine) {
         {"--", "--headless"},  // after -- nothing is an option, and nothing else is taken
         {"-x"},
         {"--s", "Game"},  // ambiguous: --script, --scene, --scene-dir, --seed-prefs
+        // What was typed is shown, its control characters escaped.
+        {"--scene", "x\x1b[31mred"},
+        {"--window", "1\n2"},
+        {"--fixed-dt", "0.5\r"},
+        {"--bogus\x1b]0;title\x07"},
     };
     for (const auto& args : bad) {
         std::string err;
         EXPECT_FALSE(ParseAppOptions(args, err)) << args[0];
         EXPECT_FALSE(err.empty());
-        EXPECT_EQ(err.find('\n'), std::string::npos) << err;
+        EXPECT_TRUE(std::none_of(err.begin(), err.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) << err;
     }
+    std::string err;
+    ParseAppOptions({"--scene", "x\x1b[31mred"}, err);
+    EXPECT_NE(err.find("got 'x\\x1b[31mred'"), std::string::npos) << err;
 }
 
 TEST(AppOptions, TakesGetoptForms) {
