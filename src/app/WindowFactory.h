@@ -24,6 +24,6 @@ std::unique_ptr<Backend> CreateWindowBackend(Engine& engine, const AppOptions& o
 // taken from the window now, written (whole or not at all) on another thread, which the returned
 // future waits for.
 std::future<void> RememberWindow(Backend* backend, const std::string& placementPath);
-// For a process about to end without taking its memory apart: closes the window, its GL
-// context and the sound device.
+// For a process about to end without taking its memory apart: closes the sound device and
+// hides the window (see SdlBackend::CloseForExit).
 void CloseWindowForExit(Backend* backend);

@@ -191,7 +191,7 @@ SdlBackend::~SdlBackend() {
         if (e->backend() == this) e->SetBackend(nullptr);
     }
     if (m.closed) {
-        // Its GL objects went with the context; the rest is the process's to take back.
+        // The process is ending: its GL objects, and the rest, are the system's to take back.
         (void)m.renderer.release();
         return;
     }
@@ -432,6 +432,15 @@ void SdlBackend::CloseForExit() {
     // The workers use SDL: they end before it does.
     m.pictures->StopWorkers();
     m.audio.reset();
+    // On a desktop the system takes the window, the GL context and the display connection back
+    // with the process: taking them apart first only costs the driver's own teardown (freeing
+    // the compiled shaders, some milliseconds). The window goes out of sight at once. On a
+    // console SDL puts the display's mode back as it quits, which nothing else would do.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "kmsdrm") != 0) {
+        if (m.window) SDL_HideWindow(m.window);
+        return;
+    }
     if (m.context) SDL_GL_DeleteContext(m.context);
     if (m.window) SDL_DestroyWindow(m.window);
     m.context = nullptr;

@@ -80,9 +80,10 @@ public:
     // Width in pixels of a line of UI text at a pixel size.
     int MeasureText(const std::string& utf8, int pixelSize);
     void SetFullscreen(bool on);
-    // For a process about to end without taking its memory apart: closes the sound device, the
-    // GL context, the window and SDL, and leaves the renderer's, the pictures' and the font's
-    // memory to the system. Nothing may draw afterwards.
+    // For a process about to end without taking its memory apart: stops the picture workers,
+    // closes the sound device and hides the window; the GL context, the window and SDL are left
+    // to the system (closed here only on a console, where SDL restores the display's mode), with
+    // the renderer's, the pictures' and the font's memory. Nothing may draw afterwards.
     void CloseForExit();
     // The window's size and place as the player left them (the windowed ones while fullscreen).
     WindowPlacement Placement() const;
