@@ -66,16 +66,23 @@ def report(label, figures):
     print(f"  {label}: " + ", ".join(parts))
 
 
+def rotated(i):
+    names = list(games)
+    return names[i % len(names):] + names[:i % len(names)]
+
+
 def startup(env_label, env):
     first = {"floor": [], **{k: [] for k in games}}
     whole = {"floor": [], **{k: [] for k in games}}
     cpu = {"floor": [], **{k: [] for k in games}}
-    for _ in range(args.runs):
+    for i in range(args.runs):
         f, w, c = stamp_run([floor], env)
         first["floor"].append(f)
         whole["floor"].append(w)
         cpu["floor"].append(c)
-        for name in games:
+        # The run straight after the floor's tends to be the slowest of a round: the builds take
+        # that place in turn.
+        for name in rotated(i):
             f, w, c = stamp_run(game_cmd(name, "--scene", "Menu"), env)
             first[name].append(f)
             whole[name].append(w)
