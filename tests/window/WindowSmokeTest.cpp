@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
 #include "platform/objects/QuadRenderer.h"
@@ -66,6 +67,25 @@ TEST_F(WindowSmoke, RedBoxInFrontOfTheCameraIsRedInTheMiddleStaticOrNot) {
         // Beyond the box the camera's background shows.
         EXPECT_TRUE(IsBackground(At(5, 5)));
     }
+}
+
+// One program is linked at Init, each other when a frame first draws with it, and the frame
+// after the first links all the rest (picture, plain and coverage, opaque and cut-out), so that
+// no later view waits for a link.
+TEST_F(WindowSmoke, TheFrameAfterTheFirstLinksEveryProgram) {
+    windowtest::NoText text;
+    GlRenderer renderer(text, sdl().pictures());
+    std::string error;
+    ASSERT_TRUE(renderer.Init(sdl().rendererName().find("(GLES)") != std::string::npos, error)) << error;
+    EXPECT_EQ(renderer.stats().programsLinked, 1);
+    AddCamera();
+    AddBox("Plain", {0, 0, 3}, {1, 0, 0, 1}, false);
+    engine_->Frame(1.0f / 60);
+    const int w = engine_->screenWidth(), h = engine_->screenHeight();
+    ASSERT_TRUE(renderer.Draw(*engine_, w, h, true));
+    EXPECT_LT(renderer.stats().programsLinked, 6) << "the first frame links only what it draws with";
+    ASSERT_TRUE(renderer.Draw(*engine_, w, h, true));
+    EXPECT_EQ(renderer.stats().programsLinked, 6);
 }
 
 TEST_F(WindowSmoke, WorldIsLeftHandedOnScreen) {

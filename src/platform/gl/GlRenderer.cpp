@@ -457,13 +457,22 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     glEnableVertexAttribArray(kColorAttribute);
     glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
-    return glGetError() == GL_NO_ERROR || (error = "OpenGL error while setting up", false);
+    if (glGetError() != GL_NO_ERROR) return error = "OpenGL error while setting up", false;
+    drawnSinceInit_ = restLinked_ = false;
+    stats_.programsLinked = 0;
+    // The first link also starts the driver's compiler, which any first frame needs.
+    LinkNextProgram();
+    return programError_.empty() || (error = programError_, false);
 }
 
 GlRenderer::WorldProgram& GlRenderer::World(int cutout, int kind) {
     WorldProgram& p = world_[cutout][kind];
     std::string error;
-    if (!p.id && !p.failed && !LinkWorld(p, prelude_, cutout, kind, error)) ProgramFailed(error), p.failed = true;
+    if (p.id || p.failed) return p;
+    if (LinkWorld(p, prelude_, cutout, kind, error))
+        ++stats_.programsLinked;
+    else
+        ProgramFailed(error), p.failed = true;
     return p;
 }
 
@@ -1810,6 +1819,12 @@ void GlRenderer::ReleasePicturesNotIn(const Scene& scene) {
 
 bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     ++frame_;
+    if (drawnSinceInit_ && !restLinked_) {
+        // What the first frame did not draw with; a failure is in the log.
+        restLinked_ = true;
+        std::string error;
+        LinkRemainingPrograms(error);
+    }
     if (!picturesScene_ || *picturesScene_ != engine.ActiveSceneName()) {
         // A scene's pictures go with it; those it shares with the next one stay.
         if (picturesScene_) ReleasePicturesNotIn(engine.scene()), offered_.reset();
@@ -1872,5 +1887,6 @@ bool GlRenderer::Draw(Engine& engine, int w, int h, bool force) {
     DrawWorld(engine, w, h);
     DrawUi(w, h);
     glBindVertexArray(0);
+    drawnSinceInit_ = true;
     return true;
 }

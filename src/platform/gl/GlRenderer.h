@@ -43,12 +43,13 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // After a context is current. gles selects the shader prelude. A program is linked when a
-    // frame first draws with it: a software driver takes a millisecond or more for each, and
-    // the first frame needs few of them.
+    // After a context is current. gles selects the shader prelude. One program is linked here,
+    // so that a driver that cannot make them fails the start with its reason; each other is
+    // linked when a frame first draws with it (a software driver takes a millisecond or more for
+    // each, and the first frame needs few of them), and the frame after the first links the rest,
+    // so that no later view waits for one.
     bool Init(bool gles, std::string& error);
-    // Links every program not linked yet (after the first frame is shown, so that a later
-    // scene does not wait for them); false with the first failure. A program that fails to
+    // Links every program not linked yet; false with the first failure. A program that fails to
     // link draws nothing and is reported once (the log, and here).
     bool LinkRemainingPrograms(std::string& error);
     // Links one program not linked yet, those a frame most often draws with first; false when
@@ -109,6 +110,7 @@ public:
         int uiQuads = 0;
         long long framesDrawn = 0;
         long long framesSkipped = 0;
+        int programsLinked = 0;  // in this context
         long long staticRebuilds = 0;
     };
     const Stats& stats() const { return stats_; }
@@ -248,6 +250,8 @@ private:
     // fragments before shading them; cut-outs and blended geometry use their own programs. The UI
     // draws with the opaque ones (blended, no depth): it has no use for discarding.
     WorldProgram world_[2][kTexelKinds];  // [opaque, cut-out][TexelKind]
+    bool drawnSinceInit_ = false;         // a frame was drawn in this context: the rest may be linked
+    bool restLinked_ = false;             // every program of this context is linked
     std::string prelude_;                 // the shaders' first lines, for the context's kind
     std::string programError_;            // the first program that failed to link
     Mesh cube_, quad_;

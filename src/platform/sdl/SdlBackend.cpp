@@ -47,15 +47,14 @@ struct SdlBackend::Impl {
     bool imageInit = false;
     std::string firstFrameScene;  // FIVEROOMS_FIRST_FRAME: report this scene's first frame and quit
     bool quitAfterFirstFrame = false;
-    std::string preloadedScene;   // the scene whose world pictures were last handed to the workers
-    bool shownOnce = false;       // a first frame is on screen: background work may start
-    bool programsLinked = false;  // the programs the first frame did not draw with are linked too
-    bool closed = false;          // CloseForExit: only memory is left
-    bool vsync = false;           // the driver accepted a swap interval
-    bool swapped = false;         // the last Render showed a new frame
-    int stillFrames = 0;          // frames in a row that showed nothing new
-    long long partsBuilt = 0;     // the renderer's count of static parts built, at the last pace
-    WindowPlacement windowed;     // the last size and place outside fullscreen
+    std::string preloadedScene;  // the scene whose world pictures were last handed to the workers
+    bool shownOnce = false;      // a first frame is on screen: background work may start
+    bool closed = false;         // CloseForExit: only memory is left
+    bool vsync = false;          // the driver accepted a swap interval
+    bool swapped = false;        // the last Render showed a new frame
+    int stillFrames = 0;         // frames in a row that showed nothing new
+    long long partsBuilt = 0;    // the renderer's count of static parts built, at the last pace
+    WindowPlacement windowed;    // the last size and place outside fullscreen
 
     void NoteWindowed() {
         if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
@@ -391,14 +390,12 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
         error = "OpenGL renderer: " + error;
         return nullptr;
     }
-    // While the workers finish, the programs are linked one by one: the first link also starts
-    // the driver's compiler, which any first frame needs.
+    // While the workers finish, the programs are linked one by one.
     auto ready = [](const auto& f) {
         return !f.valid() || f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    do {
-        if (!m.renderer->LinkNextProgram()) break;
-    } while (!ready(fontOpened) || !ready(firstPictures) || !ready(firstTexts));
+    while ((!ready(fontOpened) || !ready(firstPictures) || !ready(firstTexts)) && m.renderer->LinkNextProgram()) {
+    }
     error = fontOpened.get();
     if (!error.empty()) return nullptr;
     if (firstPictures.valid()) firstPictures.get();
@@ -535,12 +532,6 @@ void SdlBackend::Render(Engine& engine) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m.window, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised
-    if (m.shownOnce && !m.programsLinked) {
-        // The frame after the first links what that one did not need; a failure is in the log.
-        m.programsLinked = true;
-        std::string error;
-        m.renderer->LinkRemainingPrograms(error);
-    }
     if (engine.ActiveSceneName() != m.preloadedScene) {
         // A new scene: its world pictures and the UI pictures it shows at their drawn size go to
         // the workers now, and the first frame takes each from them (or makes it itself, sharing

@@ -314,7 +314,6 @@ public:
     long touchId_ = -1;  // the finger that is the pointer
     Vec2 touchAt_{};
     bool titleSeen_ = false;
-    bool programsLinked_ = false;  // those the first frame did not draw with too
     // Frame statistics for the page.
     long long frames_ = 0;
     double frameMsAvg_ = 0;
@@ -466,13 +465,6 @@ bool WebBackend::Init(Engine& engine, std::string& error) {
         error = "WebGL renderer: " + error;
         return false;
     }
-    // One program now, so that a browser whose WebGL cannot make them says so at the start
-    // rather than drawing nothing; the first frame links what it draws with.
-    renderer_->LinkNextProgram();
-    if (!renderer_->programError().empty()) {
-        error = "WebGL renderer: " + renderer_->programError();
-        return false;
-    }
     Log::Info(std::string("Browser : ") + reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER)) + " / " +
               reinterpret_cast<const char*>(gl::glGetString(GL_VERSION)));
     audio_ = std::make_unique<WebAudio>();
@@ -507,13 +499,6 @@ void WebBackend::Render(Engine& engine) {
     const double now = Now();
     // Fast-forwarding a script: a picture now and then is enough to watch it.
     if (fastForward_ && lastDraw_ >= 0 && now - lastDraw_ < 0.1) return;
-    if (lastDraw_ >= 0 && !programsLinked_) {
-        // The frame after the first links the rest, so that no later view waits for a link
-        // (tens of milliseconds on a phone); a failure is in the log.
-        programsLinked_ = true;
-        std::string error;
-        renderer_->LinkRemainingPrograms(error);
-    }
     if (renderer_->Draw(engine, width_, height_, forceDraw_ || fastForward_)) {
         lastDraw_ = now;
         fr_glue_first_frame();
