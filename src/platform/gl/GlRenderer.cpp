@@ -467,8 +467,8 @@ bool GlRenderer::Init(bool gles, std::string& error) {
 
 GlRenderer::WorldProgram& GlRenderer::World(int cutout, int kind) {
     WorldProgram& p = world_[cutout][kind];
-    std::string error;
     if (p.id || p.failed) return p;
+    std::string error;
     if (LinkWorld(p, prelude_, cutout, kind, error))
         ++stats_.programsLinked;
     else
@@ -523,7 +523,7 @@ bool GlRenderer::LinkWorld(WorldProgram& p, const std::string& prelude, bool cut
     return true;
 }
 
-const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key, ShapeCache& shapes_) {
+const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::uint64_t& key, ShapeCache& cache) {
     if (box.shape == BoxShape::Box || (box.shape == BoxShape::Rounded && !(box.bevel > 0))) return nullptr;
     key = 1469598103934665603ull;
     HashValue(key, box.shape);
@@ -535,9 +535,9 @@ const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::u
                            std::lround(box.bevel * 1e4f)};
         HashValue(key, q);
         model = model * Mat4::TRS({}, {}, {1 / size.x, 1 / size.y, 1 / size.z});
-        auto it = shapes_.find(key);
-        if (it == shapes_.end())
-            it = shapes_
+        auto it = cache.find(key);
+        if (it == cache.end())
+            it = cache
                      .emplace(key, ShapeMeshes::RoundedBox(
                                        {static_cast<float>(q[0]) * 1e-4f, static_cast<float>(q[1]) * 1e-4f,
                                         static_cast<float>(q[2]) * 1e-4f},
@@ -546,12 +546,12 @@ const ShapeMesh* GlRenderer::ShapeOf(const BoxRenderer& box, Mat4& model, std::u
         return &it->second;
     }
     if (box.shape == BoxShape::Lathe) HashBytes(key, box.profile.data(), box.profile.size() * sizeof(Vec2));
-    auto it = shapes_.find(key);
-    if (it == shapes_.end()) {
+    auto it = cache.find(key);
+    if (it == cache.end()) {
         const std::vector<Vec2> profile = box.shape == BoxShape::Cylinder ? ShapeMeshes::CylinderProfile()
                                           : box.shape == BoxShape::Sphere ? ShapeMeshes::SphereProfile()
                                                                           : box.profile;
-        it = shapes_.emplace(key, ShapeMeshes::Lathe(profile)).first;
+        it = cache.emplace(key, ShapeMeshes::Lathe(profile)).first;
     }
     return it->second.indices.empty() ? nullptr : &it->second;
 }
@@ -626,6 +626,26 @@ struct TextCoverage {
 };
 
 namespace {
+
+// Whether a world renderer goes into the static batches: enabled, on a static object, a quad or
+// an opaque box (see-through boxes are sorted and blended one by one). The start's bake asks
+// the same of a scene's objects before the scene is loaded.
+bool Batched(bool enabled, bool isStatic, bool quad, bool box, float alpha) {
+    return enabled && isStatic && (quad || (box && alpha >= 0.999f));
+}
+
+// How a UI text is rasterised in a box w pixels wide on a canvas drawn at scale: the pixel
+// size, the wrap width and the alignment (horizontal: 0 left, 1 centre, 2 right; vertical
+// likewise). The start's texts job sizes them the same way.
+struct UiTextSize {
+    int px, wrap, hAlign, vAlign;
+};
+UiTextSize SizeOf(const Text& text, float scale, float w) {
+    const int a = static_cast<int>(text.alignment);
+    return {std::max(1, static_cast<int>(std::lround(text.fontSize * scale))),
+            std::max(0, static_cast<int>(std::floor(w))), a % 3, a / 3};
+}
+
 TextCoverage RasterizeText(TextRasterizer& fonts, const std::string& text, int px, bool bold, int wrap, int align) {
     RgbaImage image = RenderTextBlock(fonts, text, px, bold, wrap, static_cast<TextAlign>(align));
     TextCoverage out;
@@ -829,8 +849,7 @@ void GlRenderer::CollectWorld(Engine& engine) {
         const bool wasBatched = s.batched;
         const bool lookChanged = s.TakeLook(*c, o.isStatic);
         // See-through boxes are sorted and blended one by one, never batched.
-        s.batched = s.enabled && s.isStatic &&
-                    (s.kind == WorldSource::Quad || (s.kind == WorldSource::Box && s.color.a >= 0.999f));
+        s.batched = Batched(s.enabled, s.isStatic, s.kind == WorldSource::Quad, s.kind == WorldSource::Box, s.color.a);
         if (lookChanged && (wasBatched || s.batched)) staticChanged = true;
         if (!s.enabled || s.batched || (s.kind == WorldSource::Text && s.path.empty())) {
             changed = changed || s.placed;
@@ -1192,9 +1211,9 @@ std::shared_ptr<GlRenderer::StaticBake> GlRenderer::BakeStatic(
         if (o.GetComponent<RectTransform>() || !o.isStatic) return;
         for (const auto& comp : o.components()) {
             Component* c = comp.get();
-            if (!c->enabled) continue;
-            if (auto* box = dynamic_cast<BoxRenderer*>(c);
-                (box && box->color.a >= 0.999f) || dynamic_cast<QuadRenderer*>(c))
+            auto* box = dynamic_cast<BoxRenderer*>(c);
+            if (Batched(c->enabled, o.isStatic, dynamic_cast<QuadRenderer*>(c) != nullptr, box != nullptr,
+                        box ? box->color.a : 1.0f))
                 renderers.emplace_back(c);
         }
     };
@@ -1273,12 +1292,11 @@ std::shared_ptr<GlRenderer::FirstTexts> GlRenderer::RasterizeFirstTexts(
                 auto* label = dynamic_cast<Text*>(comp.get());
                 if (!label || !label->enabled || label->text.empty()) continue;
                 // The size, wrap and alignment CollectCanvas asks for.
-                const int px = std::max(1, static_cast<int>(std::lround(label->fontSize * scale)));
-                const int hAlign = static_cast<int>(label->alignment) % 3;
-                const int wrap = std::max(0, static_cast<int>(std::floor(w)));
-                std::string key = TextKey(label->text, px, label->bold, wrap, hAlign, false);
+                const UiTextSize z = SizeOf(*label, scale, w);
+                std::string key = TextKey(label->text, z.px, label->bold, z.wrap, z.hAlign, false);
                 if (!out->byKey.count(key))
-                    out->byKey.emplace(std::move(key), RasterizeText(text, label->text, px, label->bold, wrap, hAlign));
+                    out->byKey.emplace(std::move(key),
+                                       RasterizeText(text, label->text, z.px, label->bold, z.wrap, z.hAlign));
             }
         });
     }
@@ -1579,10 +1597,7 @@ void GlRenderer::CollectCanvas(Engine& engine, Canvas* canvas, int sw, int sh) {
                 AddUiPicture(x, y, iw, ih, col, tex, true, clip);  // pictures repeat (Picture)
             } else if (auto* text = dynamic_cast<Text*>(c)) {
                 if (text->text.empty()) continue;
-                const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
-                const int a = static_cast<int>(text->alignment);
-                const int hAlign = a % 3, vAlign = a / 3;
-                const int wrap = std::max(0, static_cast<int>(std::floor(w)));
+                const auto [px, wrap, hAlign, vAlign] = SizeOf(*text, scale, w);
                 TextEntry& e = TextTexture(text->text, px, text->bold, wrap, hAlign);
                 ui_.texts.push_back(&e);
                 if (!e.tex.id) continue;
