@@ -290,9 +290,17 @@ TEST_F(PicturePreload, TheTitlesFirstFrameFindsEveryPictureMadeAhead) {
     EXPECT_TRUE(logo) << "the logo is drawn at a size of its own";
     cache.Preload(wanted);
     cache.WaitForWorkers();
+    // The start of a new scene lets go of what the last one left untaken, but not of what its
+    // own first frame draws: the logo is not handed to the workers again.
+    auto logoAsked = [&] {
+        const std::vector<std::string> asked = cache.preloaded();
+        return std::count(asked.begin(), asked.end(), "ui/title_logo.svg");
+    };
+    const auto asked = logoAsked();
     ASSERT_TRUE(engine_->LoadPreparedScene(*prepared));
     engine_->Frame(1.0f / 60);
     sdl().Render(*engine_);
+    EXPECT_EQ(logoAsked(), asked) << "made again";
     EXPECT_EQ(cache.callerRasters(), before) << "the first frame rasterised pictures itself";
     EXPECT_FALSE(Log::Contains("cannot draw the picture"));
 }

@@ -174,11 +174,13 @@ int PictureCache::workerRasters() const {
     return workerRasters_;
 }
 
-void PictureCache::DropUntakenDrawnSizes() {
+void PictureCache::DropUntakenDrawnSizes(const std::vector<PictureRequest>& keep) {
+    std::unordered_set<std::string> kept;
+    for (const PictureRequest& r : keep) kept.insert(Key(r.path, r.width, r.height));
     std::lock_guard lock(mutex_);
     for (auto it = done_.begin(); it != done_.end();) {
         // A raster at its own size is kept by its path alone; one at a drawn size by path and size.
-        if (it->first.find('\x1f') == std::string::npos) {
+        if (it->first.find('\x1f') == std::string::npos || kept.count(it->first)) {
             ++it;
             continue;
         }

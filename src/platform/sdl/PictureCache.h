@@ -58,8 +58,8 @@ public:
     // Drops what is queued and ends the workers (each finishes the picture in hand).
     void StopWorkers();
     // Lets go of the pictures made at a drawn size that nobody took (a scene's first frame that
-    // drew them at another size, or not at all).
-    void DropUntakenDrawnSizes();
+    // drew them at another size, or not at all), but those in keep (the next frame's).
+    void DropUntakenDrawnSizes(const std::vector<PictureRequest>& keep = {});
     // Rasters made and not yet taken (tests).
     int heldRasters() const;
     // Pictures rasterised by the workers so far, and every picture queued for them, in order

@@ -536,11 +536,13 @@ void SdlBackend::Render(Engine& engine) {
         // A new scene: its world pictures and the UI pictures it shows at their drawn size go to
         // the workers now, and the first frame takes each from them (or makes it itself, sharing
         // the work), so the frame is drawn complete, never with a hole. What was made for the
-        // last scene's first frame and not taken is let go (the first scene's were made ahead).
-        if (!m.preloadedScene.empty()) m.pictures->DropUntakenDrawnSizes();
+        // last scene's first frame and not taken is let go, unless this one draws it too (the
+        // first scene's were made ahead).
+        const std::vector<PictureRequest> wanted = PictureCache::FirstFramePictures(engine.Roots(), w, h);
+        if (!m.preloadedScene.empty()) m.pictures->DropUntakenDrawnSizes(wanted);
         m.preloadedScene = engine.ActiveSceneName();
         m.pictures->Preload(PictureCache::WorldPictures(engine.scene()));
-        m.pictures->Preload(PictureCache::FirstFramePictures(engine.Roots(), w, h));
+        m.pictures->Preload(wanted);
     }
     if (m.renderer->Draw(engine, w, h, m.forceDraw)) {
         SDL_GL_SwapWindow(m.window);
