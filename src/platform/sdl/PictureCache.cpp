@@ -38,9 +38,13 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 
 }  // namespace
 
+PictureCache::PictureCache(FontLibrary& fonts, std::string picturesDir)
+    : fonts_(fonts), dir_(std::move(picturesDir)), rgba_(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)) {}
+
 PictureCache::~PictureCache() {
     StopWorkers();
     for (auto& [path, r] : done_) SDL_FreeSurface(r.surface);
+    if (rgba_) SDL_FreeFormat(rgba_);
 }
 
 void PictureCache::StopWorkers() {

@@ -17,6 +17,7 @@
 #include "platform/sdl/SvgText.h"
 
 struct SDL_Surface;
+struct SDL_PixelFormat;
 class FontLibrary;
 class GameObject;
 class Scene;
@@ -30,7 +31,7 @@ struct PictureRequest {
 
 class PictureCache : public PictureSource {
 public:
-    PictureCache(FontLibrary& fonts, std::string picturesDir) : fonts_(fonts), dir_(std::move(picturesDir)) {}
+    PictureCache(FontLibrary& fonts, std::string picturesDir);
     ~PictureCache() override;
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -112,6 +113,10 @@ private:
 
     FontLibrary& fonts_;
     std::string dir_;
+    // SDL frees a pixel format with the last surface that has it and makes it anew for the
+    // next; held here, the workers' rasters (all RGBA) neither make nor free it. SDL guards its
+    // formats with a lock of its own, which the thread checker cannot see.
+    SDL_PixelFormat* rgba_ = nullptr;
 
     // Rasters are kept by path, and by path and size for one made at a drawn size.
     static std::string Key(const std::string& path, int width, int height);
