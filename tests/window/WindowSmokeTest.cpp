@@ -1,6 +1,7 @@
 // Renders small fixture scenes through the real window front end (SDL's offscreen driver, no
 // desktop needed) and checks the pixels that matter to a player.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "platform/gl/GlApi.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/objects/BoxRenderer.h"
 #include "platform/objects/Camera.h"
@@ -86,6 +88,42 @@ TEST_F(WindowSmoke, TheFrameAfterTheFirstLinksEveryProgram) {
     EXPECT_LT(renderer.stats().programsLinked, 6) << "the first frame links only what it draws with";
     ASSERT_TRUE(renderer.Draw(*engine_, w, h, true));
     EXPECT_EQ(renderer.stats().programsLinked, 6);
+}
+
+// The first frame in a context draws plain geometry with the picture programs over the white
+// texel, so that a software rasteriser builds one triangle set-up for it and not two; the frames
+// after it use the plain programs. A player must not see the switch.
+TEST_F(WindowSmoke, TheFirstFrameDrawsPlainGeometryAsTheFramesAfterIt) {
+    windowtest::NoText text;
+    GlRenderer renderer(text, sdl().pictures());
+    std::string error;
+    ASSERT_TRUE(renderer.Init(sdl().rendererName().find("(GLES)") != std::string::npos, error)) << error;
+    AddCamera();
+    AddBox("Static", {-0.7f, 0.3f, 3}, {0.9f, 0.3f, 0.2f, 1}, true);
+    // Pictures drawn before the plain see-through box and panel: they must not take their texture.
+    AddBox("Tiles", {0.6f, -0.4f, 3.5f}, {1, 1, 1, 1}, false)->GetComponent<BoxRenderer>()->texture =
+        Sprite{"materials/floor_tiles.svg"};
+    AddBox("SeeThrough", {0.1f, 0, 2.5f}, {0.2f, 0.4f, 0.9f, 0.5f}, false);
+    GameObject* canvas = UiFactory::Canvas(nullptr, "Canvas", 0, false);
+    UiFactory::AddImage(UiFactory::Box(canvas, "Picture", {0.5f, 0.5f}, {-100, 250}, {300, 300}), {1, 1, 1, 1}, false)
+        ->sprite = Sprite{"materials/floor_tiles.svg"};
+    UiFactory::AddImage(UiFactory::Box(canvas, "Panel", {0.5f, 0.5f}, {0, 200}, {500, 300}), {0.1f, 0.8f, 0.3f, 0.6f},
+                        false);
+    engine_->Frame(1.0f / 60);
+    const int w = engine_->screenWidth(), h = engine_->screenHeight();
+    auto draw = [&] {
+        EXPECT_TRUE(renderer.Draw(*engine_, w, h, true));
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        gl::glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl::glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    const std::vector<std::uint8_t> first = draw();
+    // Init's opaque picture program and the see-through one: no plain program yet.
+    EXPECT_EQ(renderer.stats().programsLinked, 2);
+    const std::vector<std::uint8_t> second = draw();
+    EXPECT_EQ(renderer.stats().programsLinked, 6);
+    EXPECT_TRUE(first == second) << "the first frame differs from the one after it";
 }
 
 TEST_F(WindowSmoke, WorldIsLeftHandedOnScreen) {

@@ -483,11 +483,11 @@ void GlRenderer::ProgramFailed(const std::string& error) {
 }
 
 bool GlRenderer::LinkNextProgram() {
-    // Pictures (rooms and buttons), plain boxes, cut-outs, text: what a scene with a room and
-    // buttons draws first.
+    // Pictures (rooms, buttons and, in the first frame, plain boxes), cut-outs, text: what a
+    // scene with a room and buttons draws first.
     static const struct {
         int cutout, kind;
-    } order[] = {{0, kPicture}, {0, kPlain}, {1, kPicture}, {0, kCoverage}, {1, kPlain}, {1, kCoverage}};
+    } order[] = {{0, kPicture}, {1, kPicture}, {0, kCoverage}, {0, kPlain}, {1, kPlain}, {1, kCoverage}};
     for (const auto& o : order) {
         const WorldProgram& p = world_[o.cutout][o.kind];
         if (p.id || p.failed) continue;
@@ -505,6 +505,16 @@ bool GlRenderer::LinkRemainingPrograms(std::string& error) {
     glReleaseShaderCompiler();
     error = programError_;
     return error.empty();
+}
+
+int GlRenderer::KindFor(unsigned tex, bool coverage) const {
+    // A software rasteriser builds a triangle set-up for each layout of a fragment shader's
+    // inputs at the first draw that needs it, 4-7 ms each, and the plain programs read no
+    // texture coordinate. The first frame, which the player waits for, draws plain geometry with
+    // the picture programs over the white texel instead: the same colour to the bit, for one
+    // set-up less. The frames after it skip the texture fetch.
+    if (tex == white_ && drawnSinceInit_) return kPlain;
+    return coverage ? kCoverage : kPicture;
 }
 
 const char* GlRenderer::KindDefine(int kind) {
@@ -1661,7 +1671,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
     // needs.
     const WorldProgram* current = nullptr;
     auto use = [&](bool cutout, unsigned tex, bool coverage = false) -> const WorldProgram& {
-        WorldProgram& p = World(cutout ? 1 : 0, tex == white_ ? kPlain : coverage ? kCoverage : kPicture);
+        WorldProgram& p = World(cutout ? 1 : 0, KindFor(tex, coverage));
         if (current != &p) {
             if (p.lightFrame != frame_) UseWorld(p, engine), p.lightFrame = frame_;
             glUseProgram(p.id), current = &p;
@@ -1673,7 +1683,7 @@ void GlRenderer::DrawWorld(Engine& engine, int w, int h) {
         // A program's first static run in the pass sets the view; the parts are in world space.
         const long long pass = frame_ * 2 + (cutout ? 1 : 0);
         auto useStatic = [&](unsigned tex) {
-            WorldProgram& p = World(cutout ? 1 : 0, tex == white_ ? kPlain : kPicture);
+            WorldProgram& p = World(cutout ? 1 : 0, KindFor(tex, false));
             use(cutout, tex);
             if (p.staticPass == pass) return;
             p.staticPass = pass;
@@ -1770,7 +1780,7 @@ void GlRenderer::DrawUi(int w, int h) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        const int k = d.tex == white_ ? kPlain : d.coverage ? kCoverage : kPicture;
+        const int k = KindFor(d.tex, d.coverage);
         if (k != kind) {
             WorldProgram& p = World(0, k);
             glUseProgram(p.id);

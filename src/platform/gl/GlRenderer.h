@@ -165,7 +165,8 @@ private:
     enum TexelKind { kPicture, kPlain, kCoverage, kTexelKinds };
     // Where the UI's vertices go among the world programs' attributes.
     static constexpr unsigned kPosAttribute = 0, kUvAttribute = 2, kColorAttribute = 3;
-    static const char* KindDefine(int kind);  // the shader variant's #define
+    int KindFor(unsigned tex, bool coverage) const;  // what a draw with the texture samples
+    static const char* KindDefine(int kind);         // the shader variant's #define
     bool LinkWorld(WorldProgram& p, const std::string& prelude, bool cutout, int kind, std::string& error);
     // The program, linked at first use (id 0 if it cannot be).
     WorldProgram& World(int cutout, int kind);
