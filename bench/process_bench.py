@@ -64,6 +64,15 @@ def report(label, figures):
         if values:
             parts.append(f"{name} {statistics.median(values):.0f} (best {min(values):.0f})")
     print(f"  {label}: " + ", ".join(parts))
+    # Each round's own ratio to the floor run just before it: a neighbour that slows a whole
+    # round moves both, where the medians above can come from different rounds.
+    ratios = []
+    for name, values in figures.items():
+        pairs = [v / f for v, f in zip(values, figures.get("floor", [])) if v == v and f == f and f > 0]
+        if name != "floor" and pairs:
+            ratios.append(f"{name} {statistics.median(pairs):.2f}x")
+    if ratios:
+        print("    to the floor, median of the rounds' ratios: " + ", ".join(ratios))
 
 
 def rotated(i):
