@@ -124,25 +124,28 @@ std::vector<std::string> FontLibrary::BreakLines(const std::string& text, int pi
     return ::BreakLines(text, wrapWidth, [&](const std::string& s) { return MeasureWidth(s, pixelSize, bold); });
 }
 
+RgbaImage PackedRgba(SDL_Surface* s) {
+    RgbaImage out;
+    if (!s) return out;
+    out.width = s->w;
+    out.height = s->h;
+    out.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * s->w * 4],
+                    static_cast<const unsigned char*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+    SDL_FreeSurface(s);
+    return out;
+}
+
 RgbaImage FontLibrary::RenderLine(const std::string& line, int pixelSize, bool bold, unsigned char r, unsigned char g,
                                   unsigned char b) {
-    RgbaImage out;
     TTF_Font* f = Use(pixelSize, bold);
-    if (!f || line.empty()) return out;
+    if (!f || line.empty()) return {};
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{r, g, b, 255});
-    if (!s) return out;
+    if (!s) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
-    if (!rgba) return out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return out;
+    return PackedRgba(rgba);
 }
 
 SDL_Surface* FontLibrary::Render(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align,

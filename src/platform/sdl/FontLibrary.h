@@ -10,6 +10,9 @@
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
+// An RGBA32 surface's pixels in tightly packed rows; frees the surface (null: an empty image).
+RgbaImage PackedRgba(SDL_Surface* rgba);
+
 class FontLibrary : public TextRasterizer {
 public:
     FontLibrary() = default;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -220,7 +219,7 @@ void PictureCache::Work() {
         // Ready to upload: the renderer's thread only hands it to GL then. Texts are drawn onto
         // the straight raster when it is taken, so a picture with texts is left as it is.
         if (r.surface && r.doc.texts.empty()) {
-            r.image = Packed(r.surface);
+            r.image = PackedRgba(r.surface);
             r.surface = nullptr;
             PremultiplyAlpha(r.image.pixels.data(), r.image.pixels.size());
             r.image.premultiplied = true;
@@ -321,19 +320,6 @@ std::optional<bool> PictureCache::Translucent(const std::string& path) {
 int PictureCache::Raster::width() const { return surface ? surface->w : image.width; }
 int PictureCache::Raster::height() const { return surface ? surface->h : image.height; }
 
-RgbaImage PictureCache::Packed(SDL_Surface* s) {
-    RgbaImage out;
-    if (!s) return out;
-    out.width = s->w;
-    out.height = s->h;
-    out.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * s->w * 4],
-                    static_cast<const unsigned char*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
-    SDL_FreeSurface(s);
-    return out;
-}
-
 bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& error, int drawnWidth, int drawnHeight) {
     Raster raster;
     bool found = false;
@@ -387,6 +373,6 @@ bool PictureCache::Load(const std::string& path, RgbaImage& out, std::string& er
         error = raster.error;
         return false;
     }
-    out = Packed(raster.surface);
+    out = PackedRgba(raster.surface);
     return true;
 }

@@ -93,7 +93,6 @@ public:
         int width() const;
         int height() const;
     };
-    static RgbaImage Packed(SDL_Surface* surface);  // tightly packed rows; frees the surface
     // drawnWidth x drawnHeight as for Load (0 x 0: the file's own size).
     static Raster Rasterize(const std::string& file, int drawnWidth = 0, int drawnHeight = 0);
     // The raster size of an SVG of viewBox viewWidth x viewHeight drawn in a box: the same
