@@ -1360,14 +1360,13 @@ void GlRenderer::BuildPendingPart() {
     Part* nearest = nullptr;
     Part* far = nullptr;
     float nearestDistance = kNearReach;
+    if (!haveCamera_) {
+        // Without a view nothing is near or far: the next in order.
+        const auto next = std::find_if(parts_.begin(), parts_.end(), [](const Part& p) { return !p.built; });
+        if (next != parts_.end()) BuildPart(*next);
+        return CountHeldParts();
+    }
     for (Part& p : parts_) {
-        if (!haveCamera_) {
-            if (!p.built) {
-                BuildPart(p);
-                break;
-            }
-            continue;
-        }
         const float d = p.bounds.DistanceTo(sourcesCamPos_);
         if (!p.built && d <= nearestDistance) nearest = &p, nearestDistance = d;
         if (p.built && !p.shown && d > kFarReach && !far) far = &p;
